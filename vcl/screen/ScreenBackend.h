@@ -1,0 +1,122 @@
+#pragma once
+// The one narrow interface between the platform and the outside world: top-level surfaces,
+// presenting, input, waiting and the clock. The SDL2 screen and the headless screen implement it.
+
+#include "vcl/core/Types.h"
+#include "vcl/graphics/PixelView.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vcl {
+
+// Microseconds on a steady clock (virtual on the headless screen).
+using TMicros = int64_t;
+constexpr TMicros NoDeadline = INT64_MAX;
+
+enum class TInputKind : uint8_t {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    Char,        // a typed character (Text holds its UTF-8)
+    Resized,     // the user changed the client size to Width x Height
+    Moved,       // the window moved to X, Y
+    CloseQuery,  // the user asked to close the window
+    Activated,   // the window came to the front
+    Quit,        // the display is gone or the session ends
+};
+
+enum TMouseButton : uint8_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
+
+// Shift-state bits, as the platform passes them to handlers.
+enum : uint16_t {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64,
+};
+
+struct TInputEvent {
+    TInputKind Kind = TInputKind::MouseMove;
+    int Window = 0;      // the backend's window id
+    int X = 0, Y = 0;    // client coordinates (mouse) or position (Moved)
+    int Width = 0, Height = 0; // Resized
+    int WheelDelta = 0;  // positive away from the user, 120 per notch
+    TMouseButton Button = mbLeft;
+    bool DoubleClick = false;
+    uint16_t Key = 0;    // virtual key code (VK_*)
+    uint16_t Shift = 0;  // ss* bits
+    std::string Text;    // Char
+};
+
+// What a top-level window asks of the screen when it is created or changed.
+struct TWindowSpec {
+    std::string Title;
+    int Left = 0, Top = 0;
+    int ClientWidth = 0, ClientHeight = 0;
+    bool Resizable = true;
+    bool Dialog = false;
+};
+
+class TScreenBackend {
+public:
+    virtual ~TScreenBackend() = default;
+
+    virtual int CreateWindow(const TWindowSpec& spec) = 0;
+    virtual void DestroyWindow(int window) = 0;
+    virtual void ShowWindow(int window, bool visible) = 0;
+    virtual void RaiseWindow(int window) = 0;
+    virtual void SetWindowTitle(int window, const std::string& title) = 0;
+    virtual void SetWindowBounds(int window, int left, int top, int clientWidth,
+                                 int clientHeight) = 0;
+    virtual void SetWindowIcon(int window, const TPixelView& icon) = 0;
+
+    // Shows the given rectangles of the window's surface (client coordinates).
+    virtual void Present(int window, const TPixelView& surface, const TRect* rects, int count) = 0;
+
+    // Takes the next waiting input event, if any, without waiting.
+    virtual bool PollEvent(TInputEvent& event) = 0;
+    // Waits until input is waiting or the deadline has come, whichever is first.
+    virtual void WaitEvent(TMicros deadline) = 0;
+    // The idle step of ProcessMessages: like WaitEvent, but a real screen returns within 1 ms.
+    virtual void IdleWait(TMicros deadline) = 0;
+
+    virtual TMicros Now() = 0;
+
+    // How many timers may be live at once; negative means no limit.
+    virtual int TimerLimit() const { return -1; }
+    virtual int PixelsPerInch() const { return 96; }
+    virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
+    // True for a screen that only exists in memory (tests, recording).
+    virtual bool IsHeadless() const { return false; }
+};
+
+// Windows virtual key codes used by the platform.
+enum : uint16_t {
+    VK_BACK = 8,
+    VK_TAB = 9,
+    VK_RETURN = 13,
+    VK_SHIFT = 16,
+    VK_CONTROL = 17,
+    VK_MENU = 18,
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_PRIOR = 33,
+    VK_NEXT = 34,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_DELETE = 46,
+    VK_F4 = 115,
+};
+
+} // namespace vcl
