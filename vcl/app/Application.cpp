@@ -1,0 +1,194 @@
+#include "vcl/app/Application.h"
+
+#include "vcl/app/Screen.h"
+#include "vcl/app/Timer.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/forms/Form.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(std::unique_ptr<TScreenBackend> backend)
+    : TComponent(nullptr), FBackend(std::move(backend)) {
+    FScreen = std::make_unique<TScreen>(*FBackend);
+    Application = this;
+    Screen = FScreen.get();
+}
+
+TApplication::~TApplication() {
+    // Forms are owned components: free them while the screen and timers still exist.
+    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    FTimers.clear();
+    Screen = nullptr;
+    FScreen.reset();
+    Application = nullptr;
+}
+
+void TApplication::FormCreated(TCustomForm* form) {
+    if (!FMainForm) FMainForm = form;
+}
+
+void TApplication::Run() {
+    if (FMainForm) FMainForm->Show();
+    while (!FTerminated) HandleMessage();
+}
+
+void TApplication::ProcessMessages() {
+    // Timers due when the call began tick at most once each, so a slow handler cannot keep
+    // this call from returning.
+    TMicros dueBy = FBackend->Now();
+    bool dispatched = false;
+    while (ProcessMessage(dueBy)) dispatched = true;
+    PresentAll();
+    if (!dispatched) FBackend->IdleWait(NextTimerDeadline());
+}
+
+void TApplication::HandleMessage() {
+    if (ProcessMessage(FBackend->Now())) return;
+    PresentAll();
+    FBackend->WaitEvent(NextTimerDeadline());
+}
+
+void TApplication::PostMessage(std::function<void()> message) { FQueue.push_back(std::move(message)); }
+
+template <class F> void TApplication::Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+bool TApplication::ProcessMessage(TMicros timersDueBy) {
+    PumpInput();
+    if (!FQueue.empty()) {
+        auto message = std::move(FQueue.front());
+        FQueue.pop_front();
+        Guarded(message);
+        return true;
+    }
+    if (PaintPendingForm()) return true;
+    return DispatchDueTimer(timersDueBy);
+}
+
+void TApplication::PumpInput() {
+    TInputEvent event;
+    while (FBackend->PollEvent(event)) {
+        FQueue.push_back([this, event] { DispatchInput(event); });
+        event = TInputEvent();
+    }
+}
+
+void TApplication::DispatchInput(const TInputEvent& event) {
+    if (event.Kind == TInputKind::Quit) {
+        // The display is gone: nothing can be shown or answered any more.
+        std::fprintf(stderr, "The display connection was lost; ending the program.\n");
+        Terminate();
+        return;
+    }
+    for (TCustomForm* form : FForms)
+        if (form->WindowId() == event.Window) {
+            TCustomForm* modal = ModalForm();
+            if (modal && modal != form && event.Kind != TInputKind::Resized &&
+                event.Kind != TInputKind::Moved && event.Kind != TInputKind::MouseMove) {
+                // While a modal form runs the other windows take no input.
+                if (event.Kind == TInputKind::MouseDown || event.Kind == TInputKind::Activated)
+                    modal->BringToFront();
+                return;
+            }
+            form->HandleInput(event);
+            return;
+        }
+}
+
+bool TApplication::PaintPendingForm() {
+    while (!FPaintPending.empty()) {
+        TCustomForm* form = FPaintPending.front();
+        FPaintPending.erase(FPaintPending.begin());
+        if (form->HasInvalidArea()) {
+            Guarded([form] { form->Update(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TApplication::DispatchDueTimer(TMicros dueBy) {
+    TimerSlot* due = nullptr;
+    for (TimerSlot& slot : FTimers)
+        if (slot.Next <= dueBy && (!due || slot.Next < due->Next)) due = &slot;
+    if (!due) return false;
+    // The next deadline stays on the grid start + k * interval; missed ticks are skipped.
+    TMicros now = FBackend->Now();
+    TMicros k = (now - due->Start) / due->Interval + 1;
+    due->Next = due->Start + k * due->Interval;
+    TTimer* timer = due->Timer;
+    Guarded([timer] { timer->Tick(); });
+    return true;
+}
+
+int TApplication::StartTimer(TTimer* timer, uint16_t intervalMs) {
+    int limit = FBackend->TimerLimit();
+    if (limit >= 0 && static_cast<int>(FTimers.size()) >= limit) throw EOutOfResources();
+    TimerSlot slot;
+    slot.Id = FNextTimerId++;
+    slot.Timer = timer;
+    slot.Start = FBackend->Now();
+    slot.Interval = static_cast<TMicros>(intervalMs) * 1000;
+    slot.Next = slot.Start + slot.Interval;
+    FTimers.push_back(slot);
+    return slot.Id;
+}
+
+void TApplication::StopTimer(int id) {
+    std::erase_if(FTimers, [id](const TimerSlot& s) { return s.Id == id; });
+}
+
+TMicros TApplication::NextTimerDeadline() const {
+    TMicros next = NoDeadline;
+    for (const TimerSlot& slot : FTimers) next = std::min(next, slot.Next);
+    return next;
+}
+
+int TApplication::LiveTimerCount() const { return static_cast<int>(FTimers.size()); }
+
+void TApplication::FormNeedsPaint(TCustomForm* form) {
+    if (std::find(FPaintPending.begin(), FPaintPending.end(), form) == FPaintPending.end())
+        FPaintPending.push_back(form);
+}
+
+void TApplication::FormRemoved(TCustomForm* form) {
+    std::erase(FPaintPending, form);
+    std::erase(FForms, form);
+    std::erase(FModalStack, form);
+    if (FMainForm == form) FMainForm = nullptr;
+}
+
+void TApplication::PresentAll() {
+    for (TCustomForm* form : FForms) form->Present();
+}
+
+void TApplication::EndModal(TCustomForm* form) { std::erase(FModalStack, form); }
+
+void TApplication::HandleException(const std::exception& error) {
+    if (OnException)
+        OnException(error);
+    else
+        ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    std::string text = error.what();
+    if (!text.empty() && text.back() != '.') text += '.';
+    if (ErrorBoxHandler) {
+        ErrorBoxHandler(text);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), text.c_str());
+}
+
+} // namespace vcl

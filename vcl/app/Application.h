@@ -1,0 +1,114 @@
+#pragma once
+// TApplication: the one GUI thread's message queue and loop, the timers, the forms and the
+// handling of exceptions that escape a handler.
+
+#include "vcl/core/Component.h"
+#include "vcl/screen/ScreenBackend.h"
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TCustomForm;
+class TScreen;
+class TTimer;
+
+class TApplication : public TComponent {
+public:
+    // Makes this the application (the global Application) on the given screen.
+    explicit TApplication(std::unique_ptr<TScreenBackend> backend);
+    ~TApplication() override;
+    const char* ClassName() const override { return "TApplication"; }
+
+    TScreenBackend& Backend() const { return *FBackend; }
+
+    // Creates a form of class T owned by the application and stores it in reference; the first
+    // form created becomes the main form.
+    template <class T> void CreateForm(T*& reference) {
+        reference = new T(this);
+        FormCreated(reference);
+    }
+    void FormCreated(TCustomForm* form);
+    // Every form registers here when it is made and leaves in FormRemoved.
+    void FormAdded(TCustomForm* form) { FForms.push_back(form); }
+
+    TCustomForm* MainForm() const { return FMainForm; }
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& title) { FTitle = title; }
+
+    // Shows the main form, then dispatches messages until Terminate.
+    void Run();
+    // Dispatches every waiting message (input and posted first, then paints, then due timer
+    // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
+    void ProcessMessages();
+    // Dispatches one message, waiting for one when none is waiting.
+    void HandleMessage();
+    void Terminate() { FTerminated = true; }
+    bool Terminated() const { return FTerminated; }
+
+    // Queues work to run on the GUI thread as a posted message.
+    void PostMessage(std::function<void()> message);
+
+    // Called with every exception a handler lets escape; the default shows the error box.
+    std::function<void(const std::exception&)> OnException;
+    void HandleException(const std::exception& error);
+    // The standard error box: the text with a full stop appended, the title as caption.
+    void ShowException(const std::exception& error);
+    // Installed by the forms layer: shows a modal error box.
+    std::function<void(const std::string& text)> ErrorBoxHandler;
+
+    // Timers (used by TTimer); StartTimer raises EOutOfResources when none is left.
+    int StartTimer(TTimer* timer, uint16_t intervalMs);
+    void StopTimer(int id);
+    TMicros NextTimerDeadline() const;
+    int LiveTimerCount() const;
+
+    // Forms with something to paint or present report here.
+    void FormNeedsPaint(TCustomForm* form);
+    void FormRemoved(TCustomForm* form);
+    void PresentAll();
+
+    // The form that takes input while a modal form runs (nullptr when none).
+    TCustomForm* ModalForm() const { return FModalStack.empty() ? nullptr : FModalStack.back(); }
+    void BeginModal(TCustomForm* form) { FModalStack.push_back(form); }
+    void EndModal(TCustomForm* form);
+
+    const std::vector<TCustomForm*>& Forms() const { return FForms; }
+
+private:
+    struct TimerSlot {
+        int Id = 0;
+        TTimer* Timer = nullptr;
+        TMicros Start = 0;
+        TMicros Interval = 0;
+        TMicros Next = 0;
+    };
+
+    bool ProcessMessage(TMicros timersDueBy);
+    void PumpInput();
+    void DispatchInput(const TInputEvent& event);
+    bool PaintPendingForm();
+    bool DispatchDueTimer(TMicros dueBy);
+    template <class F> void Guarded(F&& f);
+
+    std::unique_ptr<TScreenBackend> FBackend;
+    std::unique_ptr<TScreen> FScreen;
+    std::deque<std::function<void()>> FQueue;
+    std::vector<TimerSlot> FTimers;
+    int FNextTimerId = 1;
+    std::vector<TCustomForm*> FForms;
+    std::vector<TCustomForm*> FPaintPending;
+    std::vector<TCustomForm*> FModalStack;
+    TCustomForm* FMainForm = nullptr;
+    std::string FTitle;
+    bool FTerminated = false;
+};
+
+extern TApplication* Application;
+
+} // namespace vcl

@@ -1,0 +1,34 @@
+#pragma once
+// TScreen: what the platform knows of the display (resolution, work area) and the shared
+// font engine.
+
+#include "vcl/core/Component.h"
+#include "vcl/screen/ScreenBackend.h"
+
+#include <memory>
+
+namespace vcl {
+
+class TFontEngine;
+
+class TScreen : public TComponent {
+public:
+    explicit TScreen(TScreenBackend& backend);
+    ~TScreen() override;
+    const char* ClassName() const override { return "TScreen"; }
+
+    int PixelsPerInch() const { return FBackend.PixelsPerInch(); }
+    TRect WorkArea() const { return FBackend.WorkArea(); }
+    int Width() const { return WorkArea().Width(); }
+    int Height() const { return WorkArea().Height(); }
+
+    TFontEngine& Fonts();
+
+private:
+    TScreenBackend& FBackend;
+    std::unique_ptr<TFontEngine> FFonts;
+};
+
+extern TScreen* Screen;
+
+} // namespace vcl

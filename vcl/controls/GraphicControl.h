@@ -1,0 +1,41 @@
+#pragma once
+// TGraphicControl: a control without a window of its own; its canvas draws on the parent's
+// surface inside the control's bounds.
+
+#include "vcl/controls/Control.h"
+#include "vcl/controls/ControlCanvas.h"
+
+#include <memory>
+
+namespace vcl {
+
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+    const char* ClassName() const override { return "TGraphicControl"; }
+
+    TCanvas& Canvas() { return *FCanvas; }
+    void PaintControl() override { Paint(); }
+
+protected:
+    virtual void Paint() {}
+
+private:
+    std::unique_ptr<TControlCanvas> FCanvas;
+};
+
+// TPaintBox: a graphic control that leaves its drawing to OnPaint; 105 x 105 when made.
+class TPaintBox : public TGraphicControl {
+public:
+    explicit TPaintBox(TComponent* AOwner);
+    const char* ClassName() const override { return "TPaintBox"; }
+
+    TNotifyEvent OnPaint;
+
+protected:
+    // At design time a dashed outline; then OnPaint.
+    void Paint() override;
+};
+
+} // namespace vcl

@@ -1,0 +1,134 @@
+#pragma once
+// TCustomForm and TForm: a top-level window on the screen with its own pixel surface, the
+// invalid area that paint messages repaint, keyboard focus and the routing of input.
+
+#include "vcl/controls/WinControl.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/screen/ScreenBackend.h"
+
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TGraphic;
+
+enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+class TCustomForm : public TWinControl {
+public:
+    // Largest surface side kept in memory; a larger window shows only this much.
+    static constexpr int MaxSurfaceSide = 8192;
+
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+    const char* ClassName() const override { return "TForm"; }
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    // Outer size less client size: the frame and caption.
+    TPoint FrameSize() const;
+    TRect ClientRect() const override;
+    TPoint ClientFormOrigin() const override { return TPoint{0, 0}; }
+    void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
+    void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
+
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+    int DesignTextHeight() const { return FTextHeight; }
+    void SetDesignTextHeight(int h) { FTextHeight = h; }
+
+    // Makes the form visible and brings it to the front; again only to the front.
+    void Show();
+    void BringToFront();
+    // A modal loop until ModalResult is set; returns it.
+    int ShowModal();
+    // Hides a secondary form; closing the main form ends the application.
+    void Close();
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int result) { FModalResult = result; }
+    bool Modal() const { return FModal; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus to the next (or previous) control in tab order.
+    void SelectNext(bool forward);
+    void FocusLost(TWinControl* hidden);
+
+    void SetIcon(TGraphic* icon);
+
+    // The platform side.
+    int WindowId() const { return FWindowId; }
+    void HandleNeeded();
+    TPixelView SurfaceView() { return FSurface.View(); }
+    void InvalidateFormArea(const TRect& area);
+    bool HasInvalidArea() const { return !FInvalid.IsEmpty(); }
+    TRect InvalidArea() const { return FInvalid; }
+    void Invalidate() override;
+    // Paints the invalid area now.
+    void Update();
+    void AddDamage(const TRect& area);
+    void Present();
+    void HandleInput(const TInputEvent& event);
+    void ControlRemoved(TControl* control);
+
+    // The clip of the paint under way (the whole surface when none).
+    TRect PaintClip() const;
+    class TPaintClip {
+    public:
+        TPaintClip(TCustomForm& form, const TRect& clip);
+        ~TPaintClip();
+        TPaintClip(const TPaintClip&) = delete;
+        TPaintClip& operator=(const TPaintClip&) = delete;
+
+    private:
+        TCustomForm& FForm;
+    };
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+
+    void Loaded() override;
+
+protected:
+    void Paint() override;
+    void BoundsChanged(bool sized) override;
+    void TextChanged() override;
+    void VisibleChanged() override;
+
+private:
+    void ResizeSurface();
+    void HandleMouse(const TInputEvent& event);
+    void HandleKeyDown(uint16_t key, uint16_t shift);
+    TWinControl* FindButton(bool defaultButton) const;
+    bool DialogCharIn(TWinControl* parent, char key);
+    void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out) const;
+    void SendWindowBounds();
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 16;
+    int FWindowId = 0;
+    bool FShownOnce = false;
+    bool FModal = false;
+    int FModalResult = mrNone;
+    bool FApplyingNativeSize = false;
+    TBitmap FSurface;
+    TRect FInvalid;
+    std::vector<TRect> FDamage;
+    std::vector<TRect> FPaintClips;
+    TWinControl* FActiveControl = nullptr;
+    TControl* FCaptureControl = nullptr;
+    TControl* FHoverControl = nullptr;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+};
+
+} // namespace vcl

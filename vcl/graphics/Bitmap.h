@@ -1,0 +1,66 @@
+#pragma once
+// TBitmap: 32-bit pixels with a canvas; a blank bitmap is white.
+
+#include "vcl/graphics/Canvas.h"
+#include "vcl/graphics/Graphic.h"
+
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TBitmap;
+
+class TBitmapCanvas : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
+    void Prepare() override;
+
+protected:
+    void Changed(const TRect& area) override;
+
+private:
+    TBitmap& FBitmap;
+};
+
+class TBitmap : public TGraphic {
+public:
+    // Bitmaps larger than this many pixels are refused as out of resources.
+    static constexpr long long MaxPixels = 64LL * 1024 * 1024;
+
+    TBitmap();
+    TBitmap(int width, int height);
+    ~TBitmap() override;
+    const char* ClassName() const override { return "TBitmap"; }
+
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
+    // Keeps the pixels that stay inside; new pixels are white.
+    void SetWidth(int width) { SetSize(width, FHeight); }
+    void SetHeight(int height) { SetSize(FWidth, height); }
+    void SetSize(int width, int height);
+
+    TCanvas& Canvas() { return *FCanvas; }
+    TPixelView View() {
+        return TPixelView{FPixels.data(), FWidth, FHeight, FWidth};
+    }
+    TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+
+    void DrawOn(TCanvas& canvas, const TRect& rect) override;
+    void LoadFromBytes(const uint8_t* data, size_t size) override;
+    std::vector<uint8_t> SaveToBytes() const override;
+    std::unique_ptr<TGraphic> Clone() const override;
+    void Assign(const TBitmap& other);
+
+    // Called by the canvas after it drew; raises OnChange.
+    void CanvasChanged() { Changed(); }
+
+private:
+    friend class TBitmapCanvas;
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<TPixel> FPixels;
+    std::unique_ptr<TBitmapCanvas> FCanvas;
+};
+
+} // namespace vcl

@@ -1,0 +1,315 @@
+#include "vcl/graphics/Canvas.h"
+
+#include "vcl/graphics/Graphic.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vcl {
+
+namespace {
+
+// Rectangles in plain ints, so that origin offsets never saturate mid-computation.
+struct IRect {
+    int L, T, R, B;
+    int W() const { return R - L; }
+    int H() const { return B - T; }
+    bool Empty() const { return R <= L || B <= T; }
+};
+
+IRect Clip(const IRect& a, const TRect& b) {
+    return IRect{std::max<int>(a.L, b.Left), std::max<int>(a.T, b.Top),
+                 std::min<int>(a.R, b.Right), std::min<int>(a.B, b.Bottom)};
+}
+
+IRect Moved(const TRect& r, int dx, int dy) {
+    return IRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
+
+TRect Narrow(const IRect& r) { return TRect(r.L, r.T, r.R, r.B); }
+
+} // namespace
+
+TCanvas::TCanvas() { FFont.SetColor(clWindowText); }
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Changed(const TRect&) {}
+
+TRect TCanvas::ToTarget(const TRect& rect) const {
+    IRect r = Clip(Moved(rect, FOriginX, FOriginY), FClip);
+    return r.Empty() ? TRect() : Narrow(r);
+}
+
+TRect TCanvas::ClipRect() {
+    Prepare();
+    return FClip.IsEmpty() ? TRect() : FClip.Offset(-FOriginX, -FOriginY);
+}
+
+void TCanvas::FillTarget(const TRect& r, TPixel pixel) {
+    if (r.IsEmpty()) return;
+    const int width = r.Width();
+    for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(FTarget.Row(y) + r.Left, width, pixel);
+    Changed(r);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    Prepare();
+    if (FBrush.Style == bsClear) return;
+    FillTarget(ToTarget(rect), ResolvePixel(FBrush.Color));
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    Prepare();
+    TPixel p = ResolvePixel(FBrush.Color);
+    FillTarget(ToTarget(TRect(rect.Left, rect.Top, rect.Right, rect.Top + 1)), p);
+    FillTarget(ToTarget(TRect(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom)), p);
+    FillTarget(ToTarget(TRect(rect.Left, rect.Top, rect.Left + 1, rect.Bottom)), p);
+    FillTarget(ToTarget(TRect(rect.Right - 1, rect.Top, rect.Right, rect.Bottom)), p);
+}
+
+void TCanvas::Rectangle(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    Prepare();
+    if (FBrush.Style != bsClear)
+        FillTarget(ToTarget(TRect(rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1)),
+                   ResolvePixel(FBrush.Color));
+    if (FPen.Style == psClear) return;
+    TBrush saved = FBrush;
+    FBrush.Color = FPen.Color;
+    FBrush.Style = bsSolid;
+    FrameRect(rect);
+    FBrush = saved;
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+    if (rect.IsEmpty()) return;
+    Prepare();
+    auto invert = [this](int x, int y) {
+        int tx = x + FOriginX, ty = y + FOriginY;
+        if (FClip.Contains(tx, ty)) FTarget.Row(ty)[tx] ^= 0xFFFFFF;
+    };
+    // Every other pixel along the outline, as a dotted line.
+    for (int x = rect.Left; x < rect.Right; x += 2) {
+        invert(x, rect.Top);
+        if (rect.Bottom - 1 > rect.Top) invert(x, rect.Bottom - 1);
+    }
+    for (int y = rect.Top + 2; y < rect.Bottom - 1; y += 2) {
+        invert(rect.Left, y);
+        if (rect.Right - 1 > rect.Left) invert(rect.Right - 1, y);
+    }
+    Changed(ToTarget(rect));
+}
+
+void TCanvas::MoveTo(int x, int y) { FPenPos = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+    Prepare();
+    if (FPen.Style != psClear) DrawLine(FPenPos.X, FPenPos.Y, x, y);
+    FPenPos = TPoint{x, y};
+}
+
+void TCanvas::DrawLine(int x0, int y0, int x1, int y1) {
+    TPixel p = ResolvePixel(FPen.Color);
+    // Straight lines are fills; the end point is left out.
+    if (y0 == y1) {
+        TRect r = x1 > x0 ? TRect(x0, y0, x1, y0 + 1) : TRect(x1 + 1, y0, x0 + 1, y0 + 1);
+        FillTarget(ToTarget(r), p);
+        return;
+    }
+    if (x0 == x1) {
+        TRect r = y1 > y0 ? TRect(x0, y0, x0 + 1, y1) : TRect(x0, y1 + 1, x0 + 1, y0 + 1);
+        FillTarget(ToTarget(r), p);
+        return;
+    }
+    // Bresenham, the last point left out.
+    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    TRect touched;
+    while (x0 != x1 || y0 != y1) {
+        int tx = x0 + FOriginX, ty = y0 + FOriginY;
+        if (FClip.Contains(tx, ty)) {
+            FTarget.Row(ty)[tx] = p;
+            touched = Union(touched, TRect(tx, ty, tx + 1, ty + 1));
+        }
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    if (!touched.IsEmpty()) Changed(touched);
+}
+
+TColor TCanvas::Pixel(int x, int y) {
+    Prepare();
+    int tx = x + FOriginX, ty = y + FOriginY;
+    if (!FClip.Contains(tx, ty)) return -1;
+    return PixelToColor(FTarget.Row(ty)[tx]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    Prepare();
+    int tx = x + FOriginX, ty = y + FOriginY;
+    if (!FClip.Contains(tx, ty)) return;
+    FTarget.Row(ty)[tx] = ResolvePixel(color);
+    Changed(TRect(tx, ty, tx + 1, ty + 1));
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+    if (dest.IsEmpty() || sourceRect.IsEmpty()) return;
+    Prepare();
+    source.Prepare();
+    TPixelView src = source.FTarget;
+    if (FTarget.Empty() || src.Empty()) return;
+    IRect d = Moved(dest, FOriginX, FOriginY);
+    IRect s = Moved(sourceRect, source.FOriginX, source.FOriginY);
+    IRect c = Clip(d, FClip);
+    if (c.Empty()) return;
+
+    // A copy within one pixel buffer reads from a snapshot of the source, so that rows it
+    // has already written are never read back.
+    if (src.Pixels == FTarget.Pixels && !(d.W() == s.W() && d.H() == s.H())) {
+        IRect part = Clip(s, TRect(0, 0, src.Width, src.Height));
+        if (part.Empty()) return;
+        FOverlapCopy.resize(static_cast<size_t>(part.W()) * part.H());
+        for (int y = part.T; y < part.B; ++y)
+            std::memcpy(&FOverlapCopy[static_cast<size_t>(y - part.T) * part.W()],
+                        src.Row(y) + part.L, sizeof(TPixel) * part.W());
+        // The snapshot stands where the part stood: shift the source rectangle with it.
+        src = TPixelView{FOverlapCopy.data(), part.W(), part.H(), part.W()};
+        s = IRect{s.L - part.L, s.T - part.T, s.R - part.L, s.B - part.T};
+    }
+    TRect dn = TRect(d.L, d.T, d.R, d.B), cn = Narrow(c), sn = TRect(s.L, s.T, s.R, s.B);
+    if (d.W() == s.W() && d.H() == s.H())
+        CopyUnscaled(dn, cn, src, sn);
+    else
+        CopyScaled(dn, cn, src, sn);
+}
+
+void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src,
+                           const TRect& s) {
+    const int dx = s.Left - d.Left, dy = s.Top - d.Top;
+    // Columns whose source lies inside the source pixels.
+    const int x0 = std::max<int>(c.Left, -dx);
+    const int x1 = std::min<int>(c.Right, src.Width - dx);
+    const int y0 = std::max<int>(c.Top, -dy);
+    const int y1 = std::min<int>(c.Bottom, src.Height - dy);
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t bytes = sizeof(TPixel) * (x1 - x0);
+    // Within one buffer, copying downwards must start at the bottom row.
+    const bool upwards = src.Pixels == FTarget.Pixels && dy < 0;
+    if (upwards) {
+        for (int y = y1 - 1; y >= y0; --y)
+            std::memmove(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, bytes);
+    } else {
+        for (int y = y0; y < y1; ++y)
+            std::memmove(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, bytes);
+    }
+    Changed(TRect(x0, y0, x1, y1));
+}
+
+void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s) {
+    const long long dw = d.Width(), dh = d.Height(), sw = s.Width(), sh = s.Height();
+    auto sourceColumn = [&](int x) {
+        return static_cast<int>(s.Left + ((2LL * (x - d.Left) + 1) * sw) / (2 * dw));
+    };
+    auto sourceRow = [&](int y) {
+        return static_cast<int>(s.Top + ((2LL * (y - d.Top) + 1) * sh) / (2 * dh));
+    };
+    // The mapping is monotonic, so the columns that land inside the source form one run.
+    int x0 = c.Left, x1 = c.Right;
+    while (x0 < x1 && sourceColumn(x0) < 0) ++x0;
+    while (x1 > x0 && sourceColumn(x1 - 1) >= src.Width) --x1;
+    if (x0 >= x1) return;
+    const int n = x1 - x0;
+    const bool sameWidth = sw == dw;
+    const bool onePixelWide = sw == 1;
+    if (!sameWidth && !onePixelWide) {
+        FColumnMap.resize(n);
+        for (int i = 0; i < n; ++i) FColumnMap[i] = sourceColumn(x0 + i);
+    }
+    const int firstColumn = sourceColumn(x0);
+    int previousRow = -1, previousY = -1;
+    TRect written;
+    for (int y = c.Top; y < c.Bottom; ++y) {
+        const int row = sourceRow(y);
+        if (row < 0 || row >= src.Height) continue;
+        TPixel* out = FTarget.Row(y) + x0;
+        if (row == previousRow && previousY == y - 1) {
+            // Upscaled rows repeat: copy the row just written.
+            std::memcpy(out, FTarget.Row(y - 1) + x0, sizeof(TPixel) * n);
+        } else {
+            const TPixel* in = src.Row(row);
+            if (sameWidth) {
+                std::memcpy(out, in + firstColumn, sizeof(TPixel) * n);
+            } else if (onePixelWide) {
+                std::fill_n(out, n, in[firstColumn]);
+            } else {
+                const int32_t* map = FColumnMap.data();
+                for (int i = 0; i < n; ++i) out[i] = in[map[i]];
+            }
+        }
+        previousRow = row;
+        previousY = y;
+        written = Union(written, TRect(x0, y, x1, y + 1));
+    }
+    if (!written.IsEmpty()) Changed(written);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const TPixelView& source, const TRect& sourceRect,
+                              TPixel transparent) {
+    Prepare();
+    IRect s = Clip(Moved(sourceRect, 0, 0), TRect(0, 0, source.Width, source.Height));
+    if (s.Empty()) return;
+    const int ox = x + FOriginX - sourceRect.Left, oy = y + FOriginY - sourceRect.Top;
+    IRect c = Clip(IRect{s.L + ox, s.T + oy, s.R + ox, s.B + oy}, FClip);
+    if (c.Empty()) return;
+    for (int ty = c.T; ty < c.B; ++ty) {
+        const TPixel* in = source.Row(ty - oy);
+        TPixel* out = FTarget.Row(ty);
+        for (int tx = c.L; tx < c.R; ++tx) {
+            TPixel p = in[tx - ox];
+            if ((p & 0xFFFFFF) != (transparent & 0xFFFFFF)) out[tx] = p;
+        }
+    }
+    Changed(Narrow(c));
+}
+
+void TCanvas::DrawMasked(int x, int y, const TPixelView& source, const uint8_t* mask) {
+    Prepare();
+    const int ox = x + FOriginX, oy = y + FOriginY;
+    IRect c = Clip(IRect{ox, oy, ox + source.Width, oy + source.Height}, FClip);
+    if (c.Empty()) return;
+    for (int ty = c.T; ty < c.B; ++ty) {
+        const TPixel* in = source.Row(ty - oy);
+        const uint8_t* m = mask + static_cast<size_t>(ty - oy) * source.Width;
+        TPixel* out = FTarget.Row(ty);
+        for (int tx = c.L; tx < c.R; ++tx)
+            if (!m[tx - ox]) out[tx] = in[tx - ox];
+    }
+    Changed(Narrow(c));
+}
+
+void TCanvas::Draw(int x, int y, TGraphic& graphic) {
+    if (graphic.Empty()) return;
+    graphic.DrawOn(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& rect, TGraphic& graphic) {
+    if (graphic.Empty()) return;
+    graphic.DrawOn(*this, rect);
+}
+
+void TViewCanvas::Prepare() {
+    FTarget = FView;
+    FOriginX = FOriginY = 0;
+    FClip = TRect(0, 0, FView.Width, FView.Height);
+}
+
+} // namespace vcl
