@@ -1,0 +1,664 @@
+// The text engine: face matching and sizing, measuring, blended drawing and block layout.
+
+#include "vcl/graphics/FontEngine.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/graphics/TextLayout.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+TFontEngine& Engine() {
+    static TFontEngine engine; // one per test program, as the screen owns one
+    return engine;
+}
+
+const TFontFace& Arial13() {
+    return Engine().Face({"Arial", -13});
+}
+
+struct TBitmap {
+    int Width, Height;
+    std::vector<TPixel> Pixels;
+    TBitmap(int w, int h, TPixel fill) : Width(w), Height(h), Pixels(size_t(w) * h, fill) {}
+    TPixelView View() { return {Pixels.data(), Width, Height, Width}; }
+    TPixel At(int x, int y) const { return Pixels[size_t(y) * Width + x]; }
+    TRect Bounds() const { return TRect(0, 0, Width, Height); }
+    // The bounding box of pixels that differ from the background; empty when none do.
+    TRect Ink(TPixel background) const {
+        TRect ink;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (At(x, y) != background) ink = Union(ink, TRect(x, y, x + 1, y + 1));
+        return ink;
+    }
+    bool RowAll(int y, int x0, int x1, TPixel color) const {
+        for (int x = x0; x < x1; ++x)
+            if (At(x, y) != color) return false;
+        return true;
+    }
+};
+
+constexpr TPixel White = 0xFFFFFF, Black = 0x000000;
+
+int LineCount(const TFontFace& face, const TRect& box, std::string_view text, unsigned flags) {
+    const TRect r =
+        DrawTextBlock(face, TPixelView(), TRect(), box, text, flags | DT_CALCRECT, Black);
+    EXPECT_EQ(r.Height() % face.TextHeight(), 0);
+    return r.Height() / face.TextHeight();
+}
+
+std::string FontFile(const char* name) {
+    const std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + name;
+    return std::filesystem::exists(path) ? path : std::string();
+}
+
+} // namespace
+
+// --- Matching -----------------------------------------------------------------------------
+
+TEST(FontEngine, NamedFacesResolveToTheirFamilies) {
+    struct Case {
+        TFontRequest Request;
+        const char* Family;
+        const char* Style;
+    } cases[] = {
+        {{"MS Sans Serif", -11}, "Liberation Sans", "Regular"},
+        {{"MS Sans Serif", -11, true}, "Liberation Sans", "Bold"},
+        {{"Arial", -13}, "Liberation Sans", "Regular"},
+        {{"arial", -13, false, true}, "Liberation Sans", "Italic"},
+        {{"Times New Roman", -16}, "Liberation Serif", "Regular"},
+        {{"Times New Roman", -16, true, true}, "Liberation Serif", "Bold Italic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Request.Name);
+        const TFontFace& face = Engine().Face(c.Request);
+        EXPECT_EQ(face.FamilyName(), c.Family);
+        EXPECT_EQ(face.StyleName(), c.Style);
+        EXPECT_FALSE(face.SyntheticBold());
+        EXPECT_FALSE(face.SyntheticItalic());
+    }
+}
+
+TEST(FontEngine, SystemIsABoldSansFace) {
+    for (const char* name : {"System", "SYSTEM"}) {
+        const TFontFace& face = Engine().Face({name});
+        EXPECT_TRUE(face.FamilyName() == "DejaVu Sans" || face.FamilyName() == "Liberation Sans")
+            << face.FamilyName();
+        EXPECT_EQ(face.StyleName(), "Bold");
+    }
+}
+
+TEST(FontEngine, UnknownNameGetsFontconfigsDefaultMatch) {
+    const char* unknown = "No Such Font Family Xyzzy";
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(unknown));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    ASSERT_NE(match, nullptr);
+    FcChar8* family = nullptr;
+    ASSERT_EQ(FcPatternGetString(match, FC_FAMILY, 0, &family), FcResultMatch);
+    const std::string expected = reinterpret_cast<const char*>(family);
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+
+    EXPECT_EQ(Engine().Face({unknown, -13}).FamilyName(), expected);
+    EXPECT_FALSE(Engine().Face({"", -13}).FamilyName().empty());
+}
+
+TEST(FontEngine, CacheReturnsTheSameFaceForTheSameRequest) {
+    struct Case {
+        TFontRequest A, B;
+        bool Same;
+    } cases[] = {
+        {{"Arial", -13}, {"Arial", -13}, true},
+        {{"Arial", -13}, {"ARIAL", -13}, true},
+        {{"Arial", 0}, {"Arial", -13}, true},
+        {{"System", -8}, {"System", 40}, true},
+        {{"System"}, {"System", 0, true}, true},
+        {{"Arial", -13}, {"Arial", -14}, false},
+        {{"Arial", -13}, {"Arial", 13}, false},
+        {{"Arial", -13}, {"Arial", -13, true}, false},
+        {{"Arial", -13}, {"Arial", -13, false, true}, false},
+        {{"Arial", -13}, {"Arial", -13, false, false, true}, false},
+        {{"Arial", -13}, {"Arial", -13, false, false, false, true}, false},
+        {{"Arial", -13}, {"Times New Roman", -13}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.A.Name + " / " + c.B.Name + " " + std::to_string(c.B.Height));
+        EXPECT_EQ(&Engine().Face(c.A) == &Engine().Face(c.B), c.Same);
+    }
+}
+
+TEST(FontEngine, MissingStylesAreSynthesised) {
+    const std::string regular = FontFile("DejaVuSans.ttf");
+    if (regular.empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+    TFontEngine engine({regular});
+    const TFontFace& plain = engine.Face({"DejaVu Sans", -13});
+    const TFontFace& bold = engine.Face({"DejaVu Sans", -13, true});
+    const TFontFace& italic = engine.Face({"DejaVu Sans", -13, false, true});
+    EXPECT_FALSE(plain.SyntheticBold() || plain.SyntheticItalic());
+    EXPECT_TRUE(bold.SyntheticBold());
+    EXPECT_TRUE(italic.SyntheticItalic());
+    EXPECT_GT(bold.TextWidth("Hello"), plain.TextWidth("Hello"));
+    EXPECT_EQ(italic.TextWidth("Hello"), plain.TextWidth("Hello"));
+
+    // Emboldened glyphs cover more pixels; sheared ones move their tops to the right.
+    const auto draw = [](const TFontFace& face) {
+        TBitmap bmp(80, 20, White);
+        face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, "lll", Black);
+        return bmp;
+    };
+    const auto inked = [](const TBitmap& b) {
+        int n = 0;
+        for (TPixel p : b.Pixels)
+            n += p != White;
+        return n;
+    };
+    const TBitmap p = draw(plain), b = draw(bold), i = draw(italic);
+    EXPECT_GT(inked(b), inked(p));
+    EXPECT_GT(i.Ink(White).Right, p.Ink(White).Right);
+}
+
+TEST(FontEngine, MissingFontFallsBackAndNoFontThrows) {
+    const std::string regular = FontFile("DejaVuSans.ttf");
+    if (regular.empty()) GTEST_SKIP() << "DejaVuSans.ttf is not installed";
+    TFontEngine only({regular});
+    EXPECT_EQ(only.Face({"Arial", -13}).FamilyName(), "DejaVu Sans");
+    EXPECT_EQ(only.Face({"System"}).TextHeight(), 16);
+
+    TFontEngine none(std::vector<std::string>{});
+    EXPECT_THROW(none.Face({"Arial", -13}), Exception);
+    TFontEngine missing({"/nonexistent/fonts"});
+    EXPECT_THROW(missing.Face({"", 0}), Exception);
+}
+
+// --- Sizes and metrics --------------------------------------------------------------------
+
+TEST(FontEngine, SystemCellIsSixteenPixelsWhateverTheHeight) {
+    for (int height : {0, -8, -13, -40, 8, 16, 30, INT_MIN, INT_MAX}) {
+        const TFontFace& face = Engine().Face({"System", height});
+        EXPECT_EQ(face.TextHeight(), 16) << height;
+        EXPECT_EQ(face.Ascent() + face.Descent(), 16);
+    }
+}
+
+TEST(FontEngine, NegativeHeightIsTheCharacterHeight) {
+    for (const char* name : {"Arial", "Times New Roman", "MS Sans Serif", "Courier New"})
+        for (int height : {-1, -6, -8, -11, -13, -20, -32, -72}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(height));
+            const TFontFace& face = Engine().Face({name, height});
+            EXPECT_EQ(face.EmHeight(), -height);
+            EXPECT_GE(face.Ascent() + face.Descent(), -height);
+            EXPECT_EQ(face.TextHeight(), face.Ascent() + face.Descent());
+            EXPECT_GT(face.Ascent(), 0);
+            EXPECT_GE(face.Descent(), 0);
+            EXPECT_LT(face.TextHeight(), -height * 3 / 2 + 3); // leading stays modest
+        }
+}
+
+TEST(FontEngine, PositiveHeightIsTheCellHeight) {
+    for (const char* name : {"Arial", "Times New Roman", "Courier New"})
+        for (int height : {1, 8, 13, 16, 24, 40, 100}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(height));
+            const TFontFace& face = Engine().Face({name, height});
+            EXPECT_EQ(face.TextHeight(), height);
+            EXPECT_LE(face.EmHeight(), height);
+        }
+}
+
+TEST(FontEngine, DefaultHeightIsThirteenPixels) {
+    EXPECT_EQ(Engine().Face({"Arial", 0}).EmHeight(), 13);
+}
+
+TEST(FontEngine, HugeHeightsClampAndStillDraw) {
+    for (int height : {INT_MIN, INT_MAX, -100000, 100000}) {
+        const TFontFace& face = Engine().Face({"Arial", height});
+        EXPECT_GT(face.TextHeight(), 100) << height;
+        EXPECT_LE(face.TextHeight(), 1000) << height;
+        TBitmap bmp(40, 40, White);
+        face.DrawString(bmp.View(), bmp.Bounds(), -10, -50, "Ag", Black);
+        EXPECT_GT(face.TextWidth("Ag"), 0);
+    }
+}
+
+// --- Measuring ----------------------------------------------------------------------------
+
+TEST(FontEngine, WidthsArePositiveAndGrowWithTheText) {
+    const std::string text = "Widths grow as text grows: 0123 &%!";
+    for (const char* name : {"Arial", "System", "Times New Roman", "Courier New"}) {
+        const TFontFace& face = Engine().Face({name, -13});
+        int previous = 0;
+        for (size_t n = 1; n <= text.size(); ++n) {
+            const int width = face.TextWidth(std::string_view(text).substr(0, n));
+            EXPECT_GT(width, previous) << name << " '" << text.substr(0, n) << "'";
+            previous = width;
+        }
+    }
+}
+
+TEST(FontEngine, WidthsAddUpSoPrefixesMeasureCarets) {
+    const TFontFace& face = Arial13();
+    const std::string text = "AVATAR Tyre fi To";
+    for (size_t n = 0; n <= text.size(); ++n)
+        EXPECT_EQ(face.TextWidth(text),
+                  face.TextWidth(text.substr(0, n)) + face.TextWidth(text.substr(n)));
+}
+
+TEST(FontEngine, TabsMeasureAsSpacesAndControlsAsNothing) {
+    const TFontFace& face = Arial13();
+    EXPECT_EQ(face.TextWidth("\t"), face.TextWidth(" "));
+    EXPECT_EQ(face.TextWidth("a\tb"), face.TextWidth("a b"));
+    EXPECT_EQ(face.TextWidth("a\r\nb"), face.TextWidth("ab"));
+    EXPECT_EQ(face.TextWidth(""), 0);
+}
+
+TEST(FontEngine, Utf8DecodesAndReplacesBadSequences) {
+    struct Case {
+        std::string Text;
+        std::vector<char32_t> CodePoints;
+    } cases[] = {
+        {"A", {'A'}},
+        {"\xc3\xa9", {0xE9}},
+        {"\xe2\x82\xac", {0x20AC}},
+        {"\xf0\x9f\x98\x80", {0x1F600}},
+        {"\xff", {0xFFFD}},
+        {"\xc3", {0xFFFD}},                                     // truncated
+        {"\xe2\x82", {0xFFFD, 0xFFFD}},                         // truncated
+        {"\xc0\xaf", {0xFFFD, 0xFFFD}},                         // overlong
+        {"\xe0\x80\xaf", {0xFFFD, 0xFFFD, 0xFFFD}},             // overlong
+        {"\xf0\x80\x80\xaf", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}}, // overlong
+        {"\xed\xa0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},             // surrogate
+        {"\xf4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}}, // above U+10FFFF
+        {"a\x80z", {'a', 0xFFFD, 'z'}},                         // stray continuation
+        {std::string("a\0b", 3), {'a', 0, 'b'}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char32_t> decoded;
+        for (size_t pos = 0; pos < c.Text.size();)
+            decoded.push_back(Utf8Next(c.Text, pos));
+        EXPECT_EQ(decoded, c.CodePoints) << c.Text;
+    }
+}
+
+TEST(FontEngine, EmptyAndInvalidTextDoNotCrash) {
+    const TFontFace& face = Arial13();
+    const int replacement = face.TextWidth("\xef\xbf\xbd");
+    EXPECT_GT(replacement, 0);
+    for (std::string_view text : {"", "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "&", "&&&",
+                                  "\xf4\x90\x80\x80", "\n\r\n\r", "\t\t"}) {
+        TBitmap bmp(60, 20, White);
+        face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, text, Black);
+        DrawTextBlock(face, bmp.View(), bmp.Bounds(), bmp.Bounds(), text,
+                      DT_WORDBREAK | DT_EXPANDTABS | DT_CENTER, Black);
+        DrawTextBlock(face, bmp.View(), bmp.Bounds(), bmp.Bounds(), text, DT_CALCRECT, Black);
+    }
+    EXPECT_EQ(face.TextWidth("\xff"), replacement);
+    EXPECT_EQ(face.TextWidth("\xe2\x82"), 2 * replacement);
+
+    TBitmap bmp(20, 20, White);
+    face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, "", Black);
+    EXPECT_TRUE(bmp.Ink(White).IsEmpty());
+    face.DrawString(TPixelView(), TRect(0, 0, 100, 100), 0, 0, "no target", Black);
+}
+
+// --- Drawing ------------------------------------------------------------------------------
+
+TEST(FontEngine, DrawingChangesPixelsOnlyInsideTheClip) {
+    constexpr TPixel Fill = 0x123456;
+    struct Case {
+        TRect Clip;
+        bool Inked;
+    } cases[] = {
+        {TRect(10, 5, 40, 25), true},   {TRect(-10, -10, 20, 20), true},
+        {TRect(0, 0, 200, 200), true},  {TRect(20, 8, 21, 30), true},
+        {TRect(70, 0, 90, 10), false},  {TRect(0, 0, 60, 2), false},
+        {TRect(30, 10, 20, 20), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Clip.Left) + "," + std::to_string(c.Clip.Top) + "," +
+                     std::to_string(c.Clip.Right) + "," + std::to_string(c.Clip.Bottom));
+        TBitmap bmp(60, 30, Fill);
+        Arial13().DrawString(bmp.View(), c.Clip, 2, 4, "Hello World", Black);
+        const TRect inside = Intersect(c.Clip, bmp.Bounds());
+        int changed = 0;
+        for (int y = 0; y < bmp.Height; ++y)
+            for (int x = 0; x < bmp.Width; ++x)
+                if (bmp.At(x, y) != Fill) {
+                    ++changed;
+                    EXPECT_TRUE(inside.Contains(x, y)) << x << "," << y;
+                }
+        EXPECT_EQ(changed > 0, c.Inked);
+    }
+}
+
+TEST(FontEngine, BlackOnWhiteIsGreyInsideTheCellAndWhiteOutside) {
+    for (const char* name : {"Arial", "Times New Roman", "System"}) {
+        SCOPED_TRACE(name);
+        const TFontFace& face = Engine().Face({name, -13});
+        TBitmap bmp(140, 40, White);
+        const int x = 7, y = 9;
+        face.DrawString(bmp.View(), bmp.Bounds(), x, y, "Hello Wide", Black);
+        const TRect cell(x, y, x + face.TextWidth("Hello Wide"), y + face.TextHeight());
+        int darkest = 255;
+        for (int py = 0; py < bmp.Height; ++py)
+            for (int px = 0; px < bmp.Width; ++px) {
+                const TPixel p = bmp.At(px, py);
+                if (!cell.Contains(px, py)) {
+                    EXPECT_EQ(p, White) << px << "," << py;
+                }
+                EXPECT_TRUE((p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == (p >> 16)) << p;
+                darkest = std::min(darkest, static_cast<int>(p & 0xFF));
+            }
+        EXPECT_LE(darkest, 0x20);
+    }
+}
+
+TEST(FontEngine, BlendingFollowsTheFormulaPerChannel) {
+    // White on black yields each pixel's coverage a; the same text in another colour over
+    // another background must then give dst + (src - dst) * a / 255 in every channel.
+    const std::string text = "Blend @%&$ ijk WMW 0123 \xc3\xa9 Qgy";
+    const TPixel src = 0x6496C8, dst = 0x0A1E32;
+    for (const TFontRequest& request :
+         {TFontRequest{"Arial", -13}, TFontRequest{"System"}, TFontRequest{"Arial", -27, true}}) {
+        SCOPED_TRACE(request.Name);
+        const TFontFace& face = Engine().Face(request);
+        TBitmap coverage(400, 40, Black), mixed(400, 40, dst);
+        face.DrawString(coverage.View(), coverage.Bounds(), 2, 2, text, White);
+        face.DrawString(mixed.View(), mixed.Bounds(), 2, 2, text, src);
+        int partial = 0;
+        for (size_t i = 0; i < coverage.Pixels.size(); ++i) {
+            const int a = coverage.Pixels[i] & 0xFF;
+            partial += a > 0 && a < 255;
+            for (int shift : {0, 8, 16}) {
+                const int d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
+                ASSERT_EQ(static_cast<int>((mixed.Pixels[i] >> shift) & 0xFF),
+                          d + (s - d) * a / 255)
+                    << i << " a=" << a;
+            }
+        }
+        EXPECT_GT(partial, 0); // anti-aliased edges exist
+    }
+}
+
+TEST(FontEngine, BlendingInterpolatesEachChannel) {
+    // Red text over blue: every pixel is a * red + (255 - a) * blue with the same a.
+    TBitmap bmp(80, 24, 0x0000FF);
+    Arial13().DrawString(bmp.View(), bmp.Bounds(), 2, 2, "Blend &@%", 0xFF0000);
+    bool partial = false;
+    for (TPixel p : bmp.Pixels) {
+        const int r = p >> 16, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        EXPECT_EQ(g, 0);
+        EXPECT_EQ(r + b, 255) << std::hex << p;
+        partial |= r > 0 && r < 255;
+    }
+    EXPECT_TRUE(partial); // anti-aliased edges exist
+}
+
+TEST(FontEngine, UnderlineAndStrikeOutDrawFullRows) {
+    struct Case {
+        bool Underline, StrikeOut;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Underline) + std::to_string(c.StrikeOut));
+        const TFontFace& face =
+            Engine().Face({"Arial", -13, false, false, c.Underline, c.StrikeOut});
+        TBitmap bmp(80, 24, White);
+        const int x = 3, y = 2, width = face.TextWidth("Hi Hi");
+        face.DrawString(bmp.View(), bmp.Bounds(), x, y, "Hi Hi", Black);
+        const int baseline = y + face.Ascent();
+        bool below = false, above = false;
+        for (int row = y; row < y + face.TextHeight(); ++row)
+            if (bmp.RowAll(row, x, x + width, Black)) (row >= baseline ? below : above) = true;
+        EXPECT_EQ(below, c.Underline);
+        EXPECT_EQ(above, c.StrikeOut);
+    }
+}
+
+// --- Block layout -------------------------------------------------------------------------
+
+TEST(TextLayout, AcceleratorOfFindsTheFirstPrefixedCharacter) {
+    struct Case {
+        const char* Caption;
+        char Key;
+    } cases[] = {
+        {"&File", 'F'},
+        {"E&xit", 'X'},
+        {"&&File", 0},
+        {"A&&B&c", 'C'},
+        {"Trailing&", 0},
+        {"", 0},
+        {"plain", 0},
+        {"&1st", '1'},
+        {"&a&b", 'A'},
+        {"&&&d", 'D'},
+        {"\xc3\xa9&\xc3\xa9", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AcceleratorOf(c.Caption), c.Key) << c.Caption;
+}
+
+TEST(TextLayout, PrefixesUnderlineTheAcceleratorOnly) {
+    const TFontFace& face = Arial13();
+    struct Case {
+        const char* Text;
+        unsigned Flags;
+        const char* Shown; // what is measured
+        bool Underlined;
+    } cases[] = {
+        {"&M", 0, "M", true},    {"M", 0, "M", false},
+        {"&&M", 0, "&M", false}, {"&M", DT_NOPREFIX, "&M", false},
+        {"M&", 0, "M", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TRect box(0, 0, 100, 20);
+        const TRect calc =
+            DrawTextBlock(face, TPixelView(), box, box, c.Text, c.Flags | DT_CALCRECT, Black);
+        EXPECT_EQ(calc.Width(), face.TextWidth(c.Shown));
+        TBitmap bmp(100, 20, White);
+        DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, c.Text, c.Flags, Black);
+        // Only a bar is solid black below the baseline ('&' may overshoot it in grey).
+        bool bar = false;
+        for (int row = face.Ascent(); row < bmp.Height; ++row)
+            for (int x = 0; x < bmp.Width; ++x)
+                bar |= bmp.At(x, row) == Black;
+        EXPECT_EQ(bar, c.Underlined);
+    }
+}
+
+TEST(TextLayout, AcceleratorUnderlineSpansItsCharacter) {
+    const TFontFace& face = Arial13();
+    TBitmap bmp(100, 20, White);
+    DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(0, 0, 100, 20), "x&MH", 0, Black);
+    // Nothing else is solid black below the baseline (round letters may overshoot in grey).
+    TRect bar;
+    for (int row = face.Ascent(); row < bmp.Height; ++row)
+        for (int x = 0; x < bmp.Width; ++x)
+            if (bmp.At(x, row) == Black) bar = Union(bar, TRect(x, row, x + 1, row + 1));
+    EXPECT_EQ(bar.Left, face.TextWidth("x"));
+    EXPECT_EQ(bar.Right, face.TextWidth("xM"));
+}
+
+TEST(TextLayout, LinesAlignLeftCentreAndRight) {
+    const TFontFace& face = Arial13();
+    const TRect box(10, 0, 190, 20);
+    const int width = face.TextWidth("Hi");
+    struct Case {
+        unsigned Flags;
+        int ExpectedLeft; // of the returned rectangle
+    } cases[] = {
+        {DT_LEFT, 10},
+        {DT_CENTER, 10 + (180 - width) / 2},
+        {DT_RIGHT, 190 - width},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Flags);
+        TBitmap bmp(200, 20, White);
+        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, "Hi",
+                                      c.Flags | DT_SINGLELINE, Black);
+        EXPECT_EQ(r, TRect(c.ExpectedLeft, 0, c.ExpectedLeft + width, face.TextHeight()));
+        const TRect ink = bmp.Ink(White);
+        const int gapLeft = ink.Left - box.Left, gapRight = box.Right - ink.Right;
+        const int off = c.Flags == DT_LEFT    ? gapLeft
+                        : c.Flags == DT_RIGHT ? gapRight
+                                              : std::abs(gapLeft - gapRight);
+        EXPECT_LE(off, 2);
+        EXPECT_GE(gapLeft, 0);
+        EXPECT_GE(gapRight, 0);
+    }
+}
+
+TEST(TextLayout, EachLineIsCentredOnItsOwn) {
+    const TFontFace& face = Arial13();
+    TBitmap bmp(200, 40, White);
+    DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(0, 0, 200, 40), "WWWWWW\nii", DT_CENTER,
+                  Black);
+    for (int line = 0; line < 2; ++line) {
+        TRect ink;
+        for (int y = line * face.TextHeight(); y < (line + 1) * face.TextHeight(); ++y)
+            for (int x = 0; x < bmp.Width; ++x)
+                if (bmp.At(x, y) != White) ink = Union(ink, TRect(x, y, x + 1, y + 1));
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_LE(std::abs(ink.Left - (200 - ink.Right)), 2) << line;
+    }
+}
+
+TEST(TextLayout, VerticalPlacementNeedsSingleLine) {
+    const TFontFace& face = Arial13();
+    const int h = face.TextHeight();
+    const TRect box(0, 0, 100, 50);
+    struct Case {
+        unsigned Flags;
+        int Top;
+    } cases[] = {
+        {DT_SINGLELINE, 0},
+        {DT_SINGLELINE | DT_VCENTER, (50 - h) / 2},
+        {DT_SINGLELINE | DT_BOTTOM, 50 - h},
+        {DT_VCENTER, 0},
+        {DT_BOTTOM, 0},
+    };
+    for (const Case& c : cases) {
+        TBitmap bmp(100, 50, White);
+        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, "Mid", c.Flags, Black);
+        EXPECT_EQ(r.Top, c.Top) << c.Flags;
+        const TRect ink = bmp.Ink(White);
+        EXPECT_GE(ink.Top, c.Top);
+        EXPECT_LE(ink.Bottom, c.Top + h);
+    }
+}
+
+TEST(TextLayout, LineBreaksAndWordWrapCountLines) {
+    const TFontFace& face = Arial13();
+    const std::string four = "aaa aaa aaa aaa";
+    struct Case {
+        std::string Text;
+        int Width;
+        unsigned Flags;
+        int Lines;
+    } cases[] = {
+        {four, face.TextWidth("aaa aaa"), DT_WORDBREAK, 2},
+        {four, face.TextWidth("aaa aaa") - 1, DT_WORDBREAK, 4},
+        {four, face.TextWidth(four), DT_WORDBREAK, 1},
+        {four, 1, DT_WORDBREAK, 4},
+        {four, 1, 0, 1},
+        {"aaaaaaaaaaaa b", 10, DT_WORDBREAK, 2},
+        {"a\nb\r\nc\rd", 500, 0, 4},
+        {"a\nb\r\nc\rd", 500, DT_WORDBREAK, 4},
+        {"a\nb\r\nc", 500, DT_SINGLELINE, 1},
+        {"a\n", 500, 0, 2},
+        {"", 500, DT_WORDBREAK, 0},
+        {"&File &Edit", face.TextWidth("File"), DT_WORDBREAK, 2},
+        {"x\n" + four, face.TextWidth("aaa aaa"), DT_WORDBREAK, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text + " @" + std::to_string(c.Width));
+        EXPECT_EQ(LineCount(face, TRect(0, 0, c.Width, 100), c.Text, c.Flags), c.Lines);
+    }
+}
+
+TEST(TextLayout, CalcRectMeasuresTheWidestLine) {
+    const TFontFace& face = Arial13();
+    const int h = face.TextHeight();
+    const int tab = 8 * face.AveCharWidth();
+    ASSERT_LT(face.TextWidth("a"), tab);
+    struct Case {
+        std::string Text;
+        int Width;
+        unsigned Flags;
+        TRect Expected;
+    } cases[] = {
+        {"short\nmuch longer", 500, 0, TRect(5, 7, 5 + face.TextWidth("much longer"), 7 + 2 * h)},
+        // a word wider than the box stands alone, whole: the rectangle grows past the box
+        {"aaaaaaaaaaaa b", 10, DT_WORDBREAK,
+         TRect(5, 7, 5 + face.TextWidth("aaaaaaaaaaaa"), 7 + 2 * h)},
+        // spaces where a line wraps do not count
+        {"aaa   aaa", face.TextWidth("aaa  "), DT_WORDBREAK,
+         TRect(5, 7, 5 + face.TextWidth("aaa"), 7 + 2 * h)},
+        {"a\tb", 500, 0, TRect(5, 7, 5 + face.TextWidth("a b"), 7 + h)},
+        {"a\tb", 500, DT_EXPANDTABS, TRect(5, 7, 5 + tab + face.TextWidth("b"), 7 + h)},
+        {"", 500, 0, TRect(5, 7, 5, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TBitmap bmp(10, 10, White);
+        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(5, 7, 5 + c.Width, 60),
+                                      c.Text, c.Flags | DT_CALCRECT, Black);
+        EXPECT_EQ(r, c.Expected);
+        EXPECT_TRUE(bmp.Ink(White).IsEmpty()); // measuring draws nothing
+    }
+}
+
+TEST(TextLayout, ClipsToTheBoxUnlessNoClip) {
+    const TFontFace& face = Arial13();
+    const TRect box(10, 5, 20, 25);
+    struct Case {
+        unsigned Flags;
+        TRect Clip;
+        TRect Allowed;
+        bool OutsideBox;
+    } cases[] = {
+        {0, TRect(0, 0, 60, 30), box, false},
+        {DT_NOCLIP, TRect(0, 0, 60, 30), TRect(0, 0, 60, 30), true},
+        {DT_NOCLIP, TRect(0, 0, 30, 30), TRect(0, 0, 30, 30), true},
+        {0, TRect(0, 0, 15, 30), TRect(10, 5, 15, 25), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Flags);
+        TBitmap bmp(60, 30, White);
+        DrawTextBlock(face, bmp.View(), c.Clip, box, "Hello World", c.Flags | DT_SINGLELINE, Black);
+        bool outside = false;
+        for (int y = 0; y < bmp.Height; ++y)
+            for (int x = 0; x < bmp.Width; ++x)
+                if (bmp.At(x, y) != White) {
+                    EXPECT_TRUE(c.Allowed.Contains(x, y)) << x << "," << y;
+                    outside |= !box.Contains(x, y);
+                }
+        EXPECT_EQ(outside, c.OutsideBox);
+    }
+}
+
+TEST(TextLayout, FaceDecorationsApplyToEveryLine) {
+    const TFontFace& face = Engine().Face({"Arial", -13, false, false, true});
+    TBitmap bmp(100, 40, White);
+    DrawTextBlock(face, bmp.View(), bmp.Bounds(), bmp.Bounds(), "Hi Hi\nHi Hi", 0, Black);
+    for (int line = 0; line < 2; ++line) {
+        bool underlined = false;
+        const int top = line * face.TextHeight();
+        for (int row = top + face.Ascent(); row < top + face.TextHeight(); ++row)
+            underlined |= bmp.RowAll(row, 0, face.TextWidth("Hi Hi"), Black);
+        EXPECT_TRUE(underlined) << line;
+    }
+}
