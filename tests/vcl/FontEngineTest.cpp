@@ -574,6 +574,7 @@ TEST(TextLayout, LineBreaksAndWordWrapCountLines) {
         {four, face.TextWidth(four), DT_WORDBREAK, 1},
         {four, 1, DT_WORDBREAK, 4},
         {four, 1, 0, 1},
+        {four, 1, DT_WORDBREAK | DT_SINGLELINE, 1},
         {"aaaaaaaaaaaa b", 10, DT_WORDBREAK, 2},
         {"a\nb\r\nc\rd", 500, 0, 4},
         {"a\nb\r\nc\rd", 500, DT_WORDBREAK, 4},

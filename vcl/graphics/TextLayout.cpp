@@ -65,7 +65,7 @@ public:
     // The line that starts at pos. With word wrap a line ends before the word that would
     // cross the box width; its trailing spaces don't count and the next line skips them.
     TLine Line(size_t pos) const {
-        const bool wrap = (Flags & DT_WORDBREAK) != 0;
+        const bool wrap = (Flags & DT_WORDBREAK) && !(Flags & DT_SINGLELINE);
         TLine line{pos, pos, pos, 0, false};
         long long x = 0, inked = 0, breakWidth = 0;
         bool inWord = false, canBreak = false;

@@ -26,9 +26,9 @@ enum : unsigned {
 // Draws text in box (clipped to box unless DT_NOCLIP, and always to clip) and returns the
 // rectangle the lines occupy. Lines break at "\n", "\r\n" and "\r"; with DT_WORDBREAK also
 // at spaces to fit the box width, and a word wider than the box stands alone on its line
-// (it is not split). "&x" draws x underlined, "&&" draws '&' (unless DT_NOPREFIX).
-// DT_CALCRECT draws nothing and returns box.Left/Top extended to the widest line and
-// lines x TextHeight(); empty text has no lines.
+// (it is not split). DT_SINGLELINE keeps everything on one line. "&x" draws x underlined,
+// "&&" draws '&' (unless DT_NOPREFIX). DT_CALCRECT draws nothing and returns box.Left/Top
+// extended to the widest line and lines x TextHeight(); empty text has no lines.
 TRect DrawTextBlock(const TFontFace& face, const TPixelView& target, const TRect& clip,
                     const TRect& box, std::string_view text, unsigned flags, TPixel color);
 
