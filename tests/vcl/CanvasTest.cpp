@@ -1,0 +1,179 @@
+#include "vcl/core/Exceptions.h"
+#include "vcl/core/SysUtils.h"
+#include "vcl/graphics/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace vcl;
+
+namespace {
+
+// A source whose every pixel says where it came from.
+std::unique_ptr<TBitmap> Numbered(int w, int h) {
+    auto b = std::make_unique<TBitmap>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b->ScanLine(y)[x] = static_cast<TPixel>(1 + x + 1000 * y);
+    return b;
+}
+
+struct CopyCase {
+    const char* what;
+    int srcW, srcH;
+    TRect src;
+    int dstW, dstH;
+    TRect dst;
+};
+
+// The mapping every CopyRect must follow, pixel by pixel.
+TPixel Expected(const CopyCase& c, TBitmap& src, int x, int y) {
+    const TRect& d = c.dst;
+    const TRect& s = c.src;
+    if (d.IsEmpty() || s.IsEmpty() || !d.Contains(x, y)) return 0;
+    long long sx = s.Left + ((2LL * (x - d.Left) + 1) * s.Width()) / (2LL * d.Width());
+    long long sy = s.Top + ((2LL * (y - d.Top) + 1) * s.Height()) / (2LL * d.Height());
+    if (sx < 0 || sy < 0 || sx >= c.srcW || sy >= c.srcH) return 0;
+    return src.ScanLine(static_cast<int>(sy))[sx];
+}
+
+TEST(CanvasCopyRect, FollowsTheNearestMappingExactly) {
+    const CopyCase cases[] = {
+        {"unscaled, moved", 8, 4, TRect(0, 0, 8, 4), 12, 6, TRect(2, 1, 10, 5)},
+        {"unscaled part", 8, 4, TRect(2, 1, 6, 3), 8, 4, TRect(0, 0, 4, 2)},
+        {"double", 8, 4, TRect(0, 0, 8, 4), 16, 8, TRect(0, 0, 16, 8)},
+        {"half", 8, 4, TRect(0, 0, 8, 4), 4, 2, TRect(0, 0, 4, 2)},
+        {"odd up 3 to 7", 3, 3, TRect(0, 0, 3, 3), 7, 7, TRect(0, 0, 7, 7)},
+        {"odd down 7 to 3", 7, 7, TRect(0, 0, 7, 7), 3, 3, TRect(0, 0, 3, 3)},
+        {"strip stretched to full width", 8, 4, TRect(3, 0, 4, 4), 16, 4, TRect(0, 0, 16, 4)},
+        {"only height scales", 8, 4, TRect(0, 0, 8, 2), 8, 8, TRect(0, 0, 8, 8)},
+        {"one pixel to one pixel", 8, 4, TRect(5, 2, 6, 3), 3, 3, TRect(1, 1, 2, 2)},
+        {"one pixel blown up", 8, 4, TRect(5, 2, 6, 3), 9, 9, TRect(0, 0, 9, 9)},
+        {"clipped by destination", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-3, -1, 9, 5)},
+        {"clipped, scaled", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-5, -2, 11, 6)},
+        {"source partly outside", 8, 4, TRect(-4, -2, 4, 2), 8, 4, TRect(0, 0, 8, 4)},
+        {"source partly outside, scaled", 8, 4, TRect(4, 2, 12, 6), 16, 8, TRect(0, 0, 16, 8)},
+        {"source wholly outside", 8, 4, TRect(20, 20, 28, 24), 8, 4, TRect(0, 0, 8, 4)},
+        {"empty source", 8, 4, TRect(3, 0, 3, 4), 8, 4, TRect(0, 0, 8, 4)},
+        {"empty destination", 8, 4, TRect(0, 0, 8, 4), 8, 4, TRect(2, 2, 2, 4)},
+        {"inverted rectangle draws nothing", 8, 4, TRect(8, 0, 0, 4), 8, 4, TRect(0, 0, 8, 4)},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto src = Numbered(c.srcW, c.srcH);
+        TBitmap dst(c.dstW, c.dstH);
+        dst.Canvas().Brush().Color = clBlack;
+        dst.Canvas().FillRect(TRect(0, 0, c.dstW, c.dstH));
+        dst.Canvas().CopyRect(c.dst, src->Canvas(), c.src);
+        for (int y = 0; y < c.dstH; ++y)
+            for (int x = 0; x < c.dstW; ++x)
+                ASSERT_EQ(dst.ScanLine(y)[x], Expected(c, *src, x, y)) << x << "," << y;
+    }
+}
+
+TEST(CanvasCopyRect, HandComputedColumns) {
+    // 3 source columns onto 7: d -> (2d + 1) * 3 div 14 = 0 0 1 1 1 2 2.
+    auto src = Numbered(3, 1);
+    TBitmap dst(7, 1);
+    dst.Canvas().CopyRect(TRect(0, 0, 7, 1), src->Canvas(), TRect(0, 0, 3, 1));
+    const TPixel want[] = {1, 1, 2, 2, 2, 3, 3};
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(dst.ScanLine(0)[x], want[x]);
+}
+
+TEST(CanvasCopyRect, WithinOneBitmapOverlapping) {
+    for (int dy : {-1, 1}) {
+        auto b = Numbered(4, 6);
+        auto ref = Numbered(4, 6);
+        b->Canvas().CopyRect(TRect(0, 1 + dy, 4, 5 + dy), b->Canvas(), TRect(0, 1, 4, 5));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(b->ScanLine(1 + dy + y)[x], ref->ScanLine(1 + y)[x]) << dy;
+    }
+}
+
+TEST(CanvasFill, FillRectIsClippedToTheBitmap) {
+    TBitmap b(4, 3);
+    EXPECT_EQ(b.ScanLine(0)[0], ColorToPixel(clWhite)); // a blank bitmap is white
+    b.Canvas().Brush().Color = clRed;
+    b.Canvas().FillRect(TRect(-10, 1, 3, 100));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b.ScanLine(y)[x], ColorToPixel(y >= 1 && x < 3 ? clRed : clWhite));
+}
+
+TEST(CanvasFill, RectangleOutlinesWithPenAndFillsWithBrush) {
+    TBitmap b(5, 5);
+    b.Canvas().Pen().Color = clBlack;
+    b.Canvas().Brush().Color = clRed;
+    b.Canvas().Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(b.ScanLine(0)[0], ColorToPixel(clBlack));
+    EXPECT_EQ(b.ScanLine(4)[4], ColorToPixel(clBlack));
+    EXPECT_EQ(b.ScanLine(2)[2], ColorToPixel(clRed));
+}
+
+TEST(CanvasFill, LinesLeaveOutTheEndPoint) {
+    TBitmap b(6, 6);
+    b.Canvas().Pen().Color = clBlack;
+    b.Canvas().MoveTo(1, 1);
+    b.Canvas().LineTo(4, 1);
+    b.Canvas().LineTo(4, 4);
+    EXPECT_EQ(b.Canvas().Pixel(1, 1), clBlack);
+    EXPECT_EQ(b.Canvas().Pixel(3, 1), clBlack);
+    EXPECT_EQ(b.Canvas().Pixel(4, 1), clBlack); // drawn as the start of the second line
+    EXPECT_EQ(b.Canvas().Pixel(4, 3), clBlack);
+    EXPECT_EQ(b.Canvas().Pixel(4, 4), clWhite);
+    EXPECT_EQ(b.Canvas().Pixel(9, 9), -1); // outside
+}
+
+TEST(Bitmap, ResizingKeepsTheOverlapAndWhitensTheRest) {
+    auto b = Numbered(3, 2);
+    b->SetSize(4, 3);
+    EXPECT_EQ(b->ScanLine(1)[2], 1003u);
+    EXPECT_EQ(b->ScanLine(2)[3], ColorToPixel(clWhite));
+    EXPECT_THROW(b->SetSize(32767, 32767), Exception);
+    EXPECT_EQ(b->Width(), 4);
+}
+
+TEST(SysUtils, MulDivRoundsHalvesAwayFromZero) {
+    struct Case {
+        int a, b, c, want;
+    };
+    const Case cases[] = {
+        {1, 1, 2, 1},      {-1, 1, 2, -1},   {3, 1, 2, 2},      {1, -255, 2, -128},
+        {1, -255, 3, -85}, {1, 100, 3, 33},  {2, 100, 3, 67},   {21, 249, 255, 21},
+        {5, 0, 7, 0},      {7, 7, 0, -1},    {-7, -3, 2, 11},   {32767, 32767, 1, 1073676289},
+        {10, 10, -3, -33}, {-10, 10, -3, 33}, {1, 1, 3, 0},     {2, 1, 3, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want) << c.a << "*" << c.b << "/" << c.c;
+}
+
+TEST(SysUtils, RoundHalfEvenAndIntToStr) {
+    EXPECT_EQ(RoundHalfEven(7.5), 8);
+    EXPECT_EQ(RoundHalfEven(4.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(RoundHalfEven(12.5), 12);
+    EXPECT_EQ(RoundHalfEven(13.5), 14);
+    EXPECT_EQ(RoundHalfEven(1e300), 2147483647);
+    EXPECT_EQ(IntToStr(-42), "-42");
+    EXPECT_EQ(IntToStr(0), "0");
+}
+
+TEST(Colors, SystemColoursResolveThroughTheScheme) {
+    EXPECT_EQ(ColorToRGB(clTeal), 0x808000);
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xC0C0C0);
+    EXPECT_EQ(ColorToRGB(clWindowText), 0x000000);
+    EXPECT_EQ(ColorToRGB(clBtnShadow), 0x808080);
+    SetSysColor(15, 0x123456);
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0x123456);
+    ResetSysColors();
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xC0C0C0);
+    TColor c = 0;
+    EXPECT_TRUE(IdentToColor("clTeal", c));
+    EXPECT_EQ(c, clTeal);
+    EXPECT_EQ(ColorToIdent(clWindowText), "clWindowText");
+    EXPECT_FALSE(IdentToColor("clNothing", c));
+    EXPECT_EQ(ColorToPixel(clRed), 0xFF0000u);
+}
+
+} // namespace

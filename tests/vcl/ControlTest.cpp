@@ -1,0 +1,225 @@
+#include "support/HeadlessApp.h"
+#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+// Fills itself with one colour and records when it paints.
+struct Swatch : TGraphicControl {
+    TColor fill;
+    std::vector<std::string>* log;
+    Swatch(TComponent* owner, TColor c, std::vector<std::string>* l = nullptr)
+        : TGraphicControl(owner), fill(c), log(l) {}
+    void Paint() override {
+        if (log) log->push_back(Name());
+        Canvas().Brush().Color = fill;
+        Canvas().FillRect(ClientRect());
+    }
+};
+
+TEST(Control, BoundsAreSigned16BitAndSaturate) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(100, 100);
+    auto* c = new Swatch(form, clRed);
+    c->SetParent(form);
+    c->SetBounds(-40000, 40000, 70000, -5);
+    EXPECT_EQ(c->Left(), -32768);
+    EXPECT_EQ(c->Top(), 32767);
+    EXPECT_EQ(c->Width(), 32767);
+    EXPECT_EQ(c->Height(), 0);
+}
+
+TEST(Control, ControlsListsGraphicChildrenFirst) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(100, 100);
+    auto* p1 = new TPanel(form);
+    p1->SetParent(form);
+    auto* g1 = new Swatch(form, clRed);
+    g1->SetParent(form);
+    auto* p2 = new TPanel(form);
+    p2->SetParent(form);
+    auto* g2 = new Swatch(form, clRed);
+    g2->SetParent(form);
+    ASSERT_EQ(form->ControlCount(), 4);
+    EXPECT_EQ(form->Controls(0), g1);
+    EXPECT_EQ(form->Controls(1), g2);
+    EXPECT_EQ(form->Controls(2), p1);
+    EXPECT_EQ(form->Controls(3), p2);
+}
+
+TEST(Control, AlignmentStacksTopBottomAndClient) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(338, 372);
+    auto* bottom = new TPanel(form);
+    bottom->SetParent(form);
+    bottom->SetBounds(0, 328, 338, 44);
+    bottom->SetAlign(alBottom);
+    auto* client = new TPanel(form);
+    client->SetParent(form);
+    client->SetAlign(alClient);
+    auto* top = new TPanel(form);
+    top->SetParent(form);
+    top->SetBounds(0, 0, 338, 263);
+    top->SetAlign(alTop);
+    int clientResizes = 0;
+    client->OnResize = [&](TObject*) { ++clientResizes; };
+
+    struct Size {
+        int w, h;
+    };
+    for (Size s : {Size{338, 372}, Size{500, 600}, Size{200, 320}, Size{100, 100}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        form->SetClientSize(s.w, s.h);
+        EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, s.w, 263));
+        EXPECT_EQ(bottom->BoundsRect(), Bounds(0, s.h - 44, s.w, 44));
+        EXPECT_EQ(client->BoundsRect(), Bounds(0, 263, s.w, std::max(s.h - 44 - 263, 0)));
+    }
+    EXPECT_GE(clientResizes, 3);
+}
+
+TEST(Control, AlignedChildrenStayInsidePanelInsets) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(338, 372);
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBevelInner(bvLowered);
+    panel->SetBevelWidth(2);
+    panel->SetBorderWidth(2);
+    panel->SetBorderStyle(bsSingle);
+    panel->SetBounds(0, 0, 338, 263);
+    auto* fill = new Swatch(form, clTeal);
+    fill->SetParent(panel);
+    fill->SetAlign(alClient);
+    EXPECT_EQ(fill->BoundsRect(), Bounds(6, 6, 324, 249));
+}
+
+TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(60, 20);
+    form->SetColor(clWhite);
+    auto* under = new Swatch(form, clRed);
+    under->SetParent(form);
+    under->SetBounds(0, 0, 30, 20);
+    auto* over = new Swatch(form, clBlue);
+    over->SetParent(form);
+    over->SetBounds(10, 0, 30, 20);
+    auto* win = new TPanel(form);
+    win->SetParent(form);
+    win->SetBevelOuter(bvNone);
+    win->SetColor(clLime);
+    win->SetBounds(35, 0, 10, 20);
+    // A later graphic child lies above the earlier; the windowed child above both.
+    auto* late = new Swatch(form, clYellow);
+    late->SetParent(form);
+    late->SetBounds(38, 0, 20, 20);
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 5, 5), ColorToPixel(clRed));
+    EXPECT_EQ(env.Pixel(form, 15, 5), ColorToPixel(clBlue));
+    EXPECT_EQ(env.Pixel(form, 36, 5), ColorToPixel(clLime));
+    EXPECT_EQ(env.Pixel(form, 40, 5), ColorToPixel(clLime));
+    EXPECT_EQ(env.Pixel(form, 50, 5), ColorToPixel(clYellow));
+    EXPECT_EQ(env.Pixel(form, 59, 5), ColorToPixel(clWhite));
+}
+
+TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(40, 40);
+    auto* c = new Swatch(form, clRed);
+    c->SetParent(form);
+    c->SetBounds(10, 10, 10, 10);
+    env.App->ProcessMessages();
+    c->Canvas().Brush().Color = clBlue;
+    c->Canvas().FillRect(TRect(-100, -100, 100, 100));
+    TPixelView surface = form->SurfaceView();
+    EXPECT_EQ(surface.Row(10)[10], ColorToPixel(clBlue));
+    EXPECT_EQ(surface.Row(19)[19], ColorToPixel(clBlue));
+    EXPECT_EQ(surface.Row(9)[10], ColorToPixel(clBtnFace == 0 ? 0 : ColorToRGB(clBtnFace)));
+    EXPECT_EQ(surface.Row(20)[20], ColorToPixel(ColorToRGB(clBtnFace)));
+}
+
+TEST(Control, CanvasWithoutParentRaises) {
+    test::HeadlessApp env;
+    auto* c = new Swatch(env.App.get(), clRed);
+    c->SetName("Lonely");
+    try {
+        c->Canvas().FillRect(TRect(0, 0, 5, 5));
+        FAIL() << "drew without a parent";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_STREQ(e.what(), "Control 'Lonely' has no parent window");
+    }
+}
+
+TEST(Control, InvalidateMergesIntoOnePaintAndRefreshPaintsAtOnce) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(100, 40);
+    std::vector<std::string> log;
+    auto* a = new Swatch(form, clRed, &log);
+    a->SetName("A");
+    a->SetParent(form);
+    a->SetBounds(0, 0, 20, 20);
+    auto* b = new Swatch(form, clBlue, &log);
+    b->SetName("B");
+    b->SetParent(form);
+    b->SetBounds(50, 0, 20, 20);
+    env.App->ProcessMessages();
+    log.clear();
+
+    a->Invalidate();
+    a->Invalidate();
+    b->Invalidate();
+    EXPECT_TRUE(log.empty()); // invalidating is not painting
+    env.App->ProcessMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B"}));
+
+    log.clear();
+    a->Canvas().Brush().Color = clLime;
+    a->Canvas().FillRect(a->ClientRect());
+    a->Refresh(); // background, then the control, now
+    EXPECT_EQ(log, std::vector<std::string>{"A"});
+    EXPECT_EQ(form->SurfaceView().Row(5)[5], ColorToPixel(clRed));
+    EXPECT_FALSE(form->HasInvalidArea());
+}
+
+TEST(Control, ChildrenOutsideThePaintedAreaAreSkipped) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(100, 40);
+    std::vector<std::string> log;
+    auto* a = new Swatch(form, clRed, &log);
+    a->SetName("A");
+    a->SetParent(form);
+    a->SetBounds(0, 0, 20, 20);
+    auto* b = new Swatch(form, clBlue, &log);
+    b->SetName("B");
+    b->SetParent(form);
+    b->SetBounds(50, 0, 20, 20);
+    env.App->ProcessMessages();
+    log.clear();
+    b->Repaint();
+    EXPECT_EQ(log, std::vector<std::string>{"B"});
+}
+
+TEST(Control, PresentSendsOnlyTheChangedArea) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(400, 300);
+    auto* c = new Swatch(form, clRed);
+    c->SetParent(form);
+    c->SetBounds(10, 10, 20, 20);
+    env.App->ProcessMessages();
+    const auto* window = env.Screen->Find(form->WindowId());
+    const long long before = window->PresentedPixels;
+    c->Canvas().Brush().Color = clBlue;
+    c->Canvas().FillRect(TRect(0, 0, 5, 5));
+    env.App->ProcessMessages();
+    EXPECT_EQ(window->PresentedPixels - before, 25);
+    EXPECT_EQ(env.Pixel(form, 12, 12), ColorToPixel(clBlue));
+}
+
+} // namespace

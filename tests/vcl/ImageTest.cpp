@@ -1,0 +1,117 @@
+#include "support/HeadlessApp.h"
+#include "vcl/controls/Image.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Icon.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace vcl;
+
+namespace {
+
+std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    auto path = std::filesystem::temp_directory_path() / ("ombrix-image-test-" + name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return path.string();
+}
+
+struct ImageFixture : ::testing::Test {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(200, 200);
+    TImage* image = new TImage(form);
+    void SetUp() override { image->SetParent(form); }
+};
+
+TEST_F(ImageFixture, FirstCanvasMakesABlankBitmapOfTheImageSize) {
+    image->SetBounds(0, 0, 30, 20);
+    TCanvas& canvas = image->Canvas();
+    ASSERT_NE(image->Picture().Bitmap(), nullptr);
+    EXPECT_EQ(image->Picture().Width(), 30);
+    EXPECT_EQ(image->Picture().Height(), 20);
+    EXPECT_EQ(canvas.Pixel(0, 0), clWhite);
+    // The bitmap keeps its size once it exists.
+    image->SetBounds(0, 0, 50, 50);
+    EXPECT_EQ(&image->Canvas(), &canvas);
+    EXPECT_EQ(image->Picture().Width(), 30);
+}
+
+TEST_F(ImageFixture, AutoSizeFollowsLoadsAndDrawing) {
+    image->SetAutoSize(true);
+    TBitmap picture(40, 25);
+    std::string path = WriteTemp("auto.bmp", picture.SaveToBytes());
+    image->Picture().LoadFromFile(path);
+    EXPECT_EQ(image->Width(), 40);
+    EXPECT_EQ(image->Height(), 25);
+    std::remove(path.c_str());
+}
+
+TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
+    TBitmap picture(7, 5);
+    std::string path = WriteTemp("keep.bmp", picture.SaveToBytes());
+    image->Picture().LoadFromFile(path);
+    struct Case {
+        std::string file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no-such-file.bmp", "Cannot open file no-such-file.bmp"},
+        {"picture.gif", "Unknown picture file extension (.gif)"},
+        {"noextension", "Unknown picture file extension (.)"},
+        {WriteTemp("bad.bmp", {'B', 'M', 1, 2, 3}), "Bitmap image is not valid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            image->Picture().LoadFromFile(c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(image->Picture().Width(), 7);
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(ImageFixture, IconHasNoCanvas) {
+    image->Picture().SetGraphic(std::make_unique<TIcon>());
+    try {
+        image->Canvas();
+        FAIL() << "icon gave a canvas";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
+    }
+}
+
+TEST_F(ImageFixture, InvisibleImageIsNeverPainted) {
+    image->SetBounds(0, 0, 10, 10);
+    image->Canvas().Brush().Color = clRed;
+    image->Canvas().FillRect(TRect(0, 0, 10, 10));
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 5, 5), ColorToPixel(clRed));
+    image->SetVisible(false);
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 5, 5), ColorToPixel(ColorToRGB(clBtnFace)));
+}
+
+TEST_F(ImageFixture, StretchAndCenter) {
+    image->SetBounds(0, 0, 20, 20);
+    TBitmap dot(2, 2);
+    dot.Canvas().Brush().Color = clBlue;
+    dot.Canvas().FillRect(TRect(0, 0, 2, 2));
+    image->Picture().SetGraphic(dot.Clone());
+    image->SetCenter(true);
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 10, 10), ColorToPixel(clBlue));
+    EXPECT_NE(env.Pixel(form, 2, 2), ColorToPixel(clBlue));
+    image->SetStretch(true);
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 2, 2), ColorToPixel(clBlue));
+}
+
+} // namespace

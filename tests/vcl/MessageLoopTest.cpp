@@ -1,0 +1,133 @@
+#include "support/HeadlessApp.h"
+#include "vcl/app/Timer.h"
+#include "vcl/controls/GraphicControl.h"
+#include "vcl/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+struct Recorder : TPaintBox {
+    std::vector<std::string>* log;
+    Recorder(TComponent* owner, std::vector<std::string>* l) : TPaintBox(owner), log(l) {}
+    void Paint() override { log->push_back("paint"); }
+};
+
+TEST(MessageLoop, InputAndPostedBeforePaintBeforeTimer) {
+    test::HeadlessApp env;
+    TForm* form = env.ShownForm(100, 100);
+    std::vector<std::string> log;
+    auto* box = new Recorder(form, &log);
+    box->SetParent(form);
+    auto* timer = new TTimer(env.App.get());
+    timer->SetInterval(10);
+    timer->SetOnTimer([&](TObject*) { log.push_back("timer"); });
+    env.App->ProcessMessages();
+    log.clear();
+
+    env.Screen->Advance(10000); // the timer is due
+    box->Invalidate();          // a paint is due
+    env.App->PostMessage([&] { log.push_back("posted"); });
+    box->OnClick = [&](TObject*) { log.push_back("input"); };
+    env.Screen->Click(form->WindowId(), 5, 5);
+    env.App->ProcessMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "input", "paint", "timer"}));
+}
+
+TEST(MessageLoop, ProcessMessagesDispatchesAllWaitingThenReturns) {
+    test::HeadlessApp env;
+    int n = 0;
+    for (int i = 0; i < 5; ++i) env.App->PostMessage([&] { ++n; });
+    const TMicros before = env.Screen->Now();
+    env.App->ProcessMessages();
+    EXPECT_EQ(n, 5);
+    // Something was dispatched: no idle wait.
+    EXPECT_EQ(env.Screen->Now(), before);
+}
+
+TEST(MessageLoop, IdleStepWaitsForTheNextTimerButNeverPastIt) {
+    test::HeadlessApp env;
+    auto* timer = new TTimer(env.App.get());
+    timer->SetInterval(50);
+    int ticks = 0;
+    timer->SetOnTimer([&](TObject*) { ++ticks; });
+    env.App->ProcessMessages(); // nothing waits: the clock moves to the deadline
+    EXPECT_EQ(env.Screen->Now(), 50000);
+    EXPECT_EQ(ticks, 0);
+    env.App->ProcessMessages();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(MessageLoop, PollingLoopFinishesInVirtualTime) {
+    test::HeadlessApp env;
+    auto* timer = new TTimer(env.App.get());
+    timer->SetInterval(50);
+    int ticks = 0;
+    timer->SetOnTimer([&](TObject*) { ++ticks; });
+    int passes = 0;
+    while (ticks < 22) {
+        env.App->ProcessMessages();
+        ++passes;
+    }
+    EXPECT_EQ(env.Screen->Now(), 22 * 50000);
+    EXPECT_LE(passes, 2 * 22 + 1);
+}
+
+TEST(MessageLoop, EscapingExceptionGoesToTheHandlerAndTheLoopGoesOn) {
+    test::HeadlessApp env;
+    std::vector<std::string> errors;
+    env.App->OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
+    int after = 0;
+    env.App->PostMessage([] { throw std::runtime_error("boom"); });
+    env.App->PostMessage([&] { ++after; });
+    env.App->ProcessMessages();
+    EXPECT_EQ(errors, std::vector<std::string>{"boom"});
+    EXPECT_EQ(after, 1);
+}
+
+TEST(MessageLoop, ShowExceptionAppendsFullStop) {
+    test::HeadlessApp env;
+    std::string shown;
+    env.App->ErrorBoxHandler = [&](const std::string& text) { shown = text; };
+    env.App->PostMessage([] { throw std::runtime_error("Cannot open file skyline.bmp"); });
+    env.App->ProcessMessages();
+    EXPECT_EQ(shown, "Cannot open file skyline.bmp.");
+}
+
+TEST(MessageLoop, RunEndsWhenMainFormCloses) {
+    test::HeadlessApp env;
+    TForm* form = nullptr;
+    env.App->CreateForm(form);
+    EXPECT_EQ(env.App->MainForm(), form);
+    env.Screen->At(1000, [&] { env.Screen->CloseQuery(form->WindowId()); });
+    env.App->Run();
+    EXPECT_TRUE(env.App->Terminated());
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST(MessageLoop, FirstShowDeliversOneSizeNotification) {
+    test::HeadlessApp env;
+    TForm* form = nullptr;
+    env.App->CreateForm(form);
+    int resizes = 0;
+    form->OnResize = [&](TObject*) { ++resizes; };
+    form->Show();
+    env.App->ProcessMessages();
+    form->Hide();
+    form->Show();
+    env.App->ProcessMessages();
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST(MessageLoop, WaitingForeverIsAnErrorNotAHang) {
+    test::HeadlessApp env;
+    EXPECT_THROW(env.App->HandleMessage(), Exception);
+}
+
+} // namespace
