@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine (packages), builds the program and runs the
+# demonstration: in a window when there is a display, otherwise it records the sequence
+# to an animated GIF and says where it is.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+cd "$root"
+bash scripts/setup.sh
+bash scripts/build.sh "$root/build" -DOMBRIX_BENCHMARKS=OFF >/dev/null
+bin="$root/build/demo"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cd "$bin" && exec ./ombrix-demo
+fi
+out="$root/ombrix-sequence.gif"
+cd "$bin" && ./ombrix-record sequence --gif "$out"
+echo "No display here: the demonstration's sequence was recorded to $out"
