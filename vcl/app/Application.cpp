@@ -21,7 +21,8 @@ TApplication::TApplication(std::unique_ptr<TScreenBackend> backend)
 
 TApplication::~TApplication() {
     // Forms are owned components: free them while the screen and timers still exist.
-    while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
     FTimers.clear();
     Screen = nullptr;
     FScreen.reset();
@@ -34,7 +35,8 @@ void TApplication::FormCreated(TCustomForm* form) {
 
 void TApplication::Run() {
     if (FMainForm) FMainForm->Show();
-    while (!FTerminated) HandleMessage();
+    while (!FTerminated)
+        HandleMessage();
 }
 
 void TApplication::ProcessMessages() {
@@ -42,7 +44,8 @@ void TApplication::ProcessMessages() {
     // this call from returning.
     TMicros dueBy = FBackend->Now();
     bool dispatched = false;
-    while (ProcessMessage(dueBy)) dispatched = true;
+    while (ProcessMessage(dueBy))
+        dispatched = true;
     PresentAll();
     if (!dispatched) FBackend->IdleWait(NextTimerDeadline());
 }
@@ -53,7 +56,9 @@ void TApplication::HandleMessage() {
     FBackend->WaitEvent(NextTimerDeadline());
 }
 
-void TApplication::PostMessage(std::function<void()> message) { FQueue.push_back(std::move(message)); }
+void TApplication::PostMessage(std::function<void()> message) {
+    FQueue.push_back(std::move(message));
+}
 
 template <class F> void TApplication::Guarded(F&& f) {
     try {
@@ -150,11 +155,14 @@ void TApplication::StopTimer(int id) {
 
 TMicros TApplication::NextTimerDeadline() const {
     TMicros next = NoDeadline;
-    for (const TimerSlot& slot : FTimers) next = std::min(next, slot.Next);
+    for (const TimerSlot& slot : FTimers)
+        next = std::min(next, slot.Next);
     return next;
 }
 
-int TApplication::LiveTimerCount() const { return static_cast<int>(FTimers.size()); }
+int TApplication::LiveTimerCount() const {
+    return static_cast<int>(FTimers.size());
+}
 
 void TApplication::FormNeedsPaint(TCustomForm* form) {
     if (std::find(FPaintPending.begin(), FPaintPending.end(), form) == FPaintPending.end())
@@ -169,10 +177,13 @@ void TApplication::FormRemoved(TCustomForm* form) {
 }
 
 void TApplication::PresentAll() {
-    for (TCustomForm* form : FForms) form->Present();
+    for (TCustomForm* form : FForms)
+        form->Present();
 }
 
-void TApplication::EndModal(TCustomForm* form) { std::erase(FModalStack, form); }
+void TApplication::EndModal(TCustomForm* form) {
+    std::erase(FModalStack, form);
+}
 
 void TApplication::HandleException(const std::exception& error) {
     if (OnException)

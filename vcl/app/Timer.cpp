@@ -6,7 +6,9 @@ namespace vcl {
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
-TTimer::~TTimer() { KillTimer(); }
+TTimer::~TTimer() {
+    KillTimer();
+}
 
 void TTimer::SetInterval(uint16_t interval) {
     if (interval == FInterval) return;

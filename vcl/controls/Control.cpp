@@ -49,7 +49,8 @@ void TControl::SetParent(TWinControl* parent) {
 
 TCustomForm* TControl::ParentForm() const {
     const TControl* c = this;
-    while (c->FParent) c = c->FParent;
+    while (c->FParent)
+        c = c->FParent;
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
 }
 
@@ -184,14 +185,16 @@ void TControl::MouseMove(uint16_t shift, int x, int y) {
 }
 
 void TControl::MouseUp(int button, uint16_t shift, int x, int y) {
-    const bool click = FMouseDownInside && button == mbLeft && x >= 0 && y >= 0 && x < FWidth &&
-                       y < FHeight;
+    const bool click =
+        FMouseDownInside && button == mbLeft && x >= 0 && y >= 0 && x < FWidth && y < FHeight;
     FMouseDownInside = false;
     if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
     if (click) Click();
 }
 
-bool TControl::MouseWheel(int, uint16_t) { return false; }
+bool TControl::MouseWheel(int, uint16_t) {
+    return false;
+}
 
 void TControl::Click() {
     if (OnClick) OnClick(this);

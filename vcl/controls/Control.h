@@ -117,7 +117,10 @@ public:
     virtual void Click();
     virtual void DblClick();
     // Alt+key or a key press that may be this control's accelerator; true when taken.
-    virtual bool DialogChar(char upperKey) { (void)upperKey; return false; }
+    virtual bool DialogChar(char upperKey) {
+        (void)upperKey;
+        return false;
+    }
 
     // Draws the control on its parent's surface (graphic controls; windowed ones paint
     // themselves through their own Paint).

@@ -100,7 +100,7 @@ void TPanel::Paint() {
     if (Caption().empty()) return;
     canvas.Font().Assign(Font());
     canvas.Brush().Style = bsClear;
-    unsigned align = FAlignment == taLeftJustify  ? DT_LEFT
+    unsigned align = FAlignment == taLeftJustify    ? DT_LEFT
                      : FAlignment == taRightJustify ? DT_RIGHT
                                                     : DT_CENTER;
     canvas.DrawText(Caption(), rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align);

@@ -47,10 +47,13 @@ void TComponent::SetDesigning(bool designing) {
         FComponentState |= csDesigning;
     else
         FComponentState &= ~csDesigning;
-    for (TComponent* c : FComponents) c->SetDesigning(designing);
+    for (TComponent* c : FComponents)
+        c->SetDesigning(designing);
 }
 
-void TComponent::Loaded() { FComponentState &= ~csLoading; }
+void TComponent::Loaded() {
+    FComponentState &= ~csLoading;
+}
 
 void TComponent::ComponentRemoved(TComponent*) {}
 
@@ -68,7 +71,8 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::NotifyRemoval(TComponent* removed) {
     if (IsDestroying()) return;
     ComponentRemoved(removed);
-    for (TComponent* c : FComponents) c->ComponentRemoved(removed);
+    for (TComponent* c : FComponents)
+        c->ComponentRemoved(removed);
 }
 
 } // namespace vcl

@@ -21,7 +21,9 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(r);
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 int RoundHalfEven(double value) {
     if (std::isnan(value)) return 0;
@@ -41,12 +43,14 @@ bool SameText(const std::string& a, const std::string& b) {
 }
 
 std::string UpperCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 std::string LowerCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 

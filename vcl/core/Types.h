@@ -50,7 +50,9 @@ struct TRect {
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
-constexpr TRect Rect(long long l, long long t, long long r, long long b) { return TRect(l, t, r, b); }
+constexpr TRect Rect(long long l, long long t, long long r, long long b) {
+    return TRect(l, t, r, b);
+}
 constexpr TRect Bounds(long long l, long long t, long long w, long long h) {
     return TRect(l, t, l + w, t + h);
 }

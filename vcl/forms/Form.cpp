@@ -9,7 +9,9 @@ namespace vcl {
 
 namespace {
 
-TScreenBackend* Backend() { return Application ? &Application->Backend() : nullptr; }
+TScreenBackend* Backend() {
+    return Application ? &Application->Backend() : nullptr;
+}
 
 bool Touching(const TRect& a, const TRect& b) {
     return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
@@ -40,9 +42,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 
 TPoint TCustomForm::FrameSize() const {
     switch (FBorderStyle) {
-    case bsNone: return TPoint{0, 0};
-    case bsSingle: return TPoint{2, 21};
-    default: return TPoint{8, 27}; // 4-pixel frame each side and a 19-pixel caption
+    case bsNone:
+        return TPoint{0, 0};
+    case bsSingle:
+        return TPoint{2, 21};
+    default:
+        return TPoint{8, 27}; // 4-pixel frame each side and a 19-pixel caption
     }
 }
 
@@ -131,7 +136,8 @@ int TCustomForm::ShowModal() {
     Show();
     Application->BeginModal(this);
     try {
-        while (FModalResult == mrNone && !Application->Terminated()) Application->HandleMessage();
+        while (FModalResult == mrNone && !Application->Terminated())
+            Application->HandleMessage();
     } catch (...) {
         Application->EndModal(this);
         FModal = false;
@@ -256,7 +262,8 @@ void TCustomForm::AddDamage(const TRect& area) {
     FDamage.push_back(merged);
     if (FDamage.size() > 16) {
         TRect all;
-        for (const TRect& d : FDamage) all = Union(all, d);
+        for (const TRect& d : FDamage)
+            all = Union(all, d);
         FDamage.assign(1, all);
     }
 }
@@ -278,7 +285,9 @@ TCustomForm::TPaintClip::TPaintClip(TCustomForm& form, const TRect& clip) : FFor
     form.FPaintClips.push_back(Intersect(form.PaintClip(), clip));
 }
 
-TCustomForm::TPaintClip::~TPaintClip() { FForm.FPaintClips.pop_back(); }
+TCustomForm::TPaintClip::~TPaintClip() {
+    FForm.FPaintClips.pop_back();
+}
 
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
@@ -303,19 +312,27 @@ void TCustomForm::HandleInput(const TInputEvent& event) {
         SetBounds(event.X, event.Y, Width(), Height());
         FApplyingNativeSize = false;
         break;
-    case TInputKind::CloseQuery: Close(); break;
+    case TInputKind::CloseQuery:
+        Close();
+        break;
     case TInputKind::MouseDown:
     case TInputKind::MouseUp:
     case TInputKind::MouseMove:
-    case TInputKind::MouseWheel: HandleMouse(event); break;
-    case TInputKind::KeyDown: HandleKeyDown(event.Key, event.Shift); break;
+    case TInputKind::MouseWheel:
+        HandleMouse(event);
+        break;
+    case TInputKind::KeyDown:
+        HandleKeyDown(event.Key, event.Shift);
+        break;
     case TInputKind::KeyUp:
         if (FActiveControl) FActiveControl->KeyUp(event.Key, event.Shift);
         break;
     case TInputKind::Char:
-        if (FActiveControl && !(event.Shift & (ssAlt | ssCtrl))) FActiveControl->KeyPress(event.Text);
+        if (FActiveControl && !(event.Shift & (ssAlt | ssCtrl)))
+            FActiveControl->KeyPress(event.Text);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -354,7 +371,8 @@ void TCustomForm::HandleMouse(const TInputEvent& event) {
         if (FActiveControl && !FActiveControl->ContainsControl(target))
             FActiveControl->MouseWheel(event.WheelDelta, event.Shift);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

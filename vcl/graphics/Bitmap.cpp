@@ -15,11 +15,15 @@ void TBitmapCanvas::Prepare() {
     FClip = TRect(0, 0, FBitmap.FWidth, FBitmap.FHeight);
 }
 
-void TBitmapCanvas::Changed(const TRect&) { FBitmap.CanvasChanged(); }
+void TBitmapCanvas::Changed(const TRect&) {
+    FBitmap.CanvasChanged();
+}
 
 TBitmap::TBitmap() : FCanvas(std::make_unique<TBitmapCanvas>(*this)) {}
 
-TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
+TBitmap::TBitmap(int width, int height) : TBitmap() {
+    SetSize(width, height);
+}
 
 TBitmap::~TBitmap() = default;
 
@@ -32,8 +36,8 @@ void TBitmap::SetSize(int width, int height) {
     std::vector<TPixel> pixels(static_cast<size_t>(width) * height, ColorToPixel(clWhite));
     const int keepW = std::min(width, FWidth), keepH = std::min(height, FHeight);
     for (int y = 0; y < keepH; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * width], &FPixels[static_cast<size_t>(y) * FWidth],
-                    sizeof(TPixel) * keepW);
+        std::memcpy(&pixels[static_cast<size_t>(y) * width],
+                    &FPixels[static_cast<size_t>(y) * FWidth], sizeof(TPixel) * keepW);
     FPixels.swap(pixels);
     FWidth = width;
     FHeight = height;

@@ -41,9 +41,7 @@ public:
     void SetSize(int width, int height);
 
     TCanvas& Canvas() { return *FCanvas; }
-    TPixelView View() {
-        return TPixelView{FPixels.data(), FWidth, FHeight, FWidth};
-    }
+    TPixelView View() { return TPixelView{FPixels.data(), FWidth, FHeight, FWidth}; }
     TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
 
     void DrawOn(TCanvas& canvas, const TRect& rect) override;

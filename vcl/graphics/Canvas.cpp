@@ -18,19 +18,23 @@ struct IRect {
 };
 
 IRect Clip(const IRect& a, const TRect& b) {
-    return IRect{std::max<int>(a.L, b.Left), std::max<int>(a.T, b.Top),
-                 std::min<int>(a.R, b.Right), std::min<int>(a.B, b.Bottom)};
+    return IRect{std::max<int>(a.L, b.Left), std::max<int>(a.T, b.Top), std::min<int>(a.R, b.Right),
+                 std::min<int>(a.B, b.Bottom)};
 }
 
 IRect Moved(const TRect& r, int dx, int dy) {
     return IRect{r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
-TRect Narrow(const IRect& r) { return TRect(r.L, r.T, r.R, r.B); }
+TRect Narrow(const IRect& r) {
+    return TRect(r.L, r.T, r.R, r.B);
+}
 
 } // namespace
 
-TCanvas::TCanvas() { FFont.SetColor(clWindowText); }
+TCanvas::TCanvas() {
+    FFont.SetColor(clWindowText);
+}
 TCanvas::~TCanvas() = default;
 
 void TCanvas::Changed(const TRect&) {}
@@ -48,7 +52,8 @@ TRect TCanvas::ClipRect() {
 void TCanvas::FillTarget(const TRect& r, TPixel pixel) {
     if (r.IsEmpty()) return;
     const int width = r.Width();
-    for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(FTarget.Row(y) + r.Left, width, pixel);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill_n(FTarget.Row(y) + r.Left, width, pixel);
     Changed(r);
 }
 
@@ -101,7 +106,9 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
     Changed(ToTarget(rect));
 }
 
-void TCanvas::MoveTo(int x, int y) { FPenPos = TPoint{x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    FPenPos = TPoint{x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     Prepare();
@@ -192,8 +199,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
         CopyScaled(dn, cn, src, sn);
 }
 
-void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src,
-                           const TRect& s) {
+void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s) {
     const int dx = s.Left - d.Left, dy = s.Top - d.Top;
     // Columns whose source lies inside the source pixels.
     const int x0 = std::max<int>(c.Left, -dx);
@@ -224,15 +230,18 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
     };
     // The mapping is monotonic, so the columns that land inside the source form one run.
     int x0 = c.Left, x1 = c.Right;
-    while (x0 < x1 && sourceColumn(x0) < 0) ++x0;
-    while (x1 > x0 && sourceColumn(x1 - 1) >= src.Width) --x1;
+    while (x0 < x1 && sourceColumn(x0) < 0)
+        ++x0;
+    while (x1 > x0 && sourceColumn(x1 - 1) >= src.Width)
+        --x1;
     if (x0 >= x1) return;
     const int n = x1 - x0;
     const bool sameWidth = sw == dw;
     const bool onePixelWide = sw == 1;
     if (!sameWidth && !onePixelWide) {
         FColumnMap.resize(n);
-        for (int i = 0; i < n; ++i) FColumnMap[i] = sourceColumn(x0 + i);
+        for (int i = 0; i < n; ++i)
+            FColumnMap[i] = sourceColumn(x0 + i);
     }
     const int firstColumn = sourceColumn(x0);
     int previousRow = -1, previousY = -1;
@@ -252,7 +261,8 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
                 std::fill_n(out, n, in[firstColumn]);
             } else {
                 const int32_t* map = FColumnMap.data();
-                for (int i = 0; i < n; ++i) out[i] = in[map[i]];
+                for (int i = 0; i < n; ++i)
+                    out[i] = in[map[i]];
             }
         }
         previousRow = row;

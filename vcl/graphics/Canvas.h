@@ -33,7 +33,7 @@ public:
     void Rectangle(int left, int top, int right, int bottom) {
         Rectangle(TRect(left, top, right, bottom));
     }
-    void FrameRect(const TRect& rect); // one-pixel outline in the brush colour
+    void FrameRect(const TRect& rect);     // one-pixel outline in the brush colour
     void DrawFocusRect(const TRect& rect); // dotted outline, inverting
     void MoveTo(int x, int y);
     void LineTo(int x, int y); // the end point is not drawn, as on the original platform

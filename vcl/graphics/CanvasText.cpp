@@ -40,16 +40,20 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) {
     Changed(clip);
 }
 
-int TCanvas::TextWidth(std::string_view text) { return Face().TextWidth(text); }
+int TCanvas::TextWidth(std::string_view text) {
+    return Face().TextWidth(text);
+}
 
-int TCanvas::TextHeight(std::string_view) { return Face().TextHeight(); }
+int TCanvas::TextHeight(std::string_view) {
+    return Face().TextHeight();
+}
 
 TRect TCanvas::DrawText(std::string_view text, const TRect& rect, unsigned flags) {
     const TFontFace& face = Face();
     Prepare();
     TRect box = rect.Offset(FOriginX, FOriginY);
-    TRect result = DrawTextBlock(face, FTarget, FClip, box, text, flags,
-                                 ResolvePixel(FFont.Color()));
+    TRect result =
+        DrawTextBlock(face, FTarget, FClip, box, text, flags, ResolvePixel(FFont.Color()));
     if (!(flags & DT_CALCRECT)) Changed(Intersect(box, FClip));
     return result.Offset(-FOriginX, -FOriginY);
 }

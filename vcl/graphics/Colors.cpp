@@ -102,7 +102,9 @@ void SetSysColor(int index, TColor rgb) {
     if (index >= 0 && index < SystemColorCount) Scheme()[index] = rgb & 0xFFFFFF;
 }
 
-void ResetSysColors() { Scheme() = DefaultScheme; }
+void ResetSysColors() {
+    Scheme() = DefaultScheme;
+}
 
 bool IdentToColor(const std::string& name, TColor& color) {
     for (const auto& entry : ColorNames)

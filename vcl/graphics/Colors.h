@@ -32,7 +32,9 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNone = 0x1FFFFFFF;
 
 // System colours: the high bit set and the system colour index in the low byte.
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | index); }
+constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0x80000000u | index);
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clActiveCaption = SystemColor(2);
@@ -71,7 +73,9 @@ constexpr TPixel ColorToPixel(TColor rgb) {
 constexpr TColor PixelToColor(TPixel p) {
     return static_cast<TColor>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
 }
-inline TPixel ResolvePixel(TColor color) { return ColorToPixel(ColorToRGB(color)); }
+inline TPixel ResolvePixel(TColor color) {
+    return ColorToPixel(ColorToRGB(color));
+}
 
 // Names as form descriptions write them ("clTeal", "clBtnFace"); false when unknown.
 bool IdentToColor(const std::string& name, TColor& color);

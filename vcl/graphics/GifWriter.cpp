@@ -77,8 +77,10 @@ void TGifWriter::AddFrame(const TPixelView& frame, int delayMs) {
         const TPixel* prev = &FPrevious[static_cast<size_t>(y) * FWidth];
         if (std::memcmp(row, prev, sizeof(TPixel) * FWidth) == 0) continue;
         int l = 0, r = FWidth - 1;
-        while (row[l] == prev[l]) ++l;
-        while (row[r] == prev[r]) --r;
+        while (row[l] == prev[l])
+            ++l;
+        while (row[r] == prev[r])
+            --r;
         left = std::min(left, l);
         right = std::max(right, r);
         top = std::min(top, y);
@@ -102,8 +104,7 @@ void TGifWriter::AddFrame(const TPixelView& frame, int delayMs) {
     FPending.Valid = true;
 }
 
-bool TGifWriter::ExactPalette(const TPixelView& frame, int left, int top, int width,
-                              int height) {
+bool TGifWriter::ExactPalette(const TPixelView& frame, int left, int top, int width, int height) {
     // Up to 256 distinct colours: a palette of exactly those.
     std::fill(FExactIndex.begin(), FExactIndex.end(), int16_t(-1));
     int colors = 0;
@@ -114,7 +115,8 @@ bool TGifWriter::ExactPalette(const TPixelView& frame, int left, int top, int wi
         for (int x = 0; x < width; ++x) {
             const TPixel p = row[x] & 0xFFFFFF;
             size_t h = (p * 2654435761u) >> 22; // 10 bits
-            while (FExactIndex[h] >= 0 && FExactKeys[h] != p) h = (h + 1) & 1023;
+            while (FExactIndex[h] >= 0 && FExactKeys[h] != p)
+                h = (h + 1) & 1023;
             if (FExactIndex[h] < 0) {
                 if (colors == 256) return false;
                 FExactKeys[h] = p;
@@ -183,7 +185,8 @@ void TGifWriter::Quantise(const TPixelView& frame, int left, int top, int width,
             return channel(a, bestChannel) < channel(b, bestChannel);
         });
         long long total = 0;
-        for (uint32_t c : box.Colors) total += FHistogram[c];
+        for (uint32_t c : box.Colors)
+            total += FHistogram[c];
         long long half = 0;
         size_t cut = 0;
         while (cut < box.Colors.size() - 1 && half + FHistogram[box.Colors[cut]] <= total / 2)
@@ -198,7 +201,8 @@ void TGifWriter::Quantise(const TPixelView& frame, int left, int top, int width,
         // Each entry is the mean of the true colours that fall into its box.
         uint64_t sum[3] = {0, 0, 0}, weight = 0;
         for (uint32_t c : boxes[i].Colors) {
-            for (int k = 0; k < 3; ++k) sum[k] += FSums[3 * c + k];
+            for (int k = 0; k < 3; ++k)
+                sum[k] += FSums[3 * c + k];
             weight += FHistogram[c];
             FLookup[c] = static_cast<uint8_t>(i);
         }
@@ -209,7 +213,8 @@ void TGifWriter::Quantise(const TPixelView& frame, int left, int top, int width,
     for (int y = 0; y < height; ++y) {
         const TPixel* row = frame.Row(top + y) + left;
         uint8_t* out = &FPending.Indices[static_cast<size_t>(y) * width];
-        for (int x = 0; x < width; ++x) out[x] = FLookup[To15(row[x])];
+        for (int x = 0; x < width; ++x)
+            out[x] = FLookup[To15(row[x])];
     }
 }
 
@@ -229,7 +234,8 @@ void TGifWriter::WritePending() {
     EGifGCBToExtension(&gcb, extension);
     if (EGifPutExtension(FGif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_ERROR) Fail();
     int bits = 1;
-    while ((1 << bits) < FPending.Colors) ++bits;
+    while ((1 << bits) < FPending.Colors)
+        ++bits;
     ColorMapObject* map = GifMakeMapObject(1 << bits, nullptr);
     if (!map) Fail();
     for (int i = 0; i < (1 << bits); ++i) {

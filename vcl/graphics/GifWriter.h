@@ -54,9 +54,9 @@ private:
     std::vector<uint64_t> FSums;      // per 15-bit colour: summed 8-bit channels, 3 each
     std::vector<TPixel> FExactKeys;   // open-addressed table of a frame's exact colours
     std::vector<int16_t> FExactIndex;
-    std::vector<uint8_t> FLookup;     // 15-bit colour -> palette index
-    long long FWrittenCs = 0;         // centiseconds written so far
-    long long FElapsedMs = 0;         // milliseconds of the frames written so far
+    std::vector<uint8_t> FLookup; // 15-bit colour -> palette index
+    long long FWrittenCs = 0;     // centiseconds written so far
+    long long FElapsedMs = 0;     // milliseconds of the frames written so far
     int FFramesWritten = 0;
 };
 

@@ -21,6 +21,8 @@ void TIcon::LoadFromBytes(const uint8_t* data, size_t size) {
     Changed();
 }
 
-std::unique_ptr<TGraphic> TIcon::Clone() const { return std::make_unique<TIcon>(*this); }
+std::unique_ptr<TGraphic> TIcon::Clone() const {
+    return std::make_unique<TIcon>(*this);
+}
 
 } // namespace vcl

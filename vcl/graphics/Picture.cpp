@@ -30,7 +30,9 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {
     Changed();
 }
 
-TBitmap* TPicture::Bitmap() const { return dynamic_cast<TBitmap*>(FGraphic.get()); }
+TBitmap* TPicture::Bitmap() const {
+    return dynamic_cast<TBitmap*>(FGraphic.get());
+}
 
 TBitmap& TPicture::NewBitmap(int width, int height) {
     auto bitmap = std::make_unique<TBitmap>(width, height);

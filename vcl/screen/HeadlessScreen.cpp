@@ -13,13 +13,14 @@ int THeadlessScreen::CreateWindow(const TWindowSpec& spec) {
     int id = FNextId++;
     Window& w = FWindows[id];
     w.Spec = spec;
-    w.Pixels.assign(static_cast<size_t>(std::max(spec.ClientWidth, 0)) *
-                        std::max(spec.ClientHeight, 0),
-                    0);
+    w.Pixels.assign(
+        static_cast<size_t>(std::max(spec.ClientWidth, 0)) * std::max(spec.ClientHeight, 0), 0);
     return id;
 }
 
-void THeadlessScreen::DestroyWindow(int window) { FWindows.erase(window); }
+void THeadlessScreen::DestroyWindow(int window) {
+    FWindows.erase(window);
+}
 
 void THeadlessScreen::ShowWindow(int window, bool visible) {
     if (auto it = FWindows.find(window); it != FWindows.end()) it->second.Visible = visible;
@@ -64,8 +65,8 @@ void THeadlessScreen::Present(int window, const TPixelView& surface, const TRect
     ++w.PresentCount;
     const int ww = w.Spec.ClientWidth, wh = w.Spec.ClientHeight;
     for (int i = 0; i < count; ++i) {
-        TRect r = Intersect(rects[i], TRect(0, 0, std::min(ww, surface.Width),
-                                            std::min(wh, surface.Height)));
+        TRect r = Intersect(rects[i],
+                            TRect(0, 0, std::min(ww, surface.Width), std::min(wh, surface.Height)));
         if (r.IsEmpty()) continue;
         w.PresentedPixels += static_cast<long long>(r.Width()) * r.Height();
         for (int y = r.Top; y < r.Bottom; ++y)
@@ -116,9 +117,13 @@ void THeadlessScreen::WaitUntil(TMicros deadline, bool idleStep) {
     FNow = std::max(FNow, next);
 }
 
-void THeadlessScreen::WaitEvent(TMicros deadline) { WaitUntil(deadline, false); }
+void THeadlessScreen::WaitEvent(TMicros deadline) {
+    WaitUntil(deadline, false);
+}
 
-void THeadlessScreen::IdleWait(TMicros deadline) { WaitUntil(deadline, true); }
+void THeadlessScreen::IdleWait(TMicros deadline) {
+    WaitUntil(deadline, true);
+}
 
 const THeadlessScreen::Window* THeadlessScreen::Find(int window) const {
     auto it = FWindows.find(window);
@@ -135,8 +140,7 @@ TPixelView THeadlessScreen::View(int window) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return {};
     Window& w = it->second;
-    return TPixelView{w.Pixels.data(), w.Spec.ClientWidth, w.Spec.ClientHeight,
-                      w.Spec.ClientWidth};
+    return TPixelView{w.Pixels.data(), w.Spec.ClientWidth, w.Spec.ClientHeight, w.Spec.ClientWidth};
 }
 
 void THeadlessScreen::MouseDown(int window, int x, int y, TMouseButton button) {

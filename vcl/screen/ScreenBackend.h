@@ -21,12 +21,12 @@ enum class TInputKind : uint8_t {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,        // a typed character (Text holds its UTF-8)
-    Resized,     // the user changed the client size to Width x Height
-    Moved,       // the window moved to X, Y
-    CloseQuery,  // the user asked to close the window
-    Activated,   // the window came to the front
-    Quit,        // the display is gone or the session ends
+    Char,       // a typed character (Text holds its UTF-8)
+    Resized,    // the user changed the client size to Width x Height
+    Moved,      // the window moved to X, Y
+    CloseQuery, // the user asked to close the window
+    Activated,  // the window came to the front
+    Quit,       // the display is gone or the session ends
 };
 
 enum TMouseButton : uint8_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
@@ -44,15 +44,15 @@ enum : uint16_t {
 
 struct TInputEvent {
     TInputKind Kind = TInputKind::MouseMove;
-    int Window = 0;      // the backend's window id
-    int X = 0, Y = 0;    // client coordinates (mouse) or position (Moved)
+    int Window = 0;            // the backend's window id
+    int X = 0, Y = 0;          // client coordinates (mouse) or position (Moved)
     int Width = 0, Height = 0; // Resized
-    int WheelDelta = 0;  // positive away from the user, 120 per notch
+    int WheelDelta = 0;        // positive away from the user, 120 per notch
     TMouseButton Button = mbLeft;
     bool DoubleClick = false;
-    uint16_t Key = 0;    // virtual key code (VK_*)
-    uint16_t Shift = 0;  // ss* bits
-    std::string Text;    // Char
+    uint16_t Key = 0;   // virtual key code (VK_*)
+    uint16_t Shift = 0; // ss* bits
+    std::string Text;   // Char
 };
 
 // What a top-level window asks of the screen when it is created or changed.
