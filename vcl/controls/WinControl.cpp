@@ -11,6 +11,9 @@ TWinControl::TWinControl(TComponent* AOwner)
       FWindowCanvas(std::make_unique<TControlCanvas>(*this, true)) {}
 
 TWinControl::~TWinControl() {
+    // Leave the parent while still a TWinControl: from ~TControl the parent would look for this
+    // control among its non-windowed children and keep a dangling windowed entry.
+    if (Parent()) Parent()->RemoveControl(this);
     // Children owned elsewhere must not point at a parent that is going away.
     while (!FWinControls.empty()) FWinControls.back()->SetParent(nullptr);
     while (!FControls.empty()) FControls.back()->SetParent(nullptr);
