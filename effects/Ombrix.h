@@ -1,0 +1,154 @@
+#pragma once
+// TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
+// one of the animated transitions of TEffect, one frame per tick of its own timer. Three hidden
+// images on the parent control serve as off-screen bitmaps: "Image" holds the picture,
+// "BGImage" a snapshot of the screen under the component, "TempImage" the frame being composed.
+
+#include "effects/Effect.h"
+#include "vcl/controls/GraphicControl.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+class TImage;
+class TTimer;
+class TWinControl;
+} // namespace vcl
+
+namespace ombrix {
+
+class TOmbrix : public vcl::TPaintBox {
+public:
+    static constexpr TEffect DefaultEffect = TEffect::None;
+    static constexpr int DefaultEffectRate = 5;
+    static constexpr int DefaultEffectDelay = 5;
+    // The ranges of EffectRate and EffectDelay; values outside are stored as written and
+    // clamped where they are used.
+    static constexpr int MaxEffectRate = 100;
+    static constexpr int MaxEffectDelay = 6000;
+
+    // When a form description writes a published property of the component's own.
+    enum class TStoreRule : uint8_t { WhenNotDefault, Always, WhenAssigned };
+    struct TPublishedProperty {
+        std::string_view Name;
+        std::string_view Default; // as a form description writes it
+        TStoreRule Stored;
+    };
+    static constexpr std::array<TPublishedProperty, 4> PublishedProperties{{
+        {"Effect", "None", TStoreRule::WhenNotDefault},
+        {"EffectRate", "5", TStoreRule::Always},
+        {"EffectDelay", "5", TStoreRule::Always},
+        {"OnPaint", "", TStoreRule::WhenAssigned},
+    }};
+    // The paint box's published properties and events, published unchanged.
+    static constexpr std::array<std::string_view, 27> InheritedPublishedProperties{
+        "Align",       "Color",          "Cursor",    "DragCursor", "DragMode",   "Enabled",
+        "Font",        "Height",         "Hint",      "Left",       "Name",       "ParentColor",
+        "ParentFont",  "ParentShowHint", "PopupMenu", "ShowHint",   "Tag",        "Top",
+        "Visible",     "Width",          "OnClick",   "OnDblClick", "OnDragDrop", "OnDragOver",
+        "OnMouseDown", "OnMouseMove",    "OnMouseUp"};
+
+    // 105 x 105, Effect None, EffectRate 5, EffectDelay 5; no images and no timer yet.
+    explicit TOmbrix(vcl::TComponent* AOwner);
+    const char* ClassName() const override { return "TOmbrix"; }
+
+    // Creates the hidden images on the parent control, owned by it, and the timer. Raises
+    // "A component named Image already exists" when the parent holds another TOmbrix. Without a
+    // parent the images wait for the first LoadPicture or Execute.
+    void Loaded() override;
+    // Moving to another parent ends a running transition and leaves the images with the old
+    // parent, which frees them; the next LoadPicture or Execute makes new ones.
+    void SetParent(vcl::TWinControl* parent) override;
+
+    TEffect Effect() const { return FEffect; }
+    void SetEffect(TEffect effect) { FEffect = effect; }
+    // Percentage points per frame, 0..100; read afresh at every step.
+    int EffectRate() const { return FEffectRate; }
+    void SetEffectRate(int rate) { FEffectRate = rate; }
+    // Frame period in units of 10 ms, 0..6000; 0 or less means no animation.
+    int EffectDelay() const { return FEffectDelay; }
+    void SetEffectDelay(int delay) { FEffectDelay = delay; }
+    // Whether a form description writes the property (a name of PublishedProperties).
+    bool Stored(std::string_view property) const;
+
+    // Fired after the idle paint has drawn the picture; separate from the paint box's own
+    // OnPaint, which only the standard painting (no picture, or designing) fires.
+    vcl::TNotifyEvent OnPaint;
+
+    // Loads a picture file into Image (the kind by extension); neither resizes nor repaints.
+    // Failures of the loader reach the caller and leave the previous picture in place.
+    // Without a parent: "Control '%s' has no parent window".
+    void LoadPicture(std::string fileName);
+    // Sizes the component to the picture, snapshots the screen under it and starts the timer.
+    // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
+    // the caller after the component has gone back to idle.
+    void Execute();
+    bool Busy() const { return FBusy; }
+
+    // The state of the transition, read-only.
+    vcl::TRect FrameRect() const { return FFrameRect; }
+    vcl::TRect CurtainRect() const { return FCurtainRect; }
+    int Progress() const { return FProgress; }
+    vcl::TTimer* Timer() const { return FTimer; }
+
+protected:
+    // Not visible: nothing. Designing or no picture: the paint box's standard painting. While
+    // a transition runs: nothing. Idle: the part of the picture in FrameRect, then OnPaint.
+    void Paint() override;
+
+private:
+    void CreateWorkingParts();
+    void NeedWorkingParts();
+    void SetImageBounds();
+    bool HasPicture() const;
+    int Rate() const;
+    uint16_t IntervalMs() const;
+    int PictureWidth() const;
+    int PictureHeight() const;
+    vcl::TRect WholePicture() const;
+    vcl::TCanvas& ImageCanvas();
+    void CopyFromImage(const vcl::TRect& dest, const vcl::TRect& source);
+
+    void TimerTick(vcl::TObject* Sender);
+    void Tick();
+    void FinishEffect();
+
+    void DrawNone();
+    void DrawHide();
+    void DrawView();
+    void DrawWipeRight();
+    void DrawWipeLeft();
+    void DrawWipeUp();
+    void DrawWipeDown();
+    void DrawSideCurtain();
+    void DrawVertCurtain();
+
+    void GrowFrame();
+    void ShrinkFrame();
+    void MoveRightEdge();
+    void MoveLeftEdge();
+    void MoveTopEdge();
+    void MoveBottomEdge();
+    void MoveSideCurtains();
+    void MoveVertCurtains();
+    void CentredFrame();
+    void FinalFrame();
+
+    TEffect FEffect = DefaultEffect;
+    int FEffectRate = DefaultEffectRate;   // as written
+    int FEffectDelay = DefaultEffectDelay; // as written
+    vcl::TImage* FImage = nullptr;
+    vcl::TImage* FBGImage = nullptr;
+    vcl::TImage* FTempImage = nullptr;
+    vcl::TTimer* FTimer = nullptr;
+    bool FFirstFrame = true;
+    bool FBusy = false;
+    vcl::TRect FFrameRect;
+    vcl::TRect FCurtainRect;
+    int16_t FProgress = 0;
+};
+
+} // namespace ombrix
