@@ -3,6 +3,7 @@
 #include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/forms/ErrorBox.h"
 #include "vcl/forms/Form.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ TApplication::TApplication(std::unique_ptr<TScreenBackend> backend)
     FScreen = std::make_unique<TScreen>(*FBackend);
     Application = this;
     Screen = FScreen.get();
+    ErrorBoxHandler = [](const std::string& text) { TErrorBox::Execute(text); };
 }
 
 TApplication::~TApplication() {
@@ -92,6 +94,7 @@ void TApplication::DispatchInput(const TInputEvent& event) {
     if (event.Kind == TInputKind::Quit) {
         // The display is gone: nothing can be shown or answered any more.
         std::fprintf(stderr, "The display connection was lost; ending the program.\n");
+        FDisplayLost = true;
         Terminate();
         return;
     }
@@ -132,7 +135,11 @@ bool TApplication::DispatchDueTimer(TMicros dueBy) {
     TMicros k = (now - due->Start) / due->Interval + 1;
     due->Next = due->Start + k * due->Interval;
     TTimer* timer = due->Timer;
+    FTickingTimer = timer;
     Guarded([timer] { timer->Tick(); });
+    // Unless the tick freed the timer (TimerDestroyed clears FTickingTimer then).
+    if (FTickingTimer && OnTimerTicked) OnTimerTicked(*FTickingTimer);
+    FTickingTimer = nullptr;
     return true;
 }
 
@@ -147,6 +154,10 @@ int TApplication::StartTimer(TTimer* timer, uint16_t intervalMs) {
     slot.Next = slot.Start + slot.Interval;
     FTimers.push_back(slot);
     return slot.Id;
+}
+
+void TApplication::TimerDestroyed(TTimer* timer) {
+    if (FTickingTimer == timer) FTickingTimer = nullptr;
 }
 
 void TApplication::StopTimer(int id) {

@@ -50,6 +50,11 @@ public:
     void HandleMessage();
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }
+    // The screen went away (the display connection was lost); the loop has ended.
+    bool DisplayLost() const { return FDisplayLost; }
+
+    // Called after each timer tick has been handled (the recorder takes frames there).
+    std::function<void(TTimer& timer)> OnTimerTicked;
 
     // Queues work to run on the GUI thread as a posted message.
     void PostMessage(std::function<void()> message);
@@ -65,6 +70,7 @@ public:
     // Timers (used by TTimer); StartTimer raises EOutOfResources when none is left.
     int StartTimer(TTimer* timer, uint16_t intervalMs);
     void StopTimer(int id);
+    void TimerDestroyed(TTimer* timer);
     TMicros NextTimerDeadline() const;
     int LiveTimerCount() const;
 
@@ -107,6 +113,8 @@ private:
     TCustomForm* FMainForm = nullptr;
     std::string FTitle;
     bool FTerminated = false;
+    bool FDisplayLost = false;
+    TTimer* FTickingTimer = nullptr;
 };
 
 extern TApplication* Application;

@@ -8,6 +8,7 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
     KillTimer();
+    if (Application) Application->TimerDestroyed(this);
 }
 
 void TTimer::SetInterval(uint16_t interval) {
