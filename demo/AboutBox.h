@@ -1,0 +1,33 @@
+#pragma once
+// TAboutBox: the modeless, fixed-size About box with a picture, the product's name, the
+// maker's notice, an OK button and a read-only description.
+
+#include "vcl/forms/Form.h"
+
+namespace vcl {
+class TBitBtn;
+class TImage;
+class TLabel;
+class TMemo;
+class TPanel;
+} // namespace vcl
+class TKalvane;
+
+class TAboutBox : public vcl::TForm {
+public:
+    // Reads the form description "TABOUTBOX".
+    explicit TAboutBox(vcl::TComponent* AOwner);
+    const char* ClassName() const override { return "TAboutBox"; }
+
+    vcl::TBitBtn* OKButton = nullptr;
+    TKalvane* Kalvane1 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TImage* ProgramIcon = nullptr;
+    vcl::TLabel* ProductName = nullptr;
+    vcl::TLabel* Version = nullptr;
+    vcl::TLabel* Copyright = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TMemo* Memo1 = nullptr;
+
+    void OKButtonClick(vcl::TObject* Sender);
+};

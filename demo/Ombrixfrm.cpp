@@ -1,0 +1,88 @@
+#include "demo/Ombrixfrm.h"
+
+#include "demo/DemoClasses.h"
+#include "effects/Ombrix.h"
+#include "elastic/Kalvane.h"
+#include "gradient/GradientFill.h"
+#include "vcl/app/Application.h"
+#include "vcl/controls/BitBtn.h"
+#include "vcl/controls/Label.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/controls/ScrollBar.h"
+#include "vcl/core/SysUtils.h"
+
+using namespace vcl;
+using ombrix::TEffect;
+
+const TForm1::TRun TForm1::Script[22] = {
+    {"earth.bmp", TEffect::ViewExplode},     {nullptr, TEffect::ViewZoomIn},
+    {nullptr, TEffect::ViewZoomOut},         {"skyline.bmp", TEffect::HideImplode},
+    {nullptr, TEffect::HideZoomIn},          {nullptr, TEffect::HideZoomOut},
+    {"earth.bmp", TEffect::WipeRightRoll},   {nullptr, TEffect::WipeRightSlide},
+    {nullptr, TEffect::WipeRightStretch},    {"skyline.bmp", TEffect::WipeLeftRoll},
+    {nullptr, TEffect::WipeLeftSlide},       {nullptr, TEffect::WipeLeftStretch},
+    {"earth.bmp", TEffect::WipeUpRoll},      {nullptr, TEffect::WipeUpSlide},
+    {nullptr, TEffect::WipeUpStretch},       {"skyline.bmp", TEffect::WipeDownRoll},
+    {nullptr, TEffect::WipeDownSlide},       {nullptr, TEffect::WipeDownStretch},
+    {"earth.bmp", TEffect::SideCurtainRoll}, {"skyline.bmp", TEffect::VertCurtainRoll},
+    {nullptr, TEffect::HideZoomOut},         {"skyline.bmp", TEffect::None},
+};
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(*this); }
+
+void TForm1::CopyScrollerPositions() {
+    Ombrix1->SetEffectDelay(DelayScroller->Position());
+    Ombrix1->SetEffectRate(RateScroller->Position());
+}
+
+void TForm1::WriteValueLabels() {
+    // Unchanged captions change nothing, so the wait's passes redraw nothing.
+    Label3->SetCaption(IntToStr(DelayScroller->Position()));
+    Label4->SetCaption(IntToStr(RateScroller->Position()));
+}
+
+void TForm1::FormResize(TObject*) {
+    // A sequence never nests: resizes and "Redraw" during one are turned away, even between
+    // two runs when Busy is briefly false.
+    if (Ombrix1->Busy() || FPlaying) return;
+    FPlaying = true;
+    struct TPlaying {
+        TForm1& Form;
+        ~TPlaying() {
+            Form.FPlaying = false;
+            if (Form.OnSequenceEnded) Form.OnSequenceEnded();
+        }
+    } playing{*this};
+    CopyScrollerPositions();
+    WriteValueLabels();
+    int run = 0;
+    for (const TRun& step : Script) {
+        ++run;
+        if (step.Picture) Ombrix1->LoadPicture(step.Picture);
+        Ombrix1->SetEffect(step.Effect);
+        Panel3->SetCaption(std::string(StatusPrefix) + std::string(ombrix::EffectName(step.Effect)));
+        Ombrix1->Execute();
+        if (OnRunStarted) OnRunStarted(run, step.Effect);
+        WaitForEffect();
+        if (OnRunEnded) OnRunEnded(run);
+    }
+}
+
+void TForm1::WaitForEffect() {
+    BitBtn1->SetEnabled(false);
+    while (Ombrix1->Busy()) {
+        Application->ProcessMessages();
+        CopyScrollerPositions();
+        WriteValueLabels();
+    }
+    BitBtn1->SetEnabled(true);
+}
+
+void TForm1::DelayScrollerChange(TObject*) { Label3->SetCaption(IntToStr(DelayScroller->Position())); }
+
+void TForm1::RateScrollerChange(TObject*) { Label4->SetCaption(IntToStr(RateScroller->Position())); }
+
+void TForm1::BitBtn1Click(TObject*) {
+    if (auto* about = dynamic_cast<TCustomForm*>(Application->FindComponent("AboutBox")))
+        about->Show();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// TForm1: the demonstration's main window. Every resize and "Redraw" plays the script of 22
+// transitions; two scroll bars set the frame delay and step; "More info..." opens the About
+// box.
+
+#include "effects/Effect.h"
+#include "vcl/forms/Form.h"
+
+#include <functional>
+#include <string>
+
+namespace vcl {
+class TBitBtn;
+class TLabel;
+class TPanel;
+class TScrollBar;
+} // namespace vcl
+namespace ombrix {
+class TOmbrix;
+}
+class TKalvane;
+class TGradientFill;
+
+class TForm1 : public vcl::TForm {
+public:
+    // Reads the form description "TFORM1".
+    explicit TForm1(vcl::TComponent* AOwner);
+    const char* ClassName() const override { return "TForm1"; }
+
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TBitBtn* BitBtn2 = nullptr;
+    TKalvane* Panel2 = nullptr;
+    vcl::TBitBtn* BitBtn1 = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TLabel* Label2 = nullptr;
+    vcl::TScrollBar* DelayScroller = nullptr;
+    vcl::TScrollBar* RateScroller = nullptr;
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TLabel* Label4 = nullptr;
+    TGradientFill* GradientFill1 = nullptr;
+    ombrix::TOmbrix* Ombrix1 = nullptr;
+
+    // Published handlers.
+    void FormResize(vcl::TObject* Sender);
+    void BitBtn1Click(vcl::TObject* Sender);
+    void DelayScrollerChange(vcl::TObject* Sender);
+    void RateScrollerChange(vcl::TObject* Sender);
+
+    // True while a sequence plays (from the first run to the last).
+    bool Playing() const { return FPlaying; }
+
+    // Observers for the recorder and tests: a run has started (after Execute) or ended.
+    std::function<void(int run, ombrix::TEffect effect)> OnRunStarted;
+    std::function<void(int run)> OnRunEnded;
+    // The sequence has ended, after its last run or at a failure.
+    std::function<void()> OnSequenceEnded;
+
+    static constexpr const char* StatusPrefix = " Effect: ";
+
+    struct TRun {
+        const char* Picture; // loaded first when not null
+        ombrix::TEffect Effect;
+    };
+    static const TRun Script[22];
+
+private:
+    void WaitForEffect();
+    void CopyScrollerPositions();
+    void WriteValueLabels();
+
+    bool FPlaying = false;
+};
