@@ -1,92 +1,117 @@
+// Icon reading: the directory (6 bytes, then 16 a entry), the choice of an entry, its DIB
+// decoded by the BMP reader, then the AND mask that follows the colour rows.
+
 #include "vcl/graphics/IcoReader.h"
 
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/BmpReader.h"
 
+#include <cstring>
+
 namespace vcl {
 
 namespace {
 
-[[noreturn]] void Bad() { throw EInvalidGraphic::BadIcon(); }
-
-uint32_t U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t U32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+[[noreturn]] void Bad() {
+    throw EInvalidGraphic::BadIcon();
 }
 
-struct Entry {
-    int Width, Height, Bits;
-    size_t Offset, Size;
+uint32_t U16(const uint8_t* p) {
+    return p[0] | (uint32_t(p[1]) << 8);
+}
+uint32_t U32(const uint8_t* p) {
+    return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+constexpr uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+struct TEntry {
+    size_t Offset = 0;
+    size_t Size = 0;
+    int64_t Area = 0; // from the entry's own header, which is what gets decoded
+    uint32_t Bits = 0;
 };
+
+// The size and depth an entry's info header states; garbage makes an area of 0.
+TEntry Peek(const uint8_t* data, size_t offset, size_t size) {
+    const uint8_t* d = data + offset;
+    TEntry entry{offset, size, 0, 0};
+    int64_t width, height;
+    if (size >= 12 && U32(d) == 12) {
+        width = U16(d + 4);
+        height = U16(d + 6);
+        entry.Bits = U16(d + 10);
+    } else if (size >= 16) {
+        width = static_cast<int32_t>(U32(d + 4));
+        height = static_cast<int32_t>(U32(d + 8));
+        entry.Bits = U16(d + 14);
+    } else {
+        Bad();
+    }
+    if (width > 0 && height > 0) entry.Area = width * (height / 2);
+    return entry;
+}
 
 } // namespace
 
 TDecodedIcon DecodeIco(const uint8_t* data, size_t size) {
     if (!data || size < 6 || U16(data) != 0 || U16(data + 2) != 1) Bad();
     const size_t count = U16(data + 4);
-    if (count == 0 || 6 + 16 * count > size) Bad();
-    // The largest entry, then the one with most colours.
-    const Entry* best = nullptr;
-    std::vector<Entry> entries;
-    entries.reserve(count);
+    const size_t directoryEnd = 6 + 16 * count;
+    if (count == 0 || directoryEnd > size) Bad();
+
+    bool found = false;
+    TEntry best;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* e = data + 6 + 16 * i;
-        Entry entry{e[0] ? e[0] : 256, e[1] ? e[1] : 256, static_cast<int>(U16(e + 6)), U32(e + 12),
-                    U32(e + 8)};
-        if (entry.Offset >= size || entry.Size > size - entry.Offset || entry.Size < 40) continue;
-        // PNG-compressed entries are not read.
-        if (U32(data + entry.Offset) == 0x474E5089) continue;
-        entries.push_back(entry);
+        const size_t bytes = U32(e + 8), offset = U32(e + 12);
+        if (offset < directoryEnd || offset > size || bytes > size - offset) Bad();
+        if (bytes >= 8 && std::memcmp(data + offset, PngSignature, 8) == 0) continue;
+        const TEntry entry = Peek(data, offset, bytes);
+        if (!found || entry.Area > best.Area ||
+            (entry.Area == best.Area && entry.Bits > best.Bits)) {
+            best = entry;
+            found = true;
+        }
     }
-    for (const Entry& e : entries)
-        if (!best || e.Width * e.Height > best->Width * best->Height ||
-            (e.Width * e.Height == best->Width * best->Height && e.Bits > best->Bits))
-            best = &e;
-    if (!best) Bad();
+    if (!found) Bad();
 
-    const uint8_t* dib = data + best->Offset;
-    TDecodedImage image;
+    TDib dib;
     try {
-        image = DecodeDib(dib, best->Size, 0, 2);
+        dib = DecodeDib(TDibSource{data + best.Offset, best.Size, 0, true});
     } catch (const EInvalidGraphic&) {
         Bad();
     }
     TDecodedIcon icon;
-    icon.Width = image.Width;
-    icon.Height = image.Height;
-    icon.Pixels = std::move(image.Pixels);
-    icon.Transparent.assign(icon.Pixels.size(), 0);
+    icon.Width = dib.Image.Width;
+    icon.Height = dib.Image.Height;
+    icon.Pixels = std::move(dib.Image.Pixels);
+    const size_t w = icon.Width, h = icon.Height;
 
-    // The AND mask follows the colour rows: one bit a pixel, rows padded to 32 bits.
-    const int bits = static_cast<int>(U16(dib + 14));
-    const uint32_t headerSize = U32(dib);
-    const uint32_t colorsUsed = headerSize >= 40 ? U32(dib + 32) : 0;
-    const size_t palette = bits <= 8 ? 4 * (colorsUsed ? colorsUsed : (1u << bits)) : 0;
-    const size_t xorStride = ((static_cast<size_t>(icon.Width) * bits + 31) / 32) * 4;
-    const size_t andStride = ((static_cast<size_t>(icon.Width) + 31) / 32) * 4;
-    const size_t maskAt = headerSize + palette + xorStride * icon.Height;
-    const bool hasMask = maskAt + andStride * icon.Height <= best->Size;
+    // The AND mask: one bit a pixel, bottom-up, rows padded to 32 bits; the last row's padding
+    // may be missing.
+    const size_t maskStride = (w + 31) / 32 * 4;
+    const size_t maskAt = dib.PixelEnd;
+    if (maskAt > best.Size || maskStride * (h - 1) + (w + 7) / 8 > best.Size - maskAt) Bad();
+    const uint8_t* mask = data + best.Offset + maskAt;
+
     // Old 32-bit entries leave alpha at 0 everywhere: then only the mask counts.
     bool alphaUsed = false;
-    if (bits == 32)
-        for (int y = 0; y < icon.Height && !alphaUsed; ++y)
-            for (int x = 0; x < icon.Width; ++x)
-                if (dib[headerSize + xorStride * y + 4 * x + 3] != 0) {
-                    alphaUsed = true;
-                    break;
-                }
-    for (int y = 0; y < icon.Height; ++y) {
-        const int row = icon.Height - 1 - y; // bottom-up
-        for (int x = 0; x < icon.Width; ++x) {
-            bool clear = false;
-            if (hasMask) clear = (dib[maskAt + andStride * y + x / 8] >> (7 - x % 8)) & 1;
-            if (alphaUsed) {
-                const uint8_t alpha = dib[headerSize + xorStride * y + 4 * x + 3];
-                clear = clear || alpha < 128;
-            }
-            icon.Transparent[static_cast<size_t>(row) * icon.Width + x] = clear;
-        }
+    if (dib.HasAlpha)
+        for (TPixel p : icon.Pixels)
+            alphaUsed |= (p >> 24) != 0;
+
+    icon.Transparent.resize(w * h);
+    for (size_t y = 0; y < h; ++y) {
+        uint8_t* clear = icon.Transparent.data() + (h - 1 - y) * w;
+        TPixel* row = icon.Pixels.data() + (h - 1 - y) * w;
+        const uint8_t* bits = mask + maskStride * y;
+        for (size_t x = 0; x < w; ++x)
+            clear[x] = alphaUsed ? (row[x] >> 24) < 128 : (bits[x / 8] >> (7 - x % 8)) & 1;
     }
+    if (dib.HasAlpha)
+        for (TPixel& p : icon.Pixels)
+            p &= 0x00FFFFFF;
     return icon;
 }
 

@@ -12,12 +12,16 @@ namespace vcl {
 struct TDecodedIcon {
     int Width = 0;
     int Height = 0;
-    std::vector<TPixel> Pixels;       // Width * Height, top row first
-    std::vector<uint8_t> Transparent; // 1 where the mask (or alpha) says transparent
+    std::vector<TPixel> Pixels; // Width * Height, top row first, 0x00RRGGBB
+    // Width * Height: 1 where the AND mask says transparent (or, for 32-bit entries that use
+    // their alpha channel, where alpha < 128).
+    std::vector<uint8_t> Transparent;
 };
 
-// Raises "Icon image is not valid" for anything it cannot read safely. PNG entries are
-// skipped in favour of a bitmap entry; a file with only PNG entries is refused.
+// Picks the largest bitmap entry, then the one with most colours; the first wins a tie.
+// PNG-compressed entries are skipped, so a file with only PNG entries is refused. Anything
+// that cannot be read safely, including a directory entry that points outside the file,
+// raises "Icon image is not valid".
 TDecodedIcon DecodeIco(const uint8_t* data, size_t size);
 
 } // namespace vcl
