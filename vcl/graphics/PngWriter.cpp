@@ -4,66 +4,91 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 
 namespace vcl {
 
 namespace {
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
+// libpng reports failures by longjmp; the C++ side only sees this state afterwards.
+struct TPngState {
+    std::vector<uint8_t>* Bytes = nullptr;
+    char Error[200] = "";
+};
 
-void NoFlush(png_structp) {}
-
-[[noreturn]] void OnError(png_structp png, png_const_charp message) {
-    (void)png;
-    throw Exception(std::string("PNG encoding failed: ") + message);
+void OnError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<TPngState*>(png_get_error_ptr(png));
+    std::snprintf(state->Error, sizeof state->Error, "%s", message ? message : "unknown error");
+    png_longjmp(png, 1);
 }
 
 void OnWarning(png_structp, png_const_charp) {}
 
+void Append(png_structp png, png_bytep data, size_t length) {
+    auto* state = static_cast<TPngState*>(png_get_error_ptr(png));
+    bool full = false;
+    try {
+        state->Bytes->insert(state->Bytes->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        full = true;
+    }
+    if (full) png_error(png, "out of memory");
+}
+
+void Flush(png_structp) {}
+
+// Every libpng call that may jump back to the setjmp sits in this frame, which holds no
+// object with a destructor.
+bool WriteImage(png_structp png, png_infop info, const TPixelView& image, uint8_t* row) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, nullptr, Append, Flush);
+    png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.Height; ++y) {
+        const TPixel* in = image.Row(y);
+        for (int x = 0; x < image.Width; ++x) {
+            row[3 * x] = (in[x] >> 16) & 0xFF;
+            row[3 * x + 1] = (in[x] >> 8) & 0xFF;
+            row[3 * x + 2] = in[x] & 0xFF;
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
 } // namespace
 
 std::vector<uint8_t> EncodePng(const TPixelView& image) {
-    if (image.Empty()) throw Exception("PNG encoding failed: the picture is empty");
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-    if (!png) throw Exception("PNG encoding failed: out of memory");
-    png_infop info = png_create_info_struct(png);
+    if (image.Empty()) throw Exception("Cannot write an empty picture as PNG");
+    std::vector<uint8_t> bytes;
     std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 3);
-    try {
-        if (!info) throw Exception("PNG encoding failed: out of memory");
-        png_set_write_fn(png, &out, AppendBytes, NoFlush);
-        png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_compression_level(png, 3);
-        png_write_info(png, info);
-        for (int y = 0; y < image.Height; ++y) {
-            const TPixel* in = image.Row(y);
-            for (int x = 0; x < image.Width; ++x) {
-                row[3 * x] = (in[x] >> 16) & 0xFF;
-                row[3 * x + 1] = (in[x] >> 8) & 0xFF;
-                row[3 * x + 2] = in[x] & 0xFF;
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, info);
-    } catch (...) {
-        png_destroy_write_struct(&png, &info);
-        throw;
-    }
-    png_destroy_write_struct(&png, &info);
-    return out;
+    TPngState state;
+    state.Bytes = &bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WriteImage(png, info, image, row.data());
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (!written)
+        throw Exception(std::string("PNG encoding failed: ") +
+                        (state.Error[0] ? state.Error : "out of memory"));
+    return bytes;
 }
 
 void WritePng(const std::string& path, const TPixelView& image) {
-    std::vector<uint8_t> bytes = EncodePng(image);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw Exception("Cannot write file " + path);
+    const std::vector<uint8_t> bytes = EncodePng(image);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw Exception("Cannot write file " + path + ": " + std::strerror(errno));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const int error = written ? 0 : errno;
+    if (std::fclose(file) != 0 || !written) {
+        const int reason = error ? error : errno;
+        std::remove(path.c_str());
+        throw Exception("Cannot write file " + path + ": " + std::strerror(reason));
+    }
 }
 
 } // namespace vcl

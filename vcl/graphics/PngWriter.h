@@ -1,5 +1,5 @@
 #pragma once
-// Writing pictures as PNG (8-bit RGB), for screenshots and recorded frames.
+// Writing pictures as PNG (8-bit RGB, no alpha), for screenshots and recorded frames.
 
 #include "vcl/graphics/PixelView.h"
 
@@ -9,8 +9,9 @@
 
 namespace vcl {
 
+// Raises vcl::Exception for an empty view or when libpng fails.
 std::vector<uint8_t> EncodePng(const TPixelView& image);
-// Raises vcl::Exception naming the file when it cannot be written.
+// Raises vcl::Exception naming the file and the reason when it cannot be written.
 void WritePng(const std::string& path, const TPixelView& image);
 
 } // namespace vcl
