@@ -1,0 +1,52 @@
+// A frame allocates nothing: the ticks of a second run of every effect, counted through the
+// global allocation functions of this test program.
+
+#include "OmbrixFixture.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> Allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace ombrix::testing {
+namespace {
+
+TEST_F(OmbrixTest, TicksAllocateNothing) {
+    ombrix->Timer()->SetOnTimer(originalOnTimer); // without the counting wrapper
+    Load(64, 48);
+    for (int e = 0; e < EffectCount; ++e) {
+        const auto effect = static_cast<TEffect>(e);
+        long during = 0;
+        for (int run = 0; run < 2; ++run) {
+            // The first run makes what a transition needs once: the frame buffer's bitmap.
+            Start(effect, 10);
+            during = 0;
+            for (int i = 0; i < 20 && ombrix->Busy(); ++i) {
+                const long before = Allocations;
+                ombrix->Timer()->Tick();
+                during += Allocations - before;
+                app->PresentAll();
+            }
+            ASSERT_FALSE(ombrix->Busy());
+        }
+        EXPECT_EQ(during, 0) << EffectName(effect);
+    }
+}
+
+} // namespace
+} // namespace ombrix::testing
