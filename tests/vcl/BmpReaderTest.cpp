@@ -450,6 +450,23 @@ TEST(BmpReader, RleStreamThatEndsEarlyKeepsWhatItDrew) {
     }
 }
 
+TEST(BmpReader, LargeRlePictureFromAFewBytes) {
+    // 4096 x 2048 from about a hundred bytes: deltas to the top right corner, one pixel there.
+    TBytes stream;
+    for (int k = 0; k < 8; ++k)
+        stream.insert(stream.end(), {0, 2, 0, 255});
+    stream.insert(stream.end(), {0, 2, 0, 7});
+    for (int k = 0; k < 16; ++k)
+        stream.insert(stream.end(), {0, 2, 255, 0});
+    stream.insert(stream.end(), {0, 2, 15, 0, 1, 200, 0, 1});
+    TBmp bmp = RleFixture(1, 4096, 2048, stream);
+    const TDecodedImage image = Decode(bmp.Build());
+    ASSERT_EQ(image.Pixels.size(), 4096u * 2048u);
+    EXPECT_EQ(image.Pixels[4095], bmp.Palette[200]);
+    EXPECT_EQ(std::count(image.Pixels.begin(), image.Pixels.end(), bmp.Palette[0]),
+              4096 * 2048 - 1);
+}
+
 // ---- Refusals ----
 
 void ExpectRefused(const TBytes& file) {
