@@ -1,0 +1,35 @@
+#include "gradient/GradientFillRegistration.h"
+
+#include "gradient/GradientFill.h"
+#include "vcl/forms/ClassRegistry.h"
+#include "vcl/forms/PropertyHelpers.h"
+
+using ombrix::TGradientFill;
+
+void RegisterGradientFill() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    vcl::TEnumNames directions;
+    for (size_t i = 0; i < TGradientFill::FillDirectionNames.size(); ++i)
+        directions.push_back(
+            {TGradientFill::FillDirectionNames[i].data(), static_cast<int64_t>(i)});
+    // In the class's table order; NumberOfColors is read as the byte it is stored in.
+    vcl::Classes()
+        .Register<TGradientFill>("TGradientFill", "TGraphicControl")
+        .Add(vcl::BoolProperty<TGradientFill>("AutoSize", &TGradientFill::AutoSize,
+                                              &TGradientFill::SetAutoSize,
+                                              TGradientFill::DefaultAutoSize))
+        .Add(vcl::ColorProperty<TGradientFill>("BeginColor", &TGradientFill::BeginColor,
+                                               &TGradientFill::SetBeginColor,
+                                               TGradientFill::DefaultBeginColor))
+        .Add(vcl::ColorProperty<TGradientFill>("EndColor", &TGradientFill::EndColor,
+                                               &TGradientFill::SetEndColor,
+                                               TGradientFill::DefaultEndColor))
+        .Add(vcl::EnumProperty<TGradientFill>("FillDirection", &TGradientFill::FillDirection,
+                                              &TGradientFill::SetFillDirection, directions,
+                                              TGradientFill::DefaultFillDirection))
+        .Add(vcl::IntProperty<TGradientFill>("NumberOfColors", &TGradientFill::NumberOfColors,
+                                             &TGradientFill::SetNumberOfColors,
+                                             TGradientFill::DefaultNumberOfColors, 0, 255));
+}
