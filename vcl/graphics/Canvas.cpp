@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vcl {
 
@@ -28,6 +31,28 @@ IRect Moved(const TRect& r, int dx, int dy) {
 
 TRect Narrow(const IRect& r) {
     return TRect(r.L, r.T, r.R, r.B);
+}
+
+// Destinations larger than the caches are written with streaming stores, which skip reading
+// each line before it is overwritten.
+constexpr long long StreamingBytes = 8LL * 1024 * 1024;
+
+void StreamFill(TPixel* out, TPixel pixel, int n) {
+#if defined(__SSE2__)
+    int i = 0;
+    while (i < n && (reinterpret_cast<uintptr_t>(out + i) & 15)) out[i++] = pixel;
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), v);
+    for (; i < n; ++i) out[i] = pixel;
+#else
+    std::fill_n(out, n, pixel);
+#endif
+}
+
+void StreamDone() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 } // namespace
@@ -208,6 +233,15 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
     const int y1 = std::min<int>(c.Bottom, src.Height - dy);
     if (x0 >= x1 || y0 >= y1) return;
     const size_t bytes = sizeof(TPixel) * (x1 - x0);
+    // Whole rows of two buffers without padding are one block: one big copy runs faster
+    // than a row at a time (and avoids per-row string-copy start-up).
+    if (src.Pixels != FTarget.Pixels && x0 == 0 && x1 == FTarget.Width &&
+        FTarget.Stride == FTarget.Width && x0 + dx == 0 && src.Stride == src.Width &&
+        src.Width == FTarget.Width) {
+        std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
+        Changed(TRect(x0, y0, x1, y1));
+        return;
+    }
     // Within one buffer, copying downwards must start at the bottom row.
     const bool upwards = src.Pixels == FTarget.Pixels && dy < 0;
     if (upwards) {
@@ -238,12 +272,17 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
     const int n = x1 - x0;
     const bool sameWidth = sw == dw;
     const bool onePixelWide = sw == 1;
-    if (!sameWidth && !onePixelWide) {
+    // Shrinking by a whole factor reads every step-th pixel: no table needed.
+    const int step = sw % dw == 0 ? static_cast<int>(sw / dw) : 0;
+    if (!sameWidth && !onePixelWide && !step) {
         FColumnMap.resize(n);
         for (int i = 0; i < n; ++i)
             FColumnMap[i] = sourceColumn(x0 + i);
     }
     const int firstColumn = sourceColumn(x0);
+    // Only row fills gain from streaming stores here; gathered rows lose by them.
+    const bool streaming =
+        onePixelWide && static_cast<long long>(n) * (c.Bottom - c.Top) * 4 > StreamingBytes;
     int previousRow = -1, previousY = -1;
     TRect written;
     for (int y = c.Top; y < c.Bottom; ++y) {
@@ -252,13 +291,25 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
         TPixel* out = FTarget.Row(y) + x0;
         if (row == previousRow && previousY == y - 1) {
             // Upscaled rows repeat: copy the row just written.
-            std::memcpy(out, FTarget.Row(y - 1) + x0, sizeof(TPixel) * n);
+            if (streaming)
+                StreamFill(out, src.Row(row)[firstColumn], n);
+            else
+                std::memcpy(out, FTarget.Row(y - 1) + x0, sizeof(TPixel) * n);
         } else {
             const TPixel* in = src.Row(row);
             if (sameWidth) {
                 std::memcpy(out, in + firstColumn, sizeof(TPixel) * n);
             } else if (onePixelWide) {
-                std::fill_n(out, n, in[firstColumn]);
+                if (streaming)
+                    StreamFill(out, in[firstColumn], n);
+                else
+                    std::fill_n(out, n, in[firstColumn]);
+            } else if (step == 2) {
+                const TPixel* from = in + firstColumn;
+                for (int i = 0; i < n; ++i) out[i] = from[2 * i];
+            } else if (step) {
+                const TPixel* from = in + firstColumn;
+                for (int i = 0; i < n; ++i) out[i] = from[static_cast<size_t>(step) * i];
             } else {
                 const int32_t* map = FColumnMap.data();
                 for (int i = 0; i < n; ++i)
@@ -269,6 +320,7 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
         previousY = y;
         written = Union(written, TRect(x0, y, x1, y + 1));
     }
+    if (streaming) StreamDone();
     if (!written.IsEmpty()) Changed(written);
 }
 

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# End to end in a real window: runs ombrix-demo under Xvfb as a user would and checks what
+# the screen shows. Usage: demo-window.sh DEMO CHECK ASSETS [normal|missing-skyline]
+# Exit 77 (skipped) only where Xvfb cannot run at all.
+set -uo pipefail
+demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
+
+for tool in Xvfb xdotool xwininfo xwd convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+display=""
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xpid=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xpid" 2>/dev/null; then
+    display=":$n"; pids+=("$xpid"); break
+  fi
+  kill "$xpid" 2>/dev/null
+done
+[ -n "$display" ] || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+export DISPLAY="$display"
+
+fail() { echo "FAIL: $*"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
+step() { echo "-- $*"; }
+
+shot() { # WINDOW NAME -> NAME.ppm of the window's client area
+  xwd -silent -id "$1" | convert xwd:- "$work/$2.ppm" || fail "no screenshot of $1"
+}
+geometry() { # WINDOW -> "x y w h"
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+wait_windows() { # NAME COUNT SECONDS
+  for _ in $(seq $(( $3 * 10 ))); do
+    [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1
+  done
+  return 1
+}
+press() { xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; xdotool key "$2"; }
+
+cp "$demo" "$work/ombrix-demo"
+cp "$assets/earth.bmp" "$work/"
+[ "$scenario" = missing-skyline ] || cp "$assets/skyline.bmp" "$work/"
+(cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
+app=$!
+pids+=("$app")
+
+step "the main window appears with its design client size"
+wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
+main="$(windows "^TOmbrix for C" | head -n1)"
+read -r _ _ w h <<<"$(geometry "$main")"
+[ "$w" = 338 ] && [ "$h" = 372 ] || fail "client area ${w}x$h, not 338x372"
+
+if [ "$scenario" = missing-skyline ]; then
+  step "runs 1 to 3 play, then the error box says skyline.bmp is missing"
+  wait_windows "^TOmbrix for C" 2 15 || fail "no error box"
+  box="$(windows "^TOmbrix for C" | while read -r id; do [ "$id" != "$main" ] && echo "$id"; done | head -n1)"
+  read -r _ _ bw bh <<<"$(geometry "$box")"
+  [ "$bw" -lt 400 ] && [ "$bh" -lt 200 ] || fail "the error box is ${bw}x$bh"
+  press "$box" Return
+  for _ in $(seq 50); do [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] && break; sleep 0.1; done
+  [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] || fail "the error box did not close"
+  press "$main" alt+F4
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  wait "$app"; code=$?
+  [ "$code" = 0 ] || fail "exit code $code"
+  echo "PASS"; exit 0
+fi
+
+step "the first sequence ends on skyline.bmp, drawn whole over the gradient"
+sleep 25
+shot "$main" first
+"$check" size "$work/first.ppm" 338 372 || fail "size"
+"$check" gradient "$work/first.ppm" 330 || fail "gradient"
+"$check" picture "$work/first.ppm" "$work/skyline.bmp" || fail "last picture"
+
+step "a resize re-lays out the panels and plays a new sequence"
+xdotool windowsize --sync "$main" 500 450 2>/dev/null || xdotool windowsize "$main" 500 450
+sleep 2
+shot "$main" resized
+"$check" size "$work/resized.ppm" 500 450 || fail "size after resize"
+"$check" gradient "$work/resized.ppm" 480 || fail "gradient after resize"
+"$check" differs "$work/resized.ppm" "$work/skyline.bmp" || fail "no new sequence after resize"
+sleep 24
+shot "$main" resized-end
+"$check" picture "$work/resized-end.ppm" "$work/skyline.bmp" || fail "second sequence did not end"
+
+step "Redraw (Tab to it, Space) plays the script again"
+press "$main" Tab
+xdotool key space
+sleep 2
+shot "$main" redraw
+"$check" differs "$work/redraw.ppm" "$work/skyline.bmp" || fail "Redraw played nothing"
+
+step "Alt+M opens the About box, centred, 298 x 312"
+press "$main" alt+m
+wait_windows "About TOmbrix" 1 5 || fail "no About box"
+about="$(windows "About TOmbrix" | head -n1)"
+read -r ax ay aw ah <<<"$(geometry "$about")"
+[ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "About box client ${aw}x$ah"
+cx=$(( ax + aw / 2 )) cy=$(( ay + ah / 2 ))
+[ $(( cx - 640 )) -le 12 ] && [ $(( 640 - cx )) -le 12 ] && [ $(( cy - 512 )) -le 20 ] && [ $(( 512 - cy )) -le 20 ] \
+  || fail "About box not centred: centre at $cx,$cy"
+
+step "OK closes the About box; closing the main window ends the program after its sequence"
+press "$about" Return
+for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
+[ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"
+press "$main" alt+F4
+for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end"
+wait "$app"; code=$?
+[ "$code" = 0 ] || fail "exit code $code"
+echo "PASS"
