@@ -154,6 +154,13 @@ const InputCase InputCases[] = {
          f.Pump();
      },
      6, 1},
+    {"huge wheel deltas", 5,
+     [](auto& f) {
+         for (int i = 0; i < 3; ++i)
+             f.env.Screen->Wheel(f.Window(), 60, 18, -2147483000);
+         f.Pump();
+     },
+     100, 1},
     // One step at once, then repeats at 400, 500, ..., 1000 ms (released just after).
     {"hold right arrow for 1 s", 5, [](auto& f) { f.Hold(115, 8, 1010000); }, 13, 8},
     {"hold left arrow until Min", 5, [](auto& f) { f.Hold(5, 8, 1010000); }, 0, 5},

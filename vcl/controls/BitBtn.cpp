@@ -72,7 +72,8 @@ int TBitBtn::GlyphWidth() const {
 }
 
 TPixel TBitBtn::TransparentPixel() {
-    return FGlyph.Height() > 0 ? FGlyph.ScanLine(FGlyph.Height() - 1)[0] : 0;
+    if (FGlyph.Width() <= 0 || FGlyph.Height() <= 0) return 0;
+    return FGlyph.ScanLine(FGlyph.Height() - 1)[0];
 }
 
 TBitBtn::TLayout TBitBtn::Layout() {

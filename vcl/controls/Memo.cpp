@@ -355,11 +355,11 @@ void TMemo::DeleteForward() {
 
 bool TMemo::MouseWheel(int delta, uint16_t) {
     // A notch (120) away from the user scrolls three lines up.
-    FWheelRest += delta;
-    const int notches = FWheelRest / 120;
-    FWheelRest -= notches * 120;
-    SetTopLine(static_cast<int>(std::clamp<long long>(
-        FTopLine - static_cast<long long>(notches) * WheelLines, 0, FLines.Count())));
+    const long long total = static_cast<long long>(FWheelRest) + delta;
+    const long long notches = total / 120;
+    FWheelRest = static_cast<int>(total - notches * 120);
+    SetTopLine(static_cast<int>(
+        std::clamp<long long>(FTopLine - notches * WheelLines, 0, FLines.Count())));
     return true;
 }
 

@@ -213,11 +213,10 @@ void TScrollBar::MouseUp(int button, uint16_t shift, int x, int y) {
 bool TScrollBar::MouseWheel(int delta, uint16_t) {
     if (FWheelToParent) return false;
     // A notch (120) away from the user moves one small step towards Min.
-    FWheelRest += delta;
-    const int notches = FWheelRest / 120;
-    FWheelRest -= notches * 120;
-    ChangePosition(static_cast<long long>(FPosition) -
-                   static_cast<long long>(notches) * FSmallChange);
+    const long long total = static_cast<long long>(FWheelRest) + delta;
+    const long long notches = total / 120;
+    FWheelRest = static_cast<int>(total - notches * 120);
+    ChangePosition(static_cast<long long>(FPosition) - notches * FSmallChange);
     return true;
 }
 
