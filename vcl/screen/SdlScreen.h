@@ -1,0 +1,105 @@
+#pragma once
+// The real screen: native windows, presenting, input and precise waiting on SDL2.
+
+#include "vcl/screen/ScreenBackend.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+union SDL_Event;
+
+namespace vcl {
+
+class TSdlScreen : public TScreenBackend {
+public:
+    // How presented rectangles reach the window.
+    enum class TPresentPath {
+        // The window's own framebuffer: only the changed rectangles travel to the display.
+        WindowSurface,
+        // A streaming texture the size of the client area, drawn whole by a renderer.
+        Texture,
+    };
+
+    // Opens the video subsystem; throws Exception when no display can be opened.
+    explicit TSdlScreen(TPresentPath path = TPresentPath::WindowSurface);
+    ~TSdlScreen() override;
+    TSdlScreen(const TSdlScreen&) = delete;
+    TSdlScreen& operator=(const TSdlScreen&) = delete;
+
+    // True when a display can be opened (opens and closes the video subsystem to find out).
+    static bool DisplayAvailable();
+
+    int CreateWindow(const TWindowSpec& request) override;
+    void DestroyWindow(int window) override;
+    void ShowWindow(int window, bool visible) override;
+    void RaiseWindow(int window) override;
+    void SetWindowTitle(int window, const std::string& title) override;
+    void SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) override;
+    void SetWindowIcon(int window, const TPixelView& icon) override;
+
+    void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
+
+    bool PollEvent(TInputEvent& event) override;
+    void WaitEvent(TMicros deadline) override;
+    void IdleWait(TMicros deadline) override;
+    TMicros Now() override;
+
+    int PixelsPerInch() const override { return FPixelsPerInch; }
+    TRect WorkArea() const override;
+
+    TPresentPath PresentPath() const { return FPath; }
+    // The native window behind an id, or null; for tests and diagnostics.
+    SDL_Window* NativeWindow(int window) const;
+    // True once waiting sleeps on the display connection itself rather than in slices.
+    bool WaitsOnDisplay() const { return FDisplayFd >= 0; }
+
+private:
+    struct TWindow {
+        SDL_Window* Native = nullptr;
+        uint32_t NativeId = 0;
+        SDL_Renderer* Renderer = nullptr;
+        SDL_Texture* Texture = nullptr;
+        int TextureWidth = 0, TextureHeight = 0;
+        SDL_Surface* Frame = nullptr; // the framebuffer last drawn into, to notice a new one
+    };
+
+    TWindow* Find(int window);
+    int IdOf(uint32_t nativeId) const;
+    void Release(TWindow& w);
+    void PresentToSurface(TWindow& w, const TPixelView& view, const TRect* rects, int count);
+    void PresentToTexture(TWindow& w, const TPixelView& view, const TRect* rects, int count);
+    SDL_Surface* FrameOf(TWindow& w);
+    bool PrepareTexture(TWindow& w);
+    void Redraw(TWindow& w);
+
+    // Moves everything SDL has queued into FPending; true when input is waiting.
+    bool Fetch();
+    void Translate(SDL_Event& e);
+    void TranslateKey(const SDL_Event& e, int window);
+    void TranslateText(const SDL_Event& e, int window);
+    void TranslateButton(const SDL_Event& e, int window);
+    void TranslateWindowEvent(const SDL_Event& e, int window);
+    void WatchDisplay(SDL_Window* native);
+    void SleepInSlices(TMicros deadline);
+
+    TPresentPath FPath;
+    std::map<int, TWindow> FWindows;
+    int FNextId = 1;
+    std::deque<TInputEvent> FPending;
+    std::vector<SDL_Rect> FRects; // reused by every present
+    void* FDisplay = nullptr;     // the X11 connection, once a window exists
+    int FDisplayFd = -1;          // and its file descriptor
+    bool FQuitSent = false;
+    uint16_t FShortcutMods = 0; // SDL modifiers of the last key press while Ctrl or Alt was held
+    int FShortcutKey = 0;       // its SDL key code
+    uint16_t FButtons = 0;      // ssLeft/ssRight/ssMiddle held, as the events report them
+    int FPixelsPerInch = 96;
+};
+
+} // namespace vcl
