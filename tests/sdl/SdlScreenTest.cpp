@@ -1,0 +1,481 @@
+// The SDL screen against a real display (Xvfb in CI); every test is skipped without one.
+// Input is fed as SDL events, so that the translation to the platform's events is checked
+// exactly, whatever the display server does meanwhile.
+
+#include "vcl/screen/SdlScreen.h"
+#include "vcl/core/Exceptions.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+using TPath = TSdlScreen::TPresentPath;
+
+class SdlScreenTest : public ::testing::Test {
+protected:
+    void Open(TPath path = TPath::WindowSurface) {
+        try {
+            Screen = std::make_unique<TSdlScreen>(path);
+        } catch (const Exception& e) {
+            GTEST_SKIP() << "no display: " << e.what();
+        }
+    }
+    void SetUp() override { Open(); }
+
+    int NewWindow(int width = 160, int height = 120, bool resizable = true, bool dialog = false) {
+        TWindowSpec request;
+        request.Title = "SdlScreenTest";
+        request.Left = 10;
+        request.Top = 10;
+        request.ClientWidth = width;
+        request.ClientHeight = height;
+        request.Resizable = resizable;
+        request.Dialog = dialog;
+        return Screen->CreateWindow(request);
+    }
+
+    std::vector<TInputEvent> Drain() {
+        std::vector<TInputEvent> events;
+        TInputEvent e;
+        while (Screen->PollEvent(e))
+            events.push_back(e);
+        return events;
+    }
+
+    // Feeds SDL events for the window and returns what the screen makes of them (events the
+    // display server sends meanwhile, such as Activated, are left out).
+    std::vector<TInputEvent> Feed(int window, std::vector<SDL_Event> input) {
+        Drain();
+        const uint32_t native = SDL_GetWindowID(Screen->NativeWindow(window));
+        for (SDL_Event& e : input) {
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) e.key.windowID = native;
+            if (e.type == SDL_TEXTINPUT) e.text.windowID = native;
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+                e.button.windowID = native;
+            if (e.type == SDL_MOUSEWHEEL) e.wheel.windowID = native;
+            if (e.type == SDL_WINDOWEVENT) e.window.windowID = native;
+            SDL_PushEvent(&e);
+        }
+        std::vector<TInputEvent> out;
+        for (const TInputEvent& e : Drain())
+            if (e.Kind != TInputKind::Activated && e.Kind != TInputKind::MouseMove)
+                out.push_back(e);
+        return out;
+    }
+
+    std::unique_ptr<TSdlScreen> Screen;
+};
+
+SDL_Event Key(uint32_t type, SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event Text(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+    return e;
+}
+
+SDL_Event Button(uint32_t type, uint8_t button, int x, int y, uint8_t clicks = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = clicks;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event WindowEvent(uint8_t event, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+
+// A window, shown, a small changed rectangle presented, its events read, a 20 ms deadline
+// waited for, closed: on both ways of presenting.
+class SdlScreenSmoke : public SdlScreenTest, public ::testing::WithParamInterface<TPath> {
+protected:
+    void SetUp() override { Open(GetParam()); }
+};
+
+TEST_P(SdlScreenSmoke, ShowPresentWaitClose) {
+    const int window = NewWindow(200, 150);
+    ASSERT_NE(Screen->NativeWindow(window), nullptr);
+    Screen->ShowWindow(window, true);
+    std::vector<TPixel> pixels(200 * 150, 0x00FFFFFF);
+    const TPixelView view{pixels.data(), 200, 150, 200};
+    const TRect all(0, 0, 200, 150);
+    Screen->Present(window, view, &all, 1);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 30; x < 60; ++x)
+            pixels[y * 200 + x] = 0x00FF0000;
+    const TRect changed(30, 20, 60, 40);
+    Screen->Present(window, view, &changed, 1);
+    for (const TInputEvent& e : Drain()) {
+        if (e.Kind != TInputKind::Quit) {
+            EXPECT_EQ(e.Window, window);
+        }
+    }
+
+    const TMicros deadline = Screen->Now() + 20000;
+    while (Screen->Now() < deadline) {
+        Screen->WaitEvent(deadline); // returns early when input arrives
+        Drain();
+    }
+    EXPECT_GE(Screen->Now(), deadline);
+
+    Screen->DestroyWindow(window);
+    EXPECT_EQ(Screen->NativeWindow(window), nullptr);
+    Screen->DestroyWindow(window); // a second time is harmless
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SdlScreenSmoke,
+                         ::testing::Values(TPath::WindowSurface, TPath::Texture),
+                         [](const auto& info) {
+                             return info.param == TPath::WindowSurface ? "WindowSurface"
+                                                                       : "Texture";
+                         });
+
+TEST_F(SdlScreenTest, PresentCopiesOnlyTheRectanglesThatOverlapTheSurface) {
+    const int window = NewWindow(100, 80);
+    Screen->ShowWindow(window, true);
+    // A surface smaller than the window, as between a native resize and the platform's reply,
+    // with a row stride wider than its width.
+    std::vector<TPixel> pixels(64 * 40, 0x00123456);
+    const TPixelView view{pixels.data(), 60, 40, 64};
+    const TRect rects[] = {TRect(10, 5, 20, 15), TRect(50, 30, 90, 70), TRect(-5, -5, 2, 2),
+                           TRect(70, 0, 90, 10)};
+    Screen->Present(window, view, rects, 4);
+
+    SDL_Surface* frame = SDL_GetWindowSurface(Screen->NativeWindow(window));
+    ASSERT_NE(frame, nullptr);
+    auto at = [&](int x, int y) {
+        return static_cast<const uint32_t*>(frame->pixels)[y * frame->pitch / 4 + x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(10, 5), 0x123456u);
+    EXPECT_EQ(at(19, 14), 0x123456u);
+    EXPECT_EQ(at(20, 14), 0u) << "right of the first rectangle";
+    EXPECT_EQ(at(59, 39), 0x123456u) << "the overlap of the second rectangle";
+    EXPECT_EQ(at(60, 39), 0u) << "beyond the surface's width";
+    EXPECT_EQ(at(59, 40), 0u) << "beyond the surface's height";
+    EXPECT_EQ(at(0, 0), 0x123456u) << "the part of a rectangle inside the window";
+    EXPECT_EQ(at(2, 2), 0u);
+    EXPECT_EQ(at(75, 5), 0u) << "a rectangle wholly outside the surface";
+}
+
+TEST_F(SdlScreenTest, BadViewsAreRefusedAndUnknownWindowsIgnored) {
+    const int window = NewWindow();
+    std::vector<TPixel> pixels(16 * 16);
+    const TPixelView shortRows{pixels.data(), 16, 16, 8};
+    const TRect r(0, 0, 16, 16);
+    EXPECT_THROW(Screen->Present(window, shortRows, &r, 1), Exception);
+    EXPECT_THROW(Screen->SetWindowIcon(window, shortRows), Exception);
+
+    const TPixelView view{pixels.data(), 16, 16, 16};
+    EXPECT_NO_THROW(Screen->Present(window, view, nullptr, 1));
+    EXPECT_NO_THROW(Screen->Present(window, view, &r, 0));
+    EXPECT_NO_THROW(Screen->Present(window, view, &r, -3));
+    EXPECT_NO_THROW(Screen->Present(window, TPixelView{}, &r, 1));
+    EXPECT_NO_THROW(Screen->SetWindowIcon(window, view));
+    EXPECT_NO_THROW(Screen->SetWindowIcon(window, TPixelView{}));
+
+    const int unknown = window + 100;
+    EXPECT_NO_THROW(Screen->Present(unknown, view, &r, 1));
+    EXPECT_NO_THROW(Screen->ShowWindow(unknown, true));
+    EXPECT_NO_THROW(Screen->SetWindowTitle(unknown, "x"));
+    EXPECT_NO_THROW(Screen->SetWindowBounds(unknown, 0, 0, 10, 10));
+    EXPECT_NO_THROW(Screen->RaiseWindow(unknown));
+    EXPECT_NO_THROW(Screen->DestroyWindow(unknown));
+}
+
+TEST_F(SdlScreenTest, WindowsAreResizableUnlessFixedOrDialogs) {
+    struct Case {
+        bool Resizable, Dialog, Expected;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        const int window = NewWindow(120, 90, c.Resizable, c.Dialog);
+        SDL_Window* native = Screen->NativeWindow(window);
+        EXPECT_EQ((SDL_GetWindowFlags(native) & SDL_WINDOW_RESIZABLE) != 0, c.Expected)
+            << "resizable " << c.Resizable << " dialog " << c.Dialog;
+        EXPECT_TRUE(SDL_GetWindowFlags(native) & SDL_WINDOW_HIDDEN) << "hidden until shown";
+        int w = 0, h = 0;
+        SDL_GetWindowSize(native, &w, &h);
+        EXPECT_EQ(w, 120);
+        EXPECT_EQ(h, 90);
+        Screen->DestroyWindow(window);
+    }
+}
+
+TEST_F(SdlScreenTest, SizesSdlCannotMakeAreClamped) {
+    const int window = NewWindow(0, -40);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(Screen->NativeWindow(window), &w, &h);
+    EXPECT_EQ(w, 1);
+    EXPECT_EQ(h, 1);
+    Screen->SetWindowBounds(window, 0, 0, 100000, 50);
+    SDL_GetWindowSize(Screen->NativeWindow(window), &w, &h);
+    EXPECT_LE(w, 16384);
+}
+
+TEST_F(SdlScreenTest, NewBoundsReportTheClientSize) {
+    const int window = NewWindow();
+    Screen->ShowWindow(window, true);
+    Screen->SetWindowBounds(window, 30, 40, 220, 130);
+    bool resized = false;
+    for (int tries = 0; tries < 200 && !resized; ++tries) {
+        Screen->WaitEvent(Screen->Now() + 10000);
+        for (const TInputEvent& e : Drain())
+            if (e.Kind == TInputKind::Resized) {
+                EXPECT_EQ(e.Window, window);
+                EXPECT_EQ(e.Width, 220);
+                EXPECT_EQ(e.Height, 130);
+                resized = true;
+            }
+    }
+    EXPECT_TRUE(resized);
+}
+
+TEST_F(SdlScreenTest, KeysArriveAsVirtualKeyCodes) {
+    struct Case {
+        SDL_Keycode Sym;
+        SDL_Scancode Scancode;
+        uint16_t Mod;
+        uint16_t Key, Shift;
+    } cases[] = {
+        {SDLK_a, SDL_SCANCODE_A, 0, 'A', 0},
+        {SDLK_z, SDL_SCANCODE_Z, KMOD_LSHIFT, 'Z', ssShift},
+        {SDLK_0, SDL_SCANCODE_0, 0, '0', 0},
+        {SDLK_9, SDL_SCANCODE_9, KMOD_RCTRL, '9', ssCtrl},
+        {SDLK_AMPERSAND, SDL_SCANCODE_1, 0, '1', 0}, // a digit key carrying another symbol
+        {SDLK_F1, SDL_SCANCODE_F1, 0, 112, 0},
+        {SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT, VK_F4, ssAlt},
+        {SDLK_F12, SDL_SCANCODE_F12, 0, 123, 0},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, VK_LEFT, 0},
+        {SDLK_UP, SDL_SCANCODE_UP, 0, VK_UP, 0},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, VK_RIGHT, 0},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, VK_DOWN, 0},
+        {SDLK_HOME, SDL_SCANCODE_HOME, 0, VK_HOME, 0},
+        {SDLK_END, SDL_SCANCODE_END, 0, VK_END, 0},
+        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, VK_PRIOR, 0},
+        {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, VK_NEXT, 0},
+        {SDLK_TAB, SDL_SCANCODE_TAB, KMOD_LSHIFT, VK_TAB, ssShift},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, VK_RETURN, 0},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, VK_RETURN, 0},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, VK_ESCAPE, 0},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, VK_SPACE, 0},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, VK_BACK, 0},
+        {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, VK_DELETE, 0},
+        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, VK_SHIFT, ssShift},
+        {SDLK_RCTRL, SDL_SCANCODE_RCTRL, KMOD_RCTRL, VK_CONTROL, ssCtrl},
+        {SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, VK_MENU, ssAlt},
+        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NUM, 103, 0}, // Num Lock on: a digit
+        {SDLK_KP_7, SDL_SCANCODE_KP_7, 0, VK_HOME, 0},    // off: navigation
+        {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 0, VK_DELETE, 0},
+    };
+    const int window = NewWindow();
+    for (const Case& c : cases) {
+        auto out = Feed(window, {Key(SDL_KEYDOWN, c.Sym, c.Scancode, c.Mod),
+                                 Key(SDL_KEYUP, c.Sym, c.Scancode, c.Mod)});
+        ASSERT_EQ(out.size(), 2u) << SDL_GetKeyName(c.Sym);
+        EXPECT_EQ(out[0].Kind, TInputKind::KeyDown);
+        EXPECT_EQ(out[1].Kind, TInputKind::KeyUp);
+        for (const TInputEvent& e : out) {
+            EXPECT_EQ(e.Window, window);
+            EXPECT_EQ(e.Key, c.Key) << SDL_GetKeyName(c.Sym);
+            EXPECT_EQ(e.Shift, c.Shift) << SDL_GetKeyName(c.Sym);
+        }
+    }
+}
+
+TEST_F(SdlScreenTest, TypedTextArrivesAsOneCharPerCharacterButNotForShortcuts) {
+    struct Case {
+        const char* Name;
+        uint16_t Mod;
+        SDL_Keycode Sym;
+        SDL_Scancode Scancode;
+        const char* Typed;
+        std::vector<std::string> Chars;
+    } cases[] = {
+        {"plain letter", 0, SDLK_a, SDL_SCANCODE_A, "a", {"a"}},
+        {"shifted letter", KMOD_LSHIFT, SDLK_a, SDL_SCANCODE_A, "A", {"A"}},
+        {"Alt+letter", KMOD_LALT, SDLK_f, SDL_SCANCODE_F, "f", {}},
+        {"right Alt typing its own letter", KMOD_RALT, SDLK_f, SDL_SCANCODE_F, "f", {}},
+        {"AltGr choosing a symbol", KMOD_RALT, SDLK_q, SDL_SCANCODE_Q, "@", {"@"}},
+        {"Ctrl+digit", KMOD_LCTRL, SDLK_1, SDL_SCANCODE_1, "1", {}},
+        {"Ctrl+Shift+digit", KMOD_LCTRL | KMOD_LSHIFT, SDLK_1, SDL_SCANCODE_1, "!", {}},
+        {"left Alt with another symbol", KMOD_LALT, SDLK_q, SDL_SCANCODE_Q, "@", {}},
+        {"several characters at once",
+         0,
+         SDLK_e,
+         SDL_SCANCODE_E,
+         "\xC3\xA9t\xE2\x82\xAC",
+         {"\xC3\xA9", "t", "\xE2\x82\xAC"}},
+    };
+    const int window = NewWindow();
+    for (const Case& c : cases) {
+        auto out = Feed(window, {Key(SDL_KEYDOWN, c.Sym, c.Scancode, c.Mod), Text(c.Typed)});
+        ASSERT_FALSE(out.empty()) << c.Name;
+        EXPECT_EQ(out[0].Kind, TInputKind::KeyDown) << c.Name;
+        std::vector<std::string> chars;
+        for (size_t i = 1; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].Kind, TInputKind::Char) << c.Name;
+            EXPECT_EQ(out[i].Shift & (ssAlt | ssCtrl), 0) << c.Name;
+            chars.push_back(out[i].Text);
+        }
+        EXPECT_EQ(chars, c.Chars) << c.Name;
+    }
+}
+
+TEST_F(SdlScreenTest, MouseButtonsWheelAndDoubleClicks) {
+    const int window = NewWindow();
+    auto out = Feed(window, {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 12, 34),
+                             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 13, 35),
+                             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 14, 36),
+                             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 15, 37),
+                             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 2, 2),
+                             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 1, 2, 2),
+                             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 2, 3),
+                             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 2, 3),
+                             Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 2)});
+    struct Expect {
+        TInputKind Kind;
+        TMouseButton Button;
+        int X, Y;
+        bool Double;
+        uint16_t Shift;
+    } expected[] = {
+        {TInputKind::MouseDown, mbLeft, 12, 34, false, ssLeft},
+        {TInputKind::MouseDown, mbRight, 13, 35, false, ssLeft | ssRight},
+        {TInputKind::MouseUp, mbLeft, 14, 36, false, ssRight},
+        {TInputKind::MouseUp, mbRight, 15, 37, false, 0},
+        {TInputKind::MouseDown, mbMiddle, 1, 2, true, ssMiddle | ssDouble},
+        {TInputKind::MouseUp, mbMiddle, 1, 2, false, 0},
+        {TInputKind::MouseDown, mbLeft, 1, 2, false, ssLeft}, // a third click is single again
+        {TInputKind::MouseUp, mbLeft, 1, 2, false, 0},
+    };
+    ASSERT_EQ(out.size(), std::size(expected)) << "the extra buttons are not reported";
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].Kind, expected[i].Kind) << i;
+        EXPECT_EQ(out[i].Button, expected[i].Button) << i;
+        EXPECT_EQ(out[i].X, expected[i].X) << i;
+        EXPECT_EQ(out[i].Y, expected[i].Y) << i;
+        EXPECT_EQ(out[i].DoubleClick, expected[i].Double) << i;
+        EXPECT_EQ(out[i].Shift, expected[i].Shift) << i;
+    }
+
+    struct Wheel {
+        int Y;
+        float PreciseY;
+        uint32_t Direction;
+        int Delta;
+    } wheels[] = {{1, 1.0f, SDL_MOUSEWHEEL_NORMAL, 120},
+                  {-2, -2.0f, SDL_MOUSEWHEEL_NORMAL, -240},
+                  {1, 1.0f, SDL_MOUSEWHEEL_FLIPPED, -120},
+                  {0, 0.25f, SDL_MOUSEWHEEL_NORMAL, 30}};
+    for (const Wheel& w : wheels) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = w.Y;
+        e.wheel.preciseY = w.PreciseY;
+        e.wheel.direction = w.Direction;
+        e.wheel.mouseX = 40;
+        e.wheel.mouseY = 50;
+        auto got = Feed(window, {e});
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].Kind, TInputKind::MouseWheel);
+        EXPECT_EQ(got[0].WheelDelta, w.Delta);
+        EXPECT_EQ(got[0].X, 40);
+        EXPECT_EQ(got[0].Y, 50);
+    }
+    SDL_Event sideways{};
+    sideways.type = SDL_MOUSEWHEEL;
+    sideways.wheel.x = 1;
+    sideways.wheel.preciseX = 1.0f;
+    EXPECT_TRUE(Feed(window, {sideways}).empty());
+}
+
+TEST_F(SdlScreenTest, WindowEventsQuitAndEventsOfDestroyedWindows) {
+    const int window = NewWindow();
+    auto out = Feed(window, {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 200),
+                             WindowEvent(SDL_WINDOWEVENT_MOVED, 70, 80),
+                             WindowEvent(SDL_WINDOWEVENT_CLOSE)});
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].Kind, TInputKind::Resized);
+    EXPECT_EQ(out[0].Width, 300);
+    EXPECT_EQ(out[0].Height, 200);
+    EXPECT_EQ(out[1].Kind, TInputKind::Moved);
+    EXPECT_EQ(out[1].X, 70);
+    EXPECT_EQ(out[1].Y, 80);
+    EXPECT_EQ(out[2].Kind, TInputKind::CloseQuery);
+    for (const TInputEvent& e : out)
+        EXPECT_EQ(e.Window, window);
+
+    SDL_Event e = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    e.window.windowID = SDL_GetWindowID(Screen->NativeWindow(window));
+    SDL_PushEvent(&e);
+    bool activated = false;
+    for (const TInputEvent& got : Drain())
+        activated |= got.Kind == TInputKind::Activated;
+    EXPECT_TRUE(activated);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    out = Feed(window, {quit});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].Kind, TInputKind::Quit);
+
+    // Input still queued for a window that is then destroyed is dropped with it.
+    Drain();
+    e = Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+    e.key.windowID = SDL_GetWindowID(Screen->NativeWindow(window));
+    SDL_PushEvent(&e);
+    Screen->DestroyWindow(window);
+    for (const TInputEvent& got : Drain())
+        EXPECT_NE(got.Window, window);
+}
+
+TEST_F(SdlScreenTest, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
+    const int window = NewWindow();
+    Drain();
+    const TMicros before = Screen->Now();
+    Screen->WaitEvent(before - 1000); // a deadline already past
+    Screen->IdleWait(before);
+    SDL_Event e = Key(SDL_KEYDOWN, SDLK_b, SDL_SCANCODE_B);
+    e.key.windowID = SDL_GetWindowID(Screen->NativeWindow(window));
+    SDL_PushEvent(&e);
+    Screen->WaitEvent(NoDeadline); // returns at once: input is waiting
+    bool key = false;
+    for (const TInputEvent& got : Drain())
+        key |= got.Kind == TInputKind::KeyDown && got.Key == 'B';
+    EXPECT_TRUE(key);
+}
+
+TEST_F(SdlScreenTest, DisplayFiguresAreSane) {
+    EXPECT_TRUE(TSdlScreen::DisplayAvailable());
+    EXPECT_GE(Screen->PixelsPerInch(), 72);
+    EXPECT_LE(Screen->PixelsPerInch(), 288);
+    const TRect area = Screen->WorkArea();
+    EXPECT_FALSE(area.IsEmpty());
+    EXPECT_FALSE(Screen->IsHeadless());
+    EXPECT_EQ(Screen->PresentPath(), TPath::WindowSurface);
+}
+
+} // namespace
