@@ -55,6 +55,29 @@ void StreamDone() {
 #endif
 }
 
+// Copies a row of pixels, as memmove does. glibc copies rows of a few KiB with `rep movsb`,
+// which AMD Zen processors run up to ten times slower when the destination lies 1 to 63 bytes
+// above the source modulo 4 KiB (loads and stores falsely alias); two bitmaps allocated one
+// after the other sit just so. Such rows, when they do not overlap, are copied in blocks.
+void CopyRow(TPixel* to, const TPixel* from, size_t count) {
+    const uintptr_t t = reinterpret_cast<uintptr_t>(to), f = reinterpret_cast<uintptr_t>(from);
+    const size_t bytes = sizeof(TPixel) * count;
+    const uintptr_t distance = (t - f) & 4095;
+    if (distance == 0 || distance >= 64 || (t < f + bytes && f < t + bytes)) {
+        std::memmove(to, from, bytes);
+        return;
+    }
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        TPixel block[16];
+        std::memcpy(block, from + i, sizeof block);
+        std::memcpy(to + i, block, sizeof block);
+        asm volatile("" ::: "memory"); // keeps the loop from becoming a memmove call
+    }
+    for (; i < count; ++i)
+        to[i] = from[i];
+}
+
 } // namespace
 
 TCanvas::TCanvas() {
@@ -246,10 +269,10 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
     const bool upwards = src.Pixels == FTarget.Pixels && dy < 0;
     if (upwards) {
         for (int y = y1 - 1; y >= y0; --y)
-            std::memmove(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, bytes);
+            CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
     } else {
         for (int y = y0; y < y1; ++y)
-            std::memmove(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, bytes);
+            CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
     }
     Changed(TRect(x0, y0, x1, y1));
 }
@@ -294,11 +317,11 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
             if (streaming)
                 StreamFill(out, src.Row(row)[firstColumn], n);
             else
-                std::memcpy(out, FTarget.Row(y - 1) + x0, sizeof(TPixel) * n);
+                CopyRow(out, FTarget.Row(y - 1) + x0, n);
         } else {
             const TPixel* in = src.Row(row);
             if (sameWidth) {
-                std::memcpy(out, in + firstColumn, sizeof(TPixel) * n);
+                CopyRow(out, in + firstColumn, n);
             } else if (onePixelWide) {
                 if (streaming)
                     StreamFill(out, in[firstColumn], n);
