@@ -1,9 +1,28 @@
 #include "demo/AboutBox.h"
 
-#include "demo/DemoClasses.h"
+#include "elastic/Kalvane.h"
+#include "vcl/controls/BitBtn.h"
+#include "vcl/controls/Image.h"
+#include "vcl/controls/Label.h"
+#include "vcl/controls/Memo.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/forms/DesignedForm.h"
 
 using namespace vcl;
 
-TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(*this); }
+TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
+    InitInheritedComponent(*this, "TAboutBox", [](TClassBuilder<TAboutBox>& c) {
+        c.Field("OKButton", &TAboutBox::OKButton)
+            .Field("Kalvane1", &TAboutBox::Kalvane1)
+            .Field("Panel1", &TAboutBox::Panel1)
+            .Field("ProgramIcon", &TAboutBox::ProgramIcon)
+            .Field("ProductName", &TAboutBox::ProductName)
+            .Field("Version", &TAboutBox::Version)
+            .Field("Copyright", &TAboutBox::Copyright)
+            .Field("Panel2", &TAboutBox::Panel2)
+            .Field("Memo1", &TAboutBox::Memo1)
+            .Method("OKButtonClick", &TAboutBox::OKButtonClick);
+    });
+}
 
 void TAboutBox::OKButtonClick(TObject*) { Close(); }

@@ -1,6 +1,5 @@
 #include "demo/Ombrixfrm.h"
 
-#include "demo/DemoClasses.h"
 #include "effects/Ombrix.h"
 #include "elastic/Kalvane.h"
 #include "gradient/GradientFill.h"
@@ -10,6 +9,7 @@
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/SysUtils.h"
+#include "vcl/forms/DesignedForm.h"
 
 using namespace vcl;
 using ombrix::TEffect;
@@ -28,7 +28,27 @@ const TForm1::TRun TForm1::Script[22] = {
     {nullptr, TEffect::HideZoomOut},         {"skyline.bmp", TEffect::None},
 };
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) { ReadFormDescription(*this); }
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+    InitInheritedComponent(*this, "TForm1", [](TClassBuilder<TForm1>& c) {
+        c.Field("Panel1", &TForm1::Panel1)
+            .Field("Panel3", &TForm1::Panel3)
+            .Field("BitBtn2", &TForm1::BitBtn2)
+            .Field("Panel2", &TForm1::Panel2)
+            .Field("BitBtn1", &TForm1::BitBtn1)
+            .Field("Label1", &TForm1::Label1)
+            .Field("Label2", &TForm1::Label2)
+            .Field("DelayScroller", &TForm1::DelayScroller)
+            .Field("RateScroller", &TForm1::RateScroller)
+            .Field("Label3", &TForm1::Label3)
+            .Field("Label4", &TForm1::Label4)
+            .Field("GradientFill1", &TForm1::GradientFill1)
+            .Field("Ombrix1", &TForm1::Ombrix1)
+            .Method("FormResize", &TForm1::FormResize)
+            .Method("BitBtn1Click", &TForm1::BitBtn1Click)
+            .Method("DelayScrollerChange", &TForm1::DelayScrollerChange)
+            .Method("RateScrollerChange", &TForm1::RateScrollerChange);
+    });
+}
 
 void TForm1::CopyScrollerPositions() {
     Ombrix1->SetEffectDelay(DelayScroller->Position());

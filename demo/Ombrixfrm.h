@@ -17,9 +17,9 @@ class TScrollBar;
 } // namespace vcl
 namespace ombrix {
 class TOmbrix;
-}
-class TKalvane;
 class TGradientFill;
+} // namespace ombrix
+class TKalvane;
 
 class TForm1 : public vcl::TForm {
 public:
@@ -38,7 +38,7 @@ public:
     vcl::TScrollBar* RateScroller = nullptr;
     vcl::TLabel* Label3 = nullptr;
     vcl::TLabel* Label4 = nullptr;
-    TGradientFill* GradientFill1 = nullptr;
+    ombrix::TGradientFill* GradientFill1 = nullptr;
     ombrix::TOmbrix* Ombrix1 = nullptr;
 
     // Published handlers.

@@ -120,7 +120,7 @@ TEST_F(DemoFixture, MissingEarth) {
     EXPECT_EQ(Form->Label4->Caption(), "5");
     EXPECT_TRUE(Form->BitBtn1->Enabled());
     // The next sequence stops at the same load.
-    Form->BitBtn1->Click();
+    Env.App->PostMessage([this] { Form->BitBtn1->Click(); });
     PlayOut();
     EXPECT_EQ(Errors.size(), 2u);
     EXPECT_TRUE(Runs.empty());
@@ -136,7 +136,7 @@ TEST_F(DemoFixture, MissingSkylineThenRestored) {
     EXPECT_FALSE(Form->Ombrix1->Busy());
     fs::copy_file(fs::path(OMBRIX_DEMO_ASSETS) / "skyline.bmp", Folder / "skyline.bmp");
     Runs.clear();
-    Form->BitBtn1->Click();
+    Env.App->PostMessage([this] { Form->BitBtn1->Click(); });
     PlayOut();
     EXPECT_EQ(Runs.size(), 22u);
     EXPECT_EQ(Errors.size(), 1u);
@@ -155,10 +155,10 @@ TEST_F(DemoFixture, PanelsKeepTheirHeightsAtEverySize) {
     struct Size {
         int w, h;
     };
-    for (Size s : {Size{338, 372}, Size{600, 500}, Size{338, 320}, Size{250, 700}}) {
+    for (Size s : {Size{600, 500}, Size{338, 320}, Size{250, 700}, Size{338, 372}}) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         Env.Screen->Resize(Window(), s.w, s.h);
-        PlayOut();
+        PlayOut(); // every size change plays a sequence
         EXPECT_EQ(Form->Panel1->BoundsRect(), Bounds(0, 0, s.w, 263));
         EXPECT_EQ(Form->Panel3->BoundsRect(), Bounds(0, s.h - 44, s.w, 44));
         EXPECT_EQ(Form->Panel2->BoundsRect(),
