@@ -35,7 +35,7 @@ void TBitmap::SetSize(int width, int height) {
         throw Exception("Out of system resources");
     std::vector<TPixel> pixels(static_cast<size_t>(width) * height, ColorToPixel(clWhite));
     const int keepW = std::min(width, FWidth), keepH = std::min(height, FHeight);
-    for (int y = 0; y < keepH; ++y)
+    for (int y = 0; keepW > 0 && y < keepH; ++y)
         std::memcpy(&pixels[static_cast<size_t>(y) * width],
                     &FPixels[static_cast<size_t>(y) * FWidth], sizeof(TPixel) * keepW);
     FPixels.swap(pixels);
