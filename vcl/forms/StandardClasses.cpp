@@ -208,17 +208,19 @@ void RegisterForm(TClassRegistry& r) {
         .Add(BoolProperty<TControl>("ParentColor", &TControl::ParentColor,
                                     &TControl::SetParentColor, false))
         .Add(BoolProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, false))
+        .Add(IntProperty<TCustomForm>("ClientWidth", &TControl::ClientWidth,
+                                      &TCustomForm::SetClientWidth, std::nullopt, 0, kMaxInt16))
+        .Add(IntProperty<TCustomForm>("ClientHeight", &TControl::ClientHeight,
+                                      &TCustomForm::SetClientHeight, std::nullopt, 0, kMaxInt16))
         .Add(ComponentRefProperty<TCustomForm>("ActiveControl", &TCustomForm::ActiveControl,
                                                &TCustomForm::SetActiveControl))
         .Add(EnumProperty<TCustomForm>("BorderStyle", &TCustomForm::BorderStyle,
                                        &TCustomForm::SetBorderStyle, kFormBorderNames, bsSizeable))
         .Add(StringProperty<TCustomForm>("Caption", &TControl::Caption, &TControl::SetCaption))
-        .Add(IntProperty<TCustomForm>("ClientHeight", &TControl::ClientHeight,
-                                      &TCustomForm::SetClientHeight, std::nullopt, 0, kMaxInt16)
-                 .NotStored())
-        .Add(IntProperty<TCustomForm>("ClientWidth", &TControl::ClientWidth,
-                                      &TCustomForm::SetClientWidth, std::nullopt, 0, kMaxInt16)
-                 .NotStored())
+        // The client size is written instead of the outer size: it is what a later
+        // BorderStyle keeps, whichever order the lines come in.
+        .Add(IntProperty<TControl>("Width", &TControl::Width, &TControl::SetWidth).NotStored())
+        .Add(IntProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight).NotStored())
         .Add(std::move(icon))
         .Add(std::move(ppi))
         .Add(EnumProperty<TCustomForm>("Position", &TCustomForm::Position,
