@@ -1,7 +1,8 @@
 // One tick of TOmbrix's drawing routines on a 1024 x 768 picture, beside memcpy of that
 // picture. The frame is held still (rate 0 once the wanted progress is reached), so every
-// iteration draws the same frame. x_memcpy is the tick's time over memcpy's time, measured in
-// the same run; bytes_per_second counts the picture's bytes for each, so the two compare.
+// iteration draws the same frame. x_memcpy is the tick's mean time over that of memcpy of the
+// picture, timed in batches between the ticks' batches; bytes_per_second counts the picture's
+// bytes for the ticks and for Ombrix/memcpy alike, so the two compare.
 // Run: ombrix_bench --benchmark_filter=Ombrix
 
 #include "effects/Ombrix.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -34,54 +34,48 @@ constexpr size_t PictureBytes = size_t(PictureWidth) * PictureHeight * sizeof(vc
 
 using Clock = std::chrono::steady_clock;
 
-// The best of a few timed copies: the yardstick every tick is compared with.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        std::vector<vcl::TPixel> from(PictureBytes / 4, 0x123456), to(PictureBytes / 4);
-        double best = 1e9;
-        for (int i = 0; i < 200; ++i) {
-            const auto t0 = Clock::now();
-            std::memcpy(to.data(), from.data(), PictureBytes);
-            benchmark::ClobberMemory();
-            best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
-        }
-        return best;
-    }();
-    return seconds;
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
 }
 
-void Report(benchmark::State& state, Clock::duration elapsed) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PictureBytes));
-    const double perIteration =
-        std::chrono::duration<double>(elapsed).count() / static_cast<double>(state.iterations());
-    state.counters["x_memcpy"] = perIteration / MemcpySeconds();
-}
-
-void BM_Memcpy(benchmark::State& state) {
-    std::vector<vcl::TPixel> from(PictureBytes / 4, 0x123456), to(PictureBytes / 4);
-    const auto t0 = Clock::now();
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), PictureBytes);
+// The yardstick: a picture's worth of pixels and a place to copy them to.
+struct PictureCopy {
+    std::vector<vcl::TPixel> From = std::vector<vcl::TPixel>(PictureBytes / 4, 0x123456);
+    std::vector<vcl::TPixel> To = std::vector<vcl::TPixel>(PictureBytes / 4);
+    void Run() {
+        std::memcpy(To.data(), From.data(), PictureBytes);
         benchmark::ClobberMemory();
     }
-    Report(state, Clock::now() - t0);
+};
+
+void BM_Memcpy(benchmark::State& state) {
+    PictureCopy copy;
+    for (auto _ : state)
+        copy.Run();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PictureBytes));
 }
 
-// A form of the picture's size with a panel and a loaded TOmbrix, as the demonstration has.
+// A form with a panel and a loaded TOmbrix, as the demonstration has. Framed, the picture
+// stands inside a larger window, so that every copy to the screen goes row by row; otherwise
+// the window is the picture's size.
+constexpr int FrameMargin = 64;
+
 struct Stage {
-    Stage() {
+    explicit Stage(bool framed) {
+        const int margin = framed ? FrameMargin : 0;
         auto screen = std::make_unique<vcl::THeadlessScreen>();
         app = std::make_unique<vcl::TApplication>(std::move(screen));
         form = new vcl::TForm(app.get());
-        form->SetClientSize(PictureWidth, PictureHeight);
+        form->SetClientSize(PictureWidth + 2 * margin, PictureHeight + 2 * margin);
         auto* panel = new vcl::TPanel(form);
         panel->SetParent(form);
-        panel->SetBounds(0, 0, PictureWidth, PictureHeight);
+        panel->SetBounds(0, 0, PictureWidth + 2 * margin, PictureHeight + 2 * margin);
         panel->SetBevelOuter(vcl::bvNone);
         ombrix = new TOmbrix(form);
         ombrix->BeginLoading();
         ombrix->SetName("Ombrix1");
         ombrix->SetParent(panel);
+        ombrix->SetBounds(margin, margin, 105, 105);
         ombrix->Loaded();
         form->Show();
         app->ProcessMessages();
@@ -111,8 +105,8 @@ bool Shrinks(TEffect e) {
 }
 
 // Ticks of one effect with its frame held at the given percentage.
-void BM_OmbrixTick(benchmark::State& state, TEffect effect, int percent) {
-    Stage stage;
+void BM_OmbrixTick(benchmark::State& state, TEffect effect, int percent, bool framed) {
+    Stage stage(framed);
     TOmbrix& o = *stage.ombrix;
     o.SetEffect(effect);
     // The first step lands on the percentage; the next tick draws that frame with rate 0.
@@ -125,31 +119,58 @@ void BM_OmbrixTick(benchmark::State& state, TEffect effect, int percent) {
         state.SkipWithError("the frame did not reach its percentage");
         return;
     }
-    const auto t0 = Clock::now();
+    // Batches of ticks alternate with batches of memcpy of the picture, each warmed up first,
+    // so that the ratio of the two holds however the machine's load changes during the run.
+    // Only the ticks count as the benchmark's time.
+    constexpr int Batch = 8;
+    PictureCopy copy;
+    double tickSeconds = 0, copySeconds = 0;
+    long copies = 0, n = 0;
     for (auto _ : state) {
+        if (n++ % Batch == 0) {
+            copy.Run();
+            const auto c0 = Clock::now();
+            for (int i = 0; i < Batch; ++i)
+                copy.Run();
+            copySeconds += Seconds(Clock::now() - c0);
+            copies += Batch;
+            stage.Tick();
+        }
+        const auto t0 = Clock::now();
         stage.Tick();
         benchmark::ClobberMemory();
+        const double t = Seconds(Clock::now() - t0);
+        tickSeconds += t;
+        state.SetIterationTime(t);
     }
-    Report(state, Clock::now() - t0);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PictureBytes));
+    if (copies > 0 && n > 0)
+        state.counters["x_memcpy"] = (tickSeconds / n) / (copySeconds / copies);
 }
 
 struct Registered {
     Registered() {
         benchmark::RegisterBenchmark("Ombrix/memcpy", BM_Memcpy)->Unit(benchmark::kMicrosecond);
+        auto add = [](TEffect effect, int percent, bool framed) {
+            const std::string name = "Ombrix/" + std::string(ombrix::EffectName(effect)) + "/" +
+                                     std::to_string(percent) + (framed ? "/framed" : "");
+            benchmark::RegisterBenchmark(
+                name.c_str(),
+                [=](benchmark::State& s) { BM_OmbrixTick(s, effect, percent, framed); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        };
         for (int e = 0; e < ombrix::EffectCount; ++e) {
             const auto effect = static_cast<TEffect>(e);
             const std::string name(ombrix::EffectName(effect));
-            // The whole frame, the largest copy; the scaling variants also half way.
-            for (int percent : {100, 50}) {
-                const bool scales = name.find("Zoom") != std::string::npos ||
-                                    name.find("Slide") != std::string::npos ||
-                                    name.find("Stretch") != std::string::npos;
-                if (percent == 50 && !scales) continue;
-                benchmark::RegisterBenchmark(
-                    ("Ombrix/" + name + "/" + std::to_string(percent)).c_str(),
-                    [effect, percent](benchmark::State& s) { BM_OmbrixTick(s, effect, percent); })
-                    ->Unit(benchmark::kMicrosecond);
-            }
+            const bool scales = name.find("Zoom") != std::string::npos ||
+                                name.find("Slide") != std::string::npos ||
+                                name.find("Stretch") != std::string::npos;
+            // The whole frame, the largest copy; the scaling variants also half way, and the
+            // unscaled ones also framed.
+            add(effect, 100, false);
+            if (scales) add(effect, 50, false);
+            if (!scales) add(effect, 100, true);
         }
     }
 } registered;
