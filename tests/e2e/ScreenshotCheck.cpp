@@ -8,6 +8,7 @@
 #include "vcl/graphics/BmpReader.h"
 #include "vcl/graphics/Graphic.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,14 +25,32 @@ struct Shot {
     }
 };
 
+// The next number of a PPM header, skipping white space and # comments.
+bool HeaderNumber(FILE* f, int& value) {
+    int c = std::fgetc(f);
+    while (c == '#' || std::isspace(c)) {
+        if (c == '#')
+            while (c != '\n' && c != EOF) c = std::fgetc(f);
+        c = std::fgetc(f);
+    }
+    if (!std::isdigit(c)) return false;
+    value = 0;
+    while (std::isdigit(c)) {
+        value = value * 10 + (c - '0');
+        if (value > 100000) return false;
+        c = std::fgetc(f);
+    }
+    return std::isspace(c); // exactly one white space character ends the header
+}
+
 Shot ReadPpm(const std::string& path) {
     Shot s;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return s;
     int max = 0;
-    if (std::fscanf(f, "P6 %d %d %d", &s.W, &s.H, &max) == 3 && max == 255 && s.W > 0 && s.H > 0 &&
+    if (std::fgetc(f) == 'P' && std::fgetc(f) == '6' && HeaderNumber(f, s.W) &&
+        HeaderNumber(f, s.H) && HeaderNumber(f, max) && max == 255 && s.W > 0 && s.H > 0 &&
         s.W < 10000 && s.H < 10000) {
-        std::fgetc(f);
         s.Rgb.resize(static_cast<size_t>(s.W) * s.H * 3);
         if (std::fread(s.Rgb.data(), 1, s.Rgb.size(), f) != s.Rgb.size()) s.W = s.H = 0;
     } else {

@@ -4,6 +4,9 @@
 
 #include <gif_lib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,9 +30,15 @@ TGifWriter::TGifWriter(const std::string& path, int width, int height)
     : FPath(path), FWidth(width), FHeight(height) {
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535)
         throw Exception("Cannot write file " + path + ": bad frame size");
+    // Opened here, so that the file gets the usual permissions (the umask decides).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw Exception("Cannot write file " + path);
     int error = 0;
-    FGif = EGifOpenFileName(path.c_str(), false, &error);
-    if (!FGif) throw Exception("Cannot write file " + path);
+    FGif = EGifOpenFileHandle(fd, &error);
+    if (!FGif) {
+        ::close(fd);
+        throw Exception("Cannot write file " + path);
+    }
     EGifSetGifVersion(FGif, true);
     if (EGifPutScreenDesc(FGif, width, height, 8, 0, nullptr) == GIF_ERROR) Fail();
     // Loop for ever.
