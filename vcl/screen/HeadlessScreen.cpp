@@ -143,24 +143,24 @@ TPixelView THeadlessScreen::View(int window) {
     return TPixelView{w.Pixels.data(), w.Spec.ClientWidth, w.Spec.ClientHeight, w.Spec.ClientWidth};
 }
 
-void THeadlessScreen::MouseDown(int window, int x, int y, TMouseButton button) {
+void THeadlessScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,
+                                int wheelDelta) {
     TInputEvent e;
-    e.Kind = TInputKind::MouseDown;
+    e.Kind = kind;
     e.Window = window;
     e.X = x;
     e.Y = y;
     e.Button = button;
+    e.WheelDelta = wheelDelta;
     Send(e);
 }
 
+void THeadlessScreen::MouseDown(int window, int x, int y, TMouseButton button) {
+    SendMouse(TInputKind::MouseDown, window, x, y, button);
+}
+
 void THeadlessScreen::MouseUp(int window, int x, int y, TMouseButton button) {
-    TInputEvent e;
-    e.Kind = TInputKind::MouseUp;
-    e.Window = window;
-    e.X = x;
-    e.Y = y;
-    e.Button = button;
-    Send(e);
+    SendMouse(TInputKind::MouseUp, window, x, y, button);
 }
 
 void THeadlessScreen::Click(int window, int x, int y, TMouseButton button) {
@@ -169,22 +169,11 @@ void THeadlessScreen::Click(int window, int x, int y, TMouseButton button) {
 }
 
 void THeadlessScreen::MouseMove(int window, int x, int y) {
-    TInputEvent e;
-    e.Kind = TInputKind::MouseMove;
-    e.Window = window;
-    e.X = x;
-    e.Y = y;
-    Send(e);
+    SendMouse(TInputKind::MouseMove, window, x, y);
 }
 
 void THeadlessScreen::Wheel(int window, int x, int y, int delta) {
-    TInputEvent e;
-    e.Kind = TInputKind::MouseWheel;
-    e.Window = window;
-    e.X = x;
-    e.Y = y;
-    e.WheelDelta = delta;
-    Send(e);
+    SendMouse(TInputKind::MouseWheel, window, x, y, mbLeft, delta);
 }
 
 void THeadlessScreen::Key(int window, uint16_t key, uint16_t shift) {

@@ -74,6 +74,8 @@ public:
     void CloseQuery(int window);
 
 private:
+    void SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button = mbLeft,
+                   int wheelDelta = 0);
     bool RunDueActions();
     TMicros NextActionTime() const;
     void WaitUntil(TMicros deadline, bool idleStep);
