@@ -3,7 +3,7 @@
 
 #include "gradient/GradientFill.h"
 #include "vcl/app/Application.h"
-#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/screen/HeadlessScreen.h"

@@ -5,7 +5,7 @@
 // "BGImage" a snapshot of the screen under the component, "TempImage" the frame being composed.
 
 #include "effects/Effect.h"
-#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/PaintBox.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "support/HeadlessApp.h"
-#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
 

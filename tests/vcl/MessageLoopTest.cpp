@@ -1,6 +1,6 @@
 #include "support/HeadlessApp.h"
 #include "vcl/app/Timer.h"
-#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>

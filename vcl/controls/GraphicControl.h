@@ -25,17 +25,4 @@ private:
     std::unique_ptr<TControlCanvas> FCanvas;
 };
 
-// TPaintBox: a graphic control that leaves its drawing to OnPaint; 105 x 105 when made.
-class TPaintBox : public TGraphicControl {
-public:
-    explicit TPaintBox(TComponent* AOwner);
-    const char* ClassName() const override { return "TPaintBox"; }
-
-    TNotifyEvent OnPaint;
-
-protected:
-    // At design time a dashed outline; then OnPaint.
-    void Paint() override;
-};
-
 } // namespace vcl

@@ -2,7 +2,7 @@
 
 #include "vcl/app/Timer.h"
 #include "vcl/controls/BitBtn.h"
-#include "vcl/controls/GraphicControl.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Memo.h"
