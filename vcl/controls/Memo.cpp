@@ -198,17 +198,8 @@ bool TMemo::WantsKey(uint16_t key) const {
         return FWantTabs;
     case VK_RETURN:
         return FWantReturns;
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-        return true;
     default:
-        return false;
+        return IsNavigationKey(key);
     }
 }
 

@@ -220,21 +220,7 @@ bool TScrollBar::MouseWheel(int delta, uint16_t) {
     return true;
 }
 
-bool TScrollBar::WantsKey(uint16_t key) const {
-    switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-        return true;
-    default:
-        return false;
-    }
-}
+bool TScrollBar::WantsKey(uint16_t key) const { return IsNavigationKey(key); }
 
 void TScrollBar::KeyDown(uint16_t& key, uint16_t shift) {
     TWinControl::KeyDown(key, shift);

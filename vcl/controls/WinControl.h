@@ -4,11 +4,17 @@
 
 #include "vcl/controls/Control.h"
 #include "vcl/controls/ControlCanvas.h"
+#include "vcl/screen/ScreenBackend.h"
 
 #include <memory>
 #include <vector>
 
 namespace vcl {
+
+// Arrows, Page Up/Down, Home and End: the keys that move within a control.
+constexpr bool IsNavigationKey(uint16_t key) {
+    return (key >= VK_PRIOR && key <= VK_DOWN);
+}
 
 class TWinControl : public TControl {
 public:
