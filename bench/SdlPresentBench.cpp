@@ -27,7 +27,7 @@ void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path) {
         state.SkipWithError(e.what());
         return;
     }
-    TWindowSpec request;
+    TWindowParams request;
     request.Title = "present";
     request.ClientWidth = kWidth;
     request.ClientHeight = kHeight;

@@ -471,9 +471,9 @@ Canvas drawEarth() {
                     const double diffuse = std::max(0.0, px * Lx + py * Ly + pz * Lz);
                     const double light = 0.05 + 0.95 * std::pow(diffuse, 0.8);
                     Colour c = base * light;
-                    const double spec =
+                    const double glint =
                         std::pow(std::max(0.0, (px * hx + py * hy + pz * hz) / hl), 60.0);
-                    c = c + Colour{255, 245, 225} * (spec * 0.55 * water);
+                    c = c + Colour{255, 245, 225} * (glint * 0.55 * water);
                     // Atmosphere: scattering towards the limb, stronger where lit.
                     const double rim = std::pow(1.0 - pz, 2.2);
                     c = mix(c, Colour{110, 170, 255}, clamp01(rim * (0.15 + 0.75 * light)));

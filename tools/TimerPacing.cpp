@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     try {
         TSdlScreen screen;
-        TWindowSpec request;
+        TWindowParams request;
         request.Title = "timer-pacing";
         request.Left = 40;
         request.Top = 40;

@@ -34,8 +34,8 @@ TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     const auto* window = Env.Screen->Find(about->WindowId());
     ASSERT_NE(window, nullptr);
     EXPECT_GE(window->RaiseCount, 2); // the second press only brings it to the front
-    EXPECT_EQ(window->Spec.ClientWidth, 298);
-    EXPECT_FALSE(window->Spec.Resizable);
+    EXPECT_EQ(window->Params.ClientWidth, 298);
+    EXPECT_FALSE(window->Params.Resizable);
     const TRect work = Env.Screen->WorkArea();
     EXPECT_EQ(about->Left(), (work.Width() - about->Width()) / 2);
     EXPECT_EQ(about->Top(), (work.Height() - about->Height()) / 2);

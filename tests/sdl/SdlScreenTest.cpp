@@ -29,7 +29,7 @@ protected:
     void SetUp() override { Open(); }
 
     int NewWindow(int width = 160, int height = 120, bool resizable = true, bool dialog = false) {
-        TWindowSpec request;
+        TWindowParams request;
         request.Title = "SdlScreenTest";
         request.Left = 10;
         request.Top = 10;

@@ -39,8 +39,8 @@ TEST_F(FormFixture, FrameMetricsBetweenOuterAndClientSize) {
     main->Show();
     const auto* w = env.Screen->Find(main->WindowId());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Spec.ClientWidth, 298);
-    EXPECT_EQ(w->Spec.ClientHeight, 312);
+    EXPECT_EQ(w->Params.ClientWidth, 298);
+    EXPECT_EQ(w->Params.ClientHeight, 312);
 }
 
 TEST_F(FormFixture, ShowCloseHideRules) {

@@ -58,15 +58,15 @@ TRect TCustomForm::ClientRect() const {
 
 void TCustomForm::HandleNeeded() {
     if (FWindowId || !Backend()) return;
-    TWindowSpec spec;
-    spec.Title = Caption();
-    spec.Left = Left();
-    spec.Top = Top();
-    spec.ClientWidth = ClientWidth();
-    spec.ClientHeight = ClientHeight();
-    spec.Resizable = FBorderStyle == bsSizeable;
-    spec.Dialog = FBorderStyle == bsDialog;
-    FWindowId = Backend()->CreateWindow(spec);
+    TWindowParams params;
+    params.Title = Caption();
+    params.Left = Left();
+    params.Top = Top();
+    params.ClientWidth = ClientWidth();
+    params.ClientHeight = ClientHeight();
+    params.Resizable = FBorderStyle == bsSizeable;
+    params.Dialog = FBorderStyle == bsDialog;
+    FWindowId = Backend()->CreateWindow(params);
 }
 
 void TCustomForm::SendWindowBounds() {

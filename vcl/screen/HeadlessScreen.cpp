@@ -9,12 +9,12 @@ namespace vcl {
 
 THeadlessScreen::THeadlessScreen() = default;
 
-int THeadlessScreen::CreateWindow(const TWindowSpec& spec) {
+int THeadlessScreen::CreateWindow(const TWindowParams& params) {
     int id = FNextId++;
     Window& w = FWindows[id];
-    w.Spec = spec;
+    w.Params = params;
     w.Pixels.assign(
-        static_cast<size_t>(std::max(spec.ClientWidth, 0)) * std::max(spec.ClientHeight, 0), 0);
+        static_cast<size_t>(std::max(params.ClientWidth, 0)) * std::max(params.ClientHeight, 0), 0);
     return id;
 }
 
@@ -31,7 +31,7 @@ void THeadlessScreen::RaiseWindow(int window) {
 }
 
 void THeadlessScreen::SetWindowTitle(int window, const std::string& title) {
-    if (auto it = FWindows.find(window); it != FWindows.end()) it->second.Spec.Title = title;
+    if (auto it = FWindows.find(window); it != FWindows.end()) it->second.Params.Title = title;
 }
 
 void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientWidth,
@@ -39,13 +39,13 @@ void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientW
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
     Window& w = it->second;
-    w.Spec.Left = left;
-    w.Spec.Top = top;
+    w.Params.Left = left;
+    w.Params.Top = top;
     clientWidth = std::clamp(clientWidth, 0, 8192);
     clientHeight = std::clamp(clientHeight, 0, 8192);
-    if (clientWidth != w.Spec.ClientWidth || clientHeight != w.Spec.ClientHeight) {
-        w.Spec.ClientWidth = clientWidth;
-        w.Spec.ClientHeight = clientHeight;
+    if (clientWidth != w.Params.ClientWidth || clientHeight != w.Params.ClientHeight) {
+        w.Params.ClientWidth = clientWidth;
+        w.Params.ClientHeight = clientHeight;
         w.Pixels.assign(static_cast<size_t>(clientWidth) * clientHeight, 0);
     }
 }
@@ -63,7 +63,7 @@ void THeadlessScreen::Present(int window, const TPixelView& surface, const TRect
     if (it == FWindows.end()) return;
     Window& w = it->second;
     ++w.PresentCount;
-    const int ww = w.Spec.ClientWidth, wh = w.Spec.ClientHeight;
+    const int ww = w.Params.ClientWidth, wh = w.Params.ClientHeight;
     for (int i = 0; i < count; ++i) {
         TRect r = Intersect(rects[i],
                             TRect(0, 0, std::min(ww, surface.Width), std::min(wh, surface.Height)));
@@ -132,15 +132,15 @@ const THeadlessScreen::Window* THeadlessScreen::Find(int window) const {
 
 TPixel THeadlessScreen::PixelAt(int window, int x, int y) const {
     const Window* w = Find(window);
-    if (!w || x < 0 || y < 0 || x >= w->Spec.ClientWidth || y >= w->Spec.ClientHeight) return 0;
-    return w->Pixels[static_cast<size_t>(y) * w->Spec.ClientWidth + x] & 0xFFFFFF;
+    if (!w || x < 0 || y < 0 || x >= w->Params.ClientWidth || y >= w->Params.ClientHeight) return 0;
+    return w->Pixels[static_cast<size_t>(y) * w->Params.ClientWidth + x] & 0xFFFFFF;
 }
 
 TPixelView THeadlessScreen::View(int window) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return {};
     Window& w = it->second;
-    return TPixelView{w.Pixels.data(), w.Spec.ClientWidth, w.Spec.ClientHeight, w.Spec.ClientWidth};
+    return TPixelView{w.Pixels.data(), w.Params.ClientWidth, w.Params.ClientHeight, w.Params.ClientWidth};
 }
 
 void THeadlessScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,

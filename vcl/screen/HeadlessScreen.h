@@ -16,7 +16,7 @@ namespace vcl {
 class THeadlessScreen : public TScreenBackend {
 public:
     struct Window {
-        TWindowSpec Spec;
+        TWindowParams Params;
         bool Visible = false;
         int RaiseCount = 0;
         int PresentCount = 0;
@@ -28,7 +28,7 @@ public:
 
     THeadlessScreen();
 
-    int CreateWindow(const TWindowSpec& spec) override;
+    int CreateWindow(const TWindowParams& params) override;
     void DestroyWindow(int window) override;
     void ShowWindow(int window, bool visible) override;
     void RaiseWindow(int window) override;

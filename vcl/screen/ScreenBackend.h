@@ -56,7 +56,7 @@ struct TInputEvent {
 };
 
 // What a top-level window asks of the screen when it is created or changed.
-struct TWindowSpec {
+struct TWindowParams {
     std::string Title;
     int Left = 0, Top = 0;
     int ClientWidth = 0, ClientHeight = 0;
@@ -68,7 +68,7 @@ class TScreenBackend {
 public:
     virtual ~TScreenBackend() = default;
 
-    virtual int CreateWindow(const TWindowSpec& spec) = 0;
+    virtual int CreateWindow(const TWindowParams& params) = 0;
     virtual void DestroyWindow(int window) = 0;
     virtual void ShowWindow(int window, bool visible) = 0;
     virtual void RaiseWindow(int window) = 0;

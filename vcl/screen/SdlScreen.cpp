@@ -329,7 +329,7 @@ int TSdlScreen::IdOf(uint32_t nativeId) const {
     return 0;
 }
 
-int TSdlScreen::CreateWindow(const TWindowSpec& request) {
+int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (gDisplayLost) throw Exception("Cannot create a window: the display connection is lost");
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;

@@ -35,7 +35,7 @@ public:
     // True when a display can be opened (opens and closes the video subsystem to find out).
     static bool DisplayAvailable();
 
-    int CreateWindow(const TWindowSpec& request) override;
+    int CreateWindow(const TWindowParams& request) override;
     void DestroyWindow(int window) override;
     void ShowWindow(int window, bool visible) override;
     void RaiseWindow(int window) override;
