@@ -220,6 +220,8 @@ void TCustomForm::SetIcon(TGraphic* icon) {
 }
 
 void TCustomForm::InvalidateFormArea(const TRect& area) {
+    // A hidden form paints nothing; showing it invalidates the whole of it.
+    if (!Visible()) return;
     TRect r = Intersect(area, TRect(0, 0, FSurface.Width(), FSurface.Height()));
     if (r.IsEmpty()) return;
     FInvalid = Union(FInvalid, r);
