@@ -11,6 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include <dlfcn.h>
+
+// Last: the X11 headers define short macro names.
+#include <SDL_syswm.h>
+
 using namespace vcl;
 
 namespace {
@@ -466,6 +471,60 @@ TEST_F(SdlScreenTest, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
     for (const TInputEvent& got : Drain())
         key |= got.Kind == TInputKind::KeyDown && got.Key == 'B';
     EXPECT_TRUE(key);
+}
+
+// A second client of the display server resizes the window: the server's notice reaches the
+// screen with no call of ours in between, both through the wait on the connection and through
+// the idle step's short waits between looks.
+TEST_F(SdlScreenTest, InputFromTheServerWakesTheWaits) {
+    using TOpen = ::Display* (*)(const char*);
+    using TMoveResize = int (*)(::Display*, ::Window, int, int, unsigned, unsigned);
+    using TDisplayCall = int (*)(::Display*);
+    auto open = reinterpret_cast<TOpen>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    auto moveResize = reinterpret_cast<TMoveResize>(dlsym(RTLD_DEFAULT, "XMoveResizeWindow"));
+    auto flush = reinterpret_cast<TDisplayCall>(dlsym(RTLD_DEFAULT, "XFlush"));
+    auto close = reinterpret_cast<TDisplayCall>(dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    const int window = NewWindow();
+    Screen->ShowWindow(window, true);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!open || !moveResize || !flush || !close ||
+        !SDL_GetWindowWMInfo(Screen->NativeWindow(window), &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << "not an X11 display";
+    ::Display* other = open(nullptr);
+    ASSERT_NE(other, nullptr);
+    for (int i = 0; i < 10; ++i) { // what showing the window brought
+        Screen->WaitEvent(Screen->Now() + 10000);
+        Drain();
+    }
+    auto resizedTo = [&](int width) {
+        bool seen = false;
+        for (const TInputEvent& e : Drain())
+            seen |= e.Kind == TInputKind::Resized && e.Width == width;
+        return seen;
+    };
+
+    moveResize(other, info.info.x11.window, 20, 20, 200, 150);
+    flush(other);
+    const TMicros deadline = Screen->Now() + 5000000;
+    bool resized = false;
+    while (!resized && Screen->Now() < deadline) {
+        Screen->WaitEvent(deadline);
+        resized = resizedTo(200);
+    }
+    EXPECT_TRUE(resized);
+    EXPECT_LT(Screen->Now(), deadline); // woken by the input, not by the deadline
+
+    moveResize(other, info.info.x11.window, 20, 20, 240, 170);
+    flush(other);
+    resized = false;
+    for (int pass = 0; pass < 5000 && !resized; ++pass) {
+        Screen->IdleWait(NoDeadline);
+        resized = resizedTo(240);
+    }
+    EXPECT_TRUE(resized);
+    close(other);
 }
 
 TEST_F(SdlScreenTest, DisplayFiguresAreSane) {

@@ -314,11 +314,13 @@ bool TSdlScreen::DisplayAvailable() {
 // Windows ------------------------------------------------------------------------------------
 
 TSdlScreen::TWindow* TSdlScreen::Find(int window) {
+    FDisplayQuiet = false; // the caller is about to use the window
     auto it = FWindows.find(window);
     return it == FWindows.end() || gDisplayLost ? nullptr : &it->second;
 }
 
 SDL_Window* TSdlScreen::NativeWindow(int window) const {
+    FDisplayQuiet = false;
     auto it = FWindows.find(window);
     return it == FWindows.end() ? nullptr : it->second.Native;
 }
@@ -331,6 +333,7 @@ int TSdlScreen::IdOf(uint32_t nativeId) const {
 
 int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (gDisplayLost) throw Exception("Cannot create a window: the display connection is lost");
+    FDisplayQuiet = false;
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
     TWindow w;
@@ -355,6 +358,7 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
 }
 
 void TSdlScreen::Release(TWindow& w) {
+    FDisplayQuiet = false;
     if (w.Texture) SDL_DestroyTexture(w.Texture);
     if (w.Renderer) SDL_DestroyRenderer(w.Renderer);
     if (w.Native) SDL_DestroyWindow(w.Native);
@@ -402,6 +406,7 @@ void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
 }
 
 TRect TSdlScreen::WorkArea() const {
+    FDisplayQuiet = false;
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0)
         return TScreenBackend::WorkArea();
@@ -516,12 +521,47 @@ bool TSdlScreen::PollEvent(TInputEvent& event) {
     return true;
 }
 
+bool TSdlScreen::PumpDue() {
+    if (FDisplayFd < 0) return true;
+    // SDL also does work of its own in a pump (deferred focus changes, input methods, signals):
+    // it gets a pump at least this often even when the display sends nothing.
+    constexpr TMicros keepAlive = 10000;
+    // Input that comes less than this after the socket was last seen empty waits for the next
+    // look; the wait that follows sees it at once.
+    constexpr TMicros fresh = 200;
+    const TMicros now = Now();
+    if (now - FLastPump >= keepAlive) return true;
+    if (FDisplayQuiet) {
+        // Nothing has used the connection since it was last found drained: whatever the server
+        // sent since still waits in the socket.
+        if (now - FQuietAt < fresh) return false;
+        pollfd fd{FDisplayFd, POLLIN, 0};
+        if (poll(&fd, 1, 0) != 0) return true;
+    } else if (gEventsQueued(static_cast<Display*>(FDisplay), QueuedAfterFlush) > 0) {
+        // That flushed what was queued for the server and read what it sent.
+        return true;
+    }
+    Quiet(now);
+    return false;
+}
+
+void TSdlScreen::Quiet(TMicros now) {
+    FDisplayQuiet = true;
+    FQuietAt = now;
+}
+
 bool TSdlScreen::Fetch() {
     if (!gDisplayLost) {
-        SDL_PumpEvents();
+        if (PumpDue()) {
+            FDisplayQuiet = false;
+            SDL_PumpEvents();
+            FLastPump = Now();
+        }
         SDL_Event e;
-        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            FDisplayQuiet = false; // translating may call Xlib (mouse capture, redraw)
             Translate(e);
+        }
     }
     if (gDisplayLost && !FQuitSent) {
         FQuitSent = true;
@@ -706,7 +746,10 @@ void TSdlScreen::WaitEvent(TMicros deadline) {
         }
         // Any call into Xlib that waits for a reply (grabbing the mouse, a present) reads the
         // events that arrived meanwhile; those must be taken before sleeping on the socket.
-        if (gEventsQueued(static_cast<Display*>(FDisplay), QueuedAfterFlush) > 0) continue;
+        if (!FDisplayQuiet) {
+            if (gEventsQueued(static_cast<Display*>(FDisplay), QueuedAfterFlush) > 0) continue;
+            Quiet(now);
+        }
         // Now the connection's file descriptor tells of new input; ppoll sleeps to the
         // microsecond.
         pollfd fd{FDisplayFd, POLLIN, 0};
@@ -717,7 +760,13 @@ void TSdlScreen::WaitEvent(TMicros deadline) {
             timeout.tv_nsec = static_cast<long>(left % 1000000) * 1000;
         }
         const int ready = ppoll(&fd, 1, deadline == NoDeadline ? nullptr : &timeout, nullptr);
-        if (ready == 0 && Now() >= deadline) return;
+        if (ready == 0) {
+            const TMicros woke = Now();
+            Quiet(woke);
+            if (woke >= deadline) return;
+        } else if (ready > 0) {
+            FDisplayQuiet = false; // input came: the next look reads it
+        }
     }
 }
 

@@ -80,6 +80,9 @@ private:
 
     // Moves everything SDL has queued into FPending; true when input is waiting.
     bool Fetch();
+    // True when SDL must read the display: it sent something, or a pump is due anyway.
+    bool PumpDue();
+    void Quiet(TMicros now);
     void Translate(SDL_Event& e);
     void TranslateKey(const SDL_Event& e, int window);
     void TranslateText(const SDL_Event& e, int window);
@@ -95,6 +98,11 @@ private:
     std::vector<SDL_Rect> FRects; // reused by every present
     void* FDisplay = nullptr;     // the X11 connection, once a window exists
     int FDisplayFd = -1;          // and its file descriptor
+    TMicros FLastPump = 0;        // when SDL last read the display
+    // True while nothing has used the connection since it was last flushed and read dry, so
+    // that the socket alone tells whether input came; every use of SDL's video clears it.
+    mutable bool FDisplayQuiet = false;
+    TMicros FQuietAt = 0; // when the socket was last seen empty
     bool FQuitSent = false;
     uint16_t FShortcutMods = 0; // SDL modifiers of the last key press while Ctrl or Alt was held
     int FShortcutKey = 0;       // its SDL key code
