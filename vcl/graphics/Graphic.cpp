@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vcl {
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
@@ -19,8 +23,20 @@ void TGraphic::Changed() {
 std::vector<uint8_t> ReadFileBytes(const std::string& fileName) {
     // Pictures are small; anything past this is not a picture we could show.
     constexpr long MaxFileSize = 512L * 1024 * 1024;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-    if (!file) throw EFOpenError(fileName);
+    // Only regular files: opening a FIFO would wait for a writer forever, and a device such as
+    // /dev/zero never ends. O_NONBLOCK lets the open of a FIFO return so that fstat can tell.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError(fileName);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSize) {
+        ::close(fd);
+        throw EFOpenError(fileName);
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        ::close(fd);
+        throw EFOpenError(fileName);
+    }
     std::vector<uint8_t> bytes;
     uint8_t buffer[65536];
     size_t got;
