@@ -310,6 +310,7 @@ void TFontFace::FillClipped(const TPixelView& target, const TRect& clip, int x, 
     const int y0 = std::max(y, static_cast<int>(clip.Top));
     const int y1 =
         static_cast<int>(std::min<long long>(static_cast<long long>(y) + height, clip.Bottom));
+    if (x0 >= x1) return; // wholly left or right of the clip
     for (int py = y0; py < y1; ++py)
         std::fill(target.Row(py) + x0, target.Row(py) + x1, color);
 }
