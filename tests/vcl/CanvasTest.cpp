@@ -71,6 +71,45 @@ TEST(CanvasCopyRect, FollowsTheNearestMappingExactly) {
     }
 }
 
+// Rows long enough for the vector loops, whole factors with the destination clipped inside a
+// run, and destinations beyond the size from which rows are written with streaming stores.
+TEST(CanvasCopyRect, WholeFactorsAndLargeCopiesFollowTheMappingExactly) {
+    const CopyCase cases[] = {
+        {"double, long rows", 64, 8, TRect(0, 0, 64, 8), 128, 16, TRect(0, 0, 128, 16)},
+        {"double, clipped inside a pair", 50, 6, TRect(0, 0, 50, 6), 90, 12, TRect(-3, 0, 97, 12)},
+        {"triple, clipped inside a run", 40, 6, TRect(0, 0, 40, 6), 100, 12,
+         TRect(-4, -1, 116, 17)},
+        {"double from an inner source rectangle", 40, 8, TRect(5, 1, 37, 7), 64, 12,
+         TRect(0, 0, 64, 12)},
+        {"large double", 1024, 560, TRect(0, 0, 1024, 560), 2048, 1120, TRect(0, 0, 2048, 1120)},
+        {"large double, clipped", 1024, 560, TRect(0, 0, 1024, 560), 2047, 1119,
+         TRect(-1, -1, 2047, 1119)},
+        {"large, only the height scales", 2048, 560, TRect(0, 0, 2048, 560), 2048, 1120,
+         TRect(0, 0, 2048, 1120)},
+        {"large, by no whole factor", 700, 400, TRect(0, 0, 700, 400), 2048, 1120,
+         TRect(0, 0, 2048, 1120)},
+        {"large strip", 300, 1120, TRect(150, 0, 151, 1120), 2048, 1120, TRect(0, 0, 2048, 1120)},
+        {"large unscaled, whole rows", 2048, 1100, TRect(0, 0, 2048, 1100), 2048, 1100,
+         TRect(0, 0, 2048, 1100)},
+        {"large unscaled, inner rows", 2100, 1100, TRect(3, 0, 2083, 1100), 2100, 1100,
+         TRect(7, 0, 2087, 1100)},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBitmap src(c.srcW, c.srcH);
+        for (int y = 0; y < c.srcH; ++y)
+            for (int x = 0; x < c.srcW; ++x)
+                src.ScanLine(y)[x] = static_cast<TPixel>(1 + x + (y << 12));
+        TBitmap dst(c.dstW, c.dstH);
+        dst.Canvas().Brush().Color = clBlack;
+        dst.Canvas().FillRect(TRect(0, 0, c.dstW, c.dstH));
+        dst.Canvas().CopyRect(c.dst, src.Canvas(), c.src);
+        for (int y = 0; y < c.dstH; ++y)
+            for (int x = 0; x < c.dstW; ++x)
+                ASSERT_EQ(dst.ScanLine(y)[x], Expected(c, src, x, y)) << x << "," << y;
+    }
+}
+
 TEST(CanvasCopyRect, HandComputedColumns) {
     // 3 source columns onto 7: d -> (2d + 1) * 3 div 14 = 0 0 1 1 1 2 2.
     auto src = Numbered(3, 1);

@@ -49,6 +49,50 @@ void StreamFill(TPixel* out, TPixel pixel, int n) {
 #endif
 }
 
+// Copies a row with streaming stores.
+void StreamRow(TPixel* out, const TPixel* in, size_t n) {
+#if defined(__SSE2__)
+    size_t i = 0;
+    for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 15); ++i)
+        out[i] = in[i];
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i + 4), b);
+    }
+    for (; i < n; ++i)
+        out[i] = in[i];
+#else
+    std::memcpy(out, in, sizeof(TPixel) * n);
+#endif
+}
+
+// A row scaled up by a whole factor: each source pixel factor times, the first one only
+// factor - phase times (the row starts inside its run).
+void Replicate(TPixel* out, const TPixel* in, int n, int factor, int phase) {
+    int i = 0;
+    if (phase) {
+        i = std::min(n, factor - phase);
+        std::fill_n(out, i, *in++);
+    }
+    if (factor != 2) {
+        for (; i < n; i += factor)
+            std::fill_n(out + i, std::min(factor, n - i), *in++);
+        return;
+    }
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8, in += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; i + 2 <= n; i += 2, ++in)
+        out[i] = out[i + 1] = *in;
+    if (i < n) out[i] = *in;
+}
+
 void StreamDone() {
 #if defined(__SSE2__)
     _mm_sfence();
@@ -256,12 +300,26 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
     const int y1 = std::min<int>(c.Bottom, src.Height - dy);
     if (x0 >= x1 || y0 >= y1) return;
     const size_t bytes = sizeof(TPixel) * (x1 - x0);
+    const bool streaming =
+        src.Pixels != FTarget.Pixels && static_cast<long long>(bytes) * (y1 - y0) > StreamingBytes;
     // Whole rows of two buffers without padding are one block: one big copy runs faster
     // than a row at a time (and avoids per-row string-copy start-up).
     if (src.Pixels != FTarget.Pixels && x0 == 0 && x1 == FTarget.Width &&
         FTarget.Stride == FTarget.Width && x0 + dx == 0 && src.Stride == src.Width &&
         src.Width == FTarget.Width) {
-        std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
+        if (streaming) {
+            StreamRow(FTarget.Row(y0), src.Row(y0 + dy), static_cast<size_t>(x1 - x0) * (y1 - y0));
+            StreamDone();
+        } else {
+            std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
+        }
+        Changed(TRect(x0, y0, x1, y1));
+        return;
+    }
+    if (streaming) {
+        for (int y = y0; y < y1; ++y)
+            StreamRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
+        StreamDone();
         Changed(TRect(x0, y0, x1, y1));
         return;
     }
@@ -295,17 +353,25 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
     const int n = x1 - x0;
     const bool sameWidth = sw == dw;
     const bool onePixelWide = sw == 1;
-    // Shrinking by a whole factor reads every step-th pixel: no table needed.
+    // Shrinking by a whole factor reads every step-th pixel, growing by one repeats every
+    // pixel factor times: no table needed.
     const int step = sw % dw == 0 ? static_cast<int>(sw / dw) : 0;
-    if (!sameWidth && !onePixelWide && !step) {
+    const int factor = dw % sw == 0 ? static_cast<int>(dw / sw) : 0;
+    const int phase = factor ? static_cast<int>((x0 - d.Left) % factor) : 0;
+    if (!sameWidth && !onePixelWide && !step && !factor) {
         FColumnMap.resize(n);
         for (int i = 0; i < n; ++i)
             FColumnMap[i] = sourceColumn(x0 + i);
     }
     const int firstColumn = sourceColumn(x0);
-    // Only row fills gain from streaming stores here; gathered rows lose by them.
+    // Destinations larger than the caches are written with streaming stores, unless fewer
+    // rows are written than read (streaming then loses to the reads). A gathered row is made
+    // in a buffer first, so that a repeated row is copied from the cache.
     const bool streaming =
-        onePixelWide && static_cast<long long>(n) * (c.Bottom - c.Top) * 4 > StreamingBytes;
+        dh >= sh && static_cast<long long>(n) * (c.Bottom - c.Top) * 4 > StreamingBytes;
+    const bool gathered = !sameWidth && !onePixelWide;
+    if (streaming && gathered) FRowBuffer.resize(n);
+    const TPixel* last = nullptr; // the row written last, where a streamed copy reads it
     int previousRow = -1, previousY = -1;
     TRect written;
     for (int y = c.Top; y < c.Bottom; ++y) {
@@ -314,14 +380,29 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
         TPixel* out = FTarget.Row(y) + x0;
         if (row == previousRow && previousY == y - 1) {
             // Upscaled rows repeat: copy the row just written.
-            if (streaming)
+            if (!streaming)
+                CopyRow(out, FTarget.Row(y - 1) + x0, n);
+            else if (onePixelWide)
                 StreamFill(out, src.Row(row)[firstColumn], n);
             else
-                CopyRow(out, FTarget.Row(y - 1) + x0, n);
+                StreamRow(out, last, n);
         } else {
             const TPixel* in = src.Row(row);
+            TPixel* to = streaming && gathered ? FRowBuffer.data() : out;
+            // The hardware prefetcher starts afresh on every row: the start of the next source
+            // row is asked for ahead.
+            const int next = y + 1 < c.Bottom ? sourceRow(y + 1) : row;
+            if (next != row && next < src.Height) {
+                const char* ahead = reinterpret_cast<const char*>(src.Row(next) + firstColumn);
+                for (int line = 0; line < 8; ++line)
+                    __builtin_prefetch(ahead + 64 * line);
+            }
             if (sameWidth) {
-                CopyRow(out, in + firstColumn, n);
+                last = in + firstColumn;
+                if (streaming)
+                    StreamRow(out, last, n);
+                else
+                    CopyRow(out, last, n);
             } else if (onePixelWide) {
                 if (streaming)
                     StreamFill(out, in[firstColumn], n);
@@ -329,14 +410,22 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
                     std::fill_n(out, n, in[firstColumn]);
             } else if (step == 2) {
                 const TPixel* from = in + firstColumn;
-                for (int i = 0; i < n; ++i) out[i] = from[2 * i];
+                for (int i = 0; i < n; ++i)
+                    to[i] = from[2 * i];
             } else if (step) {
                 const TPixel* from = in + firstColumn;
-                for (int i = 0; i < n; ++i) out[i] = from[static_cast<size_t>(step) * i];
+                for (int i = 0; i < n; ++i)
+                    to[i] = from[static_cast<size_t>(step) * i];
+            } else if (factor) {
+                Replicate(to, in + firstColumn, n, factor, phase);
             } else {
                 const int32_t* map = FColumnMap.data();
                 for (int i = 0; i < n; ++i)
-                    out[i] = in[map[i]];
+                    to[i] = in[map[i]];
+            }
+            if (streaming && gathered) {
+                StreamRow(out, to, n);
+                last = to;
             }
         }
         previousRow = row;
