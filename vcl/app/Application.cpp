@@ -36,12 +36,16 @@ void TApplication::FormCreated(TCustomForm* form) {
 }
 
 void TApplication::Run() {
-    if (FMainForm) FMainForm->Show();
-    while (!FTerminated)
-        HandleMessage();
+    try {
+        if (FMainForm) FMainForm->Show();
+        while (!FTerminated)
+            HandleMessage();
+    } catch (const EDisplayLost&) {
+    }
 }
 
 void TApplication::ProcessMessages() {
+    if (FDisplayLost) throw EDisplayLost();
     // Timers due when the call began tick at most once each, so a slow handler cannot keep
     // this call from returning.
     TMicros dueBy = FBackend->Now();
@@ -53,6 +57,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
+    if (FDisplayLost) throw EDisplayLost();
     if (ProcessMessage(FBackend->Now())) return;
     PresentAll();
     FBackend->WaitEvent(NextTimerDeadline());
@@ -65,6 +70,8 @@ void TApplication::PostMessage(std::function<void()> message) {
 template <class F> void TApplication::Guarded(F&& f) {
     try {
         f();
+    } catch (const EDisplayLost&) {
+        throw;
     } catch (const std::exception& error) {
         HandleException(error);
     }
@@ -96,7 +103,7 @@ void TApplication::DispatchInput(const TInputEvent& event) {
         std::fprintf(stderr, "The display connection was lost; ending the program.\n");
         FDisplayLost = true;
         Terminate();
-        return;
+        throw EDisplayLost(); // out of every loop that waits for an effect or a modal form
     }
     for (TCustomForm* form : FForms)
         if (form->WindowId() == event.Window) {

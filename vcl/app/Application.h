@@ -41,10 +41,12 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& title) { FTitle = title; }
 
-    // Shows the main form, then dispatches messages until Terminate.
+    // Shows the main form, then dispatches messages until Terminate or a lost display.
     void Run();
     // Dispatches every waiting message (input and posted first, then paints, then due timer
     // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
+    // Once the display is lost, this and HandleMessage raise EDisplayLost, which no handler
+    // guard catches, so that every loop of a handler ends and Run returns.
     void ProcessMessages();
     // Dispatches one message, waiting for one when none is waiting.
     void HandleMessage();

@@ -42,6 +42,13 @@ public:
     }
 };
 
+// Raised by the message loop once the display has gone away: it passes every handler's own
+// loop and ends TApplication::Run, since nothing can be shown or answered any more.
+class EDisplayLost : public Exception {
+public:
+    EDisplayLost() : Exception("The display connection was lost") {}
+};
+
 class EOutOfResources : public Exception {
 public:
     EOutOfResources() : Exception("Not enough timers available") {}

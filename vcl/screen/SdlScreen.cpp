@@ -359,6 +359,11 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
 
 void TSdlScreen::Release(TWindow& w) {
     FDisplayQuiet = false;
+    // On a lost connection SDL would wait for replies that never come: the process is ending.
+    if (gDisplayLost) {
+        w = TWindow();
+        return;
+    }
     if (w.Texture) SDL_DestroyTexture(w.Texture);
     if (w.Renderer) SDL_DestroyRenderer(w.Renderer);
     if (w.Native) SDL_DestroyWindow(w.Native);
