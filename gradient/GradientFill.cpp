@@ -4,6 +4,7 @@
 #include "vcl/graphics/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ombrix {
 
@@ -84,6 +85,9 @@ void TGradientFill::DrawGradient() {
 
     const int n = std::max<int>(FNumberOfColors, 1);
     const int extent = vertical ? bitmap.Height() : bitmap.Width();
+    // Side by side, the bands are columns: they are filled on the top row, which is then copied
+    // down (filling the columns themselves would visit every row once per band).
+    const int columnHeight = std::min(bitmap.Height(), 1);
     vcl::TCanvas& canvas = bitmap.Canvas();
     for (int i = 0; i < n; ++i) {
         const int nearEdge = vcl::MulDiv(i, extent, n);
@@ -93,8 +97,12 @@ void TGradientFill::DrawGradient() {
         const int blue = Channel(start.Blue, diff.Blue, i, n);
         canvas.Brush().Color = blue * 65536 + green * 256 + red;
         canvas.FillRect(vertical ? vcl::TRect(0, nearEdge, bitmap.Width(), farEdge)
-                                 : vcl::TRect(nearEdge, 0, farEdge, bitmap.Height()));
+                                 : vcl::TRect(nearEdge, 0, farEdge, columnHeight));
     }
+    if (!vertical && bitmap.Width() > 0)
+        for (int y = 1; y < bitmap.Height(); ++y)
+            std::memcpy(bitmap.ScanLine(y), bitmap.ScanLine(0),
+                        sizeof(vcl::TPixel) * static_cast<size_t>(bitmap.Width()));
     Canvas().Draw(0, 0, bitmap);
 }
 
