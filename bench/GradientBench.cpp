@@ -1,5 +1,6 @@
-// A full-screen gradient of 255 bands against its anchor: one plain fill of a bitmap of the
-// same size plus one copy of it to another. The drawing should stay within 2.5 x the anchor.
+// A full-screen gradient of 255 bands against its anchors: one plain fill of a bitmap of the
+// same size, and that fill plus one copy of it to another. The drawing should stay within
+// 2.5 x the plain fill. GradientVersus draws both ways and fills in turn and reports the ratios.
 
 #include "gradient/GradientFill.h"
 #include "vcl/app/Application.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -96,5 +98,83 @@ void GradientDraw(benchmark::State& state, ombrix::TFillDirection direction) {
 }
 BENCHMARK_CAPTURE(GradientDraw, TopToBottom, ombrix::fdTopToBottom)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GradientDraw, LeftToRight, ombrix::fdLeftToRight)->Unit(benchmark::kMillisecond);
+
+void GradientAnchorFill(benchmark::State& state) {
+    vcl::TBitmap target(Width, Height);
+    vcl::TColor colour = 0;
+    for (auto _ : state) {
+        target.Canvas().Brush().Color = colour++ & 0xFFFFFF;
+        target.Canvas().FillRect(vcl::TRect(0, 0, Width, Height));
+        benchmark::DoNotOptimize(target.ScanLine(Height - 1));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * Width * Height);
+}
+BENCHMARK(GradientAnchorFill)->Unit(benchmark::kMillisecond);
+
+// The plain fill, the fill and copy to the form, and the gradient in both directions, in turn
+// in batches (each after an untimed warm-up), so that the ratios hold however the machine's
+// load changes: x_fill is a drawing's mean time over the plain fill's, x_fill_and_copy over
+// the fill and copy's.
+void GradientVersus(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());
+    vcl::TForm* form = MakeForm(app);
+    auto* box = new vcl::TPaintBox(form);
+    box->SetParent(form);
+    box->SetBounds(0, 0, Width, Height);
+    auto* fill = new TBenchGradientFill(form);
+    fill->SetParent(form);
+    fill->SetBounds(0, 0, Width, Height);
+    fill->SetNumberOfColors(Bands);
+    fill->SetBeginColor(vcl::clTeal);
+    fill->SetEndColor(vcl::clGray);
+    app.ProcessMessages();
+    vcl::TBitmap plain(Width, Height);
+    vcl::TColor colour = 0;
+    auto run = [&](int which) {
+        switch (which) {
+        case 0:
+            plain.Canvas().Brush().Color = colour++ & 0xFFFFFF;
+            plain.Canvas().FillRect(vcl::TRect(0, 0, Width, Height));
+            break;
+        case 1:
+            plain.Canvas().Brush().Color = colour++ & 0xFFFFFF;
+            plain.Canvas().FillRect(vcl::TRect(0, 0, Width, Height));
+            box->Canvas().Draw(0, 0, plain);
+            break;
+        case 2:
+            fill->SetFillDirection(ombrix::fdTopToBottom);
+            fill->PaintNow();
+            break;
+        default:
+            fill->SetFillDirection(ombrix::fdLeftToRight);
+            fill->PaintNow();
+        }
+        benchmark::DoNotOptimize(form->SurfaceView().Row(Height - 1));
+        benchmark::ClobberMemory();
+    };
+    constexpr int Batch = 4;
+    double seconds[4] = {};
+    for (auto _ : state) {
+        for (int which = 0; which < 4; ++which) {
+            run(which);
+            const auto t0 = Clock::now();
+            for (int i = 0; i < Batch; ++i)
+                run(which);
+            seconds[which] += std::chrono::duration<double>(Clock::now() - t0).count();
+        }
+    }
+    const double runs = static_cast<double>(state.iterations()) * Batch;
+    state.counters["ms_fill"] = 1e3 * seconds[0] / runs;
+    state.counters["ms_fill_and_copy"] = 1e3 * seconds[1] / runs;
+    state.counters["ms_top_to_bottom"] = 1e3 * seconds[2] / runs;
+    state.counters["ms_left_to_right"] = 1e3 * seconds[3] / runs;
+    state.counters["x_fill_top_to_bottom"] = seconds[2] / seconds[0];
+    state.counters["x_fill_left_to_right"] = seconds[3] / seconds[0];
+    state.counters["x_fill_and_copy_top_to_bottom"] = seconds[2] / seconds[1];
+    state.counters["x_fill_and_copy_left_to_right"] = seconds[3] / seconds[1];
+}
+BENCHMARK(GradientVersus)->Unit(benchmark::kMillisecond);
 
 } // namespace
