@@ -1,7 +1,9 @@
 // What presenting costs on the SDL screen: a 1024 x 768 window with a 50 x 50 rectangle changed
 // per frame, and the whole window for comparison, through the window's framebuffer and through a
 // streaming texture. Each frame ends with a round trip to the display server, so that the time
-// includes the server's work. Needs a display (e.g. Xvfb); skipped without one.
+// includes the server's work. BM_SdlPresentArea changes areas from 50 x 50 to the whole window in
+// windows of the demo's size, 1024 x 768 and 1920 x 1080 (framebuffer path): the cost should
+// follow the area, not the window. Needs a display (e.g. Xvfb); skipped without one.
 
 #include "vcl/screen/SdlScreen.h"
 
@@ -18,7 +20,8 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path) {
+void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path, int windowWidth = kWidth,
+                   int windowHeight = kHeight) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::unique_ptr<TSdlScreen> screen;
     try {
@@ -29,13 +32,13 @@ void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path) {
     }
     TWindowParams request;
     request.Title = "present";
-    request.ClientWidth = kWidth;
-    request.ClientHeight = kHeight;
+    request.ClientWidth = windowWidth;
+    request.ClientHeight = windowHeight;
     const int window = screen->CreateWindow(request);
     screen->ShowWindow(window, true);
-    std::vector<TPixel> pixels(static_cast<size_t>(kWidth) * kHeight, 0x336699);
-    const TPixelView view{pixels.data(), kWidth, kHeight, kWidth};
-    const TRect all(0, 0, kWidth, kHeight);
+    std::vector<TPixel> pixels(static_cast<size_t>(windowWidth) * windowHeight, 0x336699);
+    const TPixelView view{pixels.data(), windowWidth, windowHeight, windowWidth};
+    const TRect all(0, 0, windowWidth, windowHeight);
     screen->Present(window, view, &all, 1);
     if (SDL_Renderer* renderer = SDL_GetRenderer(screen->NativeWindow(window))) {
         SDL_RendererInfo info;
@@ -46,7 +49,8 @@ void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path) {
     int frame = 0;
     for (auto _ : state) {
         // A rectangle that wanders over the window, newly coloured each frame.
-        const int x = (frame * 37) % (kWidth - w + 1), y = (frame * 23) % (kHeight - h + 1);
+        const int x = (frame * 37) % (windowWidth - w + 1),
+                  y = (frame * 23) % (windowHeight - h + 1);
         ++frame;
         colour += 0x010203;
         for (int row = y; row < y + h; ++row)
@@ -70,6 +74,20 @@ void BM_SdlPresentSurface(benchmark::State& state) {
 void BM_SdlPresentTexture(benchmark::State& state) {
     PresentFrames(state, TSdlScreen::TPresentPath::Texture);
 }
+void BM_SdlPresentArea(benchmark::State& state) {
+    PresentFrames(state, TSdlScreen::TPresentPath::WindowSurface, static_cast<int>(state.range(2)),
+                  static_cast<int>(state.range(3)));
+}
+
+void Areas(benchmark::internal::Benchmark* b) {
+    const int windows[][2] = {{338, 372}, {1024, 768}, {1920, 1080}};
+    const int areas[][2] = {{50, 50},   {100, 100},  {200, 200},
+                            {338, 372}, {1024, 768}, {1920, 1080}};
+    for (const auto& win : windows)
+        for (const auto& area : areas)
+            if (area[0] <= win[0] && area[1] <= win[1]) b->Args({area[0], area[1], win[0], win[1]});
+    b->ArgNames({"w", "h", "window_w", "window_h"})->Unit(benchmark::kMicrosecond);
+}
 
 } // namespace
 
@@ -81,3 +99,4 @@ BENCHMARK(BM_SdlPresentTexture)
     ->Args({50, 50})
     ->Args({kWidth, kHeight})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlPresentArea)->Apply(Areas);
