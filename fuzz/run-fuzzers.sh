@@ -1,37 +1,76 @@
 #!/bin/sh
-# run-fuzzers.sh [SECONDS] - builds the picture-reader fuzzers with clang and runs each for
-# SECONDS (default 20). The BMP fuzzer starts from the BMP conformance files (good and bad),
-# the icon fuzzer from a few generated icons. Corpora and findings stay in the build folder
-# ($OMBRIX_FUZZ_BUILD, default build-fuzz at the top of the tree). Exits non-zero when a fuzzer
-# finds a crash, a leak or a hang; the input that caused it is printed.
+# run-fuzzers.sh [SECONDS] [JOBS] - builds the libFuzzer targets with clang (ASan + UBSan) and
+# runs each for SECONDS (default 20) with JOBS processes (default 1; more use libFuzzer's fork
+# mode). First every target replays the inputs of its earlier findings, kept as test fixtures
+# in tests/data/fuzz/<target>. Seeds: the BMP conformance files (good and bad) for fuzz_bmp, a
+# few generated icons for fuzz_ico, the sample descriptions of fuzz/corpus and demo/*.dfm for
+# the form-text and form-reader targets, which also get the tokens of fuzz/forms.dict. Corpora,
+# logs and findings stay in the build folder ($OMBRIX_FUZZ_BUILD, default build-fuzz at the top
+# of the tree); a second run goes on from the corpora of the first. Exits non-zero when a
+# fuzzer finds a crash, a leak, a hang or an out-of-memory; the input that caused it is named.
+# OMBRIX_FUZZ_TARGETS="bmp ico" limits the run to some targets.
 set -u
 seconds=${1:-20}
+jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_FUZZ_BUILD:-$root/build-fuzz}
+targets=${OMBRIX_FUZZ_TARGETS:-bmp ico formtext formreader}
+[ -f "$root/fuzz/FuzzFormReader.cpp" ] || targets=$(echo "$targets" | sed 's/formreader//')
 
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DOMBRIX_FUZZ=ON -DOMBRIX_BENCHMARKS=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 2; }
-cmake --build "$build" -j8 --target fuzz_bmp fuzz_ico make-ico-seeds || exit 2
+build_targets="make-ico-seeds"
+for t in $targets; do build_targets="$build_targets fuzz_$t"; done
+# shellcheck disable=SC2086
+cmake --build "$build" -j"$(nproc)" --target $build_targets >"$build/build.log" 2>&1 ||
+    { tail -n 40 "$build/build.log"; exit 2; }
 
 work=$build/fuzz-run
-mkdir -p "$work/seeds/bmp" "$work/seeds/ico" "$work/corpus/bmp" "$work/corpus/ico" \
-    "$work/findings"
+for t in $targets; do mkdir -p "$work/seeds/$t" "$work/corpus/$t"; done
+mkdir -p "$work/findings"
 cp "$root"/tests/data/bmpsuite/good/*.bmp "$root"/tests/data/bmpsuite/bad/*.bmp "$work/seeds/bmp/"
 "$build/fuzz/make-ico-seeds" "$work/seeds/ico" || exit 2
+for t in formtext formreader; do
+    cp "$root"/fuzz/corpus/formtext/* "$root"/demo/*.dfm "$work/seeds/$t/"
+    [ -d "$root/fuzz/corpus/formreader" ] && cp "$root"/fuzz/corpus/formreader/* "$work/seeds/$t/"
+done
 
+LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 status=0
-for target in bmp ico; do
-    echo "== fuzz_$target for $seconds s"
-    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$work/findings/$target-" \
-        "$work/corpus/$target" "$work/seeds/$target" 2>"$work/$target.log"
+for t in $targets; do
+    fuzzer=$build/fuzz/fuzz_$t
+    log=$work/$t.log
+    fixtures=$root/tests/data/fuzz/$t
+    if [ -d "$fixtures" ] && [ -n "$(ls -A "$fixtures")" ]; then
+        if ! "$fuzzer" "$fixtures"/* >"$work/$t-fixtures.log" 2>&1; then
+            echo "fuzz_$t FAILS ON A KNOWN FINDING; log: $work/$t-fixtures.log"
+            grep -E 'ERROR|SUMMARY|Running:' "$work/$t-fixtures.log" | tail -n 5
+            status=1
+            continue
+        fi
+    fi
+    echo "== fuzz_$t for $seconds s, $jobs job(s)"
+    set -- -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$work/findings/$t-"
+    [ "$jobs" -gt 1 ] && set -- "$@" -fork="$jobs"
+    case $t in form*) set -- "$@" -dict="$root/fuzz/forms.dict" ;; esac
+    (cd "$work" && "$fuzzer" "$@" "$work/corpus/$t" "$work/seeds/$t" 2>"$log")
     result=$?
-    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' \
-        "$work/$target.log"
+    if [ "$jobs" -gt 1 ]; then
+        # Fork mode reports the executions of all jobs together on its progress lines.
+        grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 | awk -v t="$t" '{
+            n = substr($1, 2, length($1) - 2) + 0; s = $(NF - 4); sub(/s$/, "", s)
+            printf "fuzz_%s: %d executions in %d s, %d exec/s\n", t, n, s, (s > 0 ? n / s : 0) }'
+    else
+        grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" |
+            sed "s/^stat::/fuzz_$t: /"
+    fi
+    echo "fuzz_$t: $(ls "$work/corpus/$t" | wc -l) inputs in the corpus"
     if [ $result -ne 0 ]; then
-        echo "fuzz_$target FOUND A PROBLEM (exit $result); log: $work/$target.log"
-        grep -E 'ERROR|SUMMARY|Test unit written' "$work/$target.log" | head -20
+        echo "fuzz_$t FOUND A PROBLEM (exit $result); log: $log"
+        grep -E 'ERROR|SUMMARY|Test unit written|artifact' "$log" | head -n 20
         status=1
     fi
 done
