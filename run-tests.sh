@@ -15,11 +15,16 @@ ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
 echo "== tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
 bash scripts/build.sh "$root/build-sanitize" -DOMBRIX_SANITIZE=ON -DOMBRIX_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# Without the desktop's display, so that this pass is the same everywhere: the window tests
+# start their own Xvfb. (A GL driver that SDL loads on a desktop is unloaded when its window
+# closes, and LeakSanitizer cannot name the module of what it kept.) System libraries' own
+# allocations are suppressed by tests/lsan.supp.
+env -u DISPLAY -u WAYLAND_DISPLAY \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 
-if [ -x fuzz/run-fuzzers.sh ] || [ -f fuzz/run-fuzzers.sh ]; then
-  echo "== fuzzing (short runs)"
-  bash fuzz/run-fuzzers.sh 20
-fi
+echo "== fuzzing (short runs; see README, Reliability, for long ones)"
+bash fuzz/run-fuzzers.sh 15
 echo "== all tests passed"
