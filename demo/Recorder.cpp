@@ -175,6 +175,7 @@ struct TDemoRun : THeadlessRun {
     long long LastFrameMs = -1;
     int FrameIndex = 0;
     std::ostream* Err = nullptr;
+    std::string FirstError; // the text of the first error box, if any
 
     void Line(const std::string& text) {
         if (Log.is_open()) Log << Ms() << '\t' << text << '\n';
@@ -183,6 +184,7 @@ struct TDemoRun : THeadlessRun {
     void Setup(const TRecordOptions& o) {
         App->ErrorBoxHandler = [this](const std::string& text) {
             Line("error\t" + text);
+            if (FirstError.empty()) FirstError = text;
             // The box is shown and then closed with OK, as a user would.
             Screen->At(Screen->Now(), [this] {
                 if (TCustomForm* box = App->ModalForm())
@@ -269,6 +271,11 @@ int RecordSequence(const TRecordOptions& o, std::ostream& err) {
         run.Gif->Finish();
     }
     run.Line("done");
+    if (!run.FirstError.empty()) {
+        // The sequence ended early through the error box: a failure for the recording.
+        err << "ombrix-record: " << run.FirstError << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -90,9 +90,12 @@ TEST_F(RecorderFixture, SequenceLogsEveryRun) {
 TEST_F(RecorderFixture, SequenceWithAMissingPictureLogsTheErrorBox) {
     fs::remove(Dir / "pictures" / "skyline.bmp");
     const fs::path log = Dir / "run.tsv";
+    std::string err;
     ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--delay", "0", "--log",
-                   log.string()}),
-              0);
+                   log.string()},
+                  nullptr, &err),
+              1);
+    EXPECT_EQ(err, "ombrix-record: Cannot open file skyline.bmp.\n");
     std::ifstream in(log);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\terror\tCannot open file skyline.bmp.\n"), std::string::npos);
