@@ -76,6 +76,8 @@ TEST(CanvasCopyRect, FollowsTheNearestMappingExactly) {
 TEST(CanvasCopyRect, WholeFactorsAndLargeCopiesFollowTheMappingExactly) {
     const CopyCase cases[] = {
         {"double, long rows", 64, 8, TRect(0, 0, 64, 8), 128, 16, TRect(0, 0, 128, 16)},
+        {"half, long rows to the source's last pixel", 64, 8, TRect(0, 0, 64, 8), 32, 4,
+         TRect(0, 0, 32, 4)},
         {"double, clipped inside a pair", 50, 6, TRect(0, 0, 50, 6), 90, 12, TRect(-3, 0, 97, 12)},
         {"triple, clipped inside a run", 40, 6, TRect(0, 0, 40, 6), 100, 12,
          TRect(-4, -1, 116, 17)},

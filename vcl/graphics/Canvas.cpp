@@ -410,7 +410,22 @@ void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, 
                     std::fill_n(out, n, in[firstColumn]);
             } else if (step == 2) {
                 const TPixel* from = in + firstColumn;
-                for (int i = 0; i < n; ++i)
+                int i = 0;
+#if defined(__SSE2__)
+                // Eight pixels from sixteen; the last one read is never used, so the last
+                // eight are left to the plain loop, which stops inside the source.
+                for (; i + 9 <= n; i += 8) {
+                    auto load = [&](int k) {
+                        return _mm_castsi128_ps(
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * i + k)));
+                    };
+                    const __m128 a = _mm_shuffle_ps(load(0), load(4), _MM_SHUFFLE(2, 0, 2, 0));
+                    const __m128 b = _mm_shuffle_ps(load(8), load(12), _MM_SHUFFLE(2, 0, 2, 0));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_castps_si128(a));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), _mm_castps_si128(b));
+                }
+#endif
+                for (; i < n; ++i)
                     to[i] = from[2 * i];
             } else if (step) {
                 const TPixel* from = in + firstColumn;
