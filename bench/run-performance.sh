@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Measures every performance goal against its anchor in the same run and prints the table of
+# the README's "Performance" section. Builds what is needed into build-performance/ (or $1),
+# starts Xvfb for the parts that need a display, and takes about eight minutes.
+#
+#   bash bench/run-performance.sh [BUILD_DIR]
+#
+# The machine should be otherwise quiet: the load average is printed before and after, and
+# ratios to anchors measured in the same run are what to compare, not the absolute times.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-performance}"
+bash "$root/scripts/setup.sh"
+
+echo "== build ($build)" >&2
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target ombrix_bench ombrix-demo ombrix-record timer-pacing \
+  demo-probe demo-start >/dev/null
+
+work="$(mktemp -d)"
+xpid=""
+cleanup() {
+  if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'echo "run-performance: failed at line $LINENO" >&2' ERR
+
+# A display large enough for the 1920 x 1080 present benchmark.
+display=""
+for n in $(seq 150 199); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  # -noreset: the server would reset whenever its last client leaves, which takes tens of ms.
+  Xvfb ":$n" -screen 0 2048x1536x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xpid=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xpid" 2>/dev/null; then
+    display=":$n"
+    break
+  fi
+  kill "$xpid" 2>/dev/null || true
+  xpid=""
+done
+[ -n "$display" ] || echo "no Xvfb display: the rows that need one are left out" >&2
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+echo "== load average before: $(load) on $(nproc) CPUs" >&2
+
+bench=(run_bench --benchmark_report_aggregates_only=true)
+run_bench() {
+  "$build/bench/ombrix_bench" "$@" 2>>"$work/bench.err" ||
+    echo "a benchmark run failed: $(tail -n 2 "$work/bench.err")" >&2
+}
+# median COUNTER NAME FILE: the median of a counter of the benchmark called NAME.
+median() {
+  { grep -F "$2_median " "$3" || true; } | grep -o "$1=[0-9.]*[kM]\?" | head -n1 | cut -d= -f2 || true
+}
+fmt() { awk -v v="$1" 'BEGIN { printf "%.2f", v }'; }
+mark() { # VALUE OP LIMIT -> "met" or "MISSED"
+  awk -v v="$1" -v op="$2" -v l="$3" 'BEGIN {
+    ok = (op == ">=") ? v >= l : v <= l; print ok ? "met" : "MISSED" }'
+}
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 | $4 |"); }
+
+echo "== CopyRect" >&2
+"${bench[@]}" --benchmark_filter='BM_CopyRectVersus' --benchmark_repetitions=7 \
+  --benchmark_min_time=0.3 >"$work/copy.txt"
+kinds=(unscaled half double strip)
+for side in 0 1; do
+  size=$([ $side = 0 ] && echo "1024 × 768" || echo "4096 × 3072")
+  x=$(median x_memcpy "BM_CopyRectVersus/$side/0" "$work/copy.txt")
+  row "\`CopyRect\` unscaled, $size" "memcpy" "≥ 0.9 ×" "$(fmt "$x") × ($(mark "$x" ">=" 0.9))"
+done
+for kind in 1 2 3; do
+  for side in 0 1; do
+    size=$([ $side = 0 ] && echo "1024 × 768" || echo "4096 × 3072")
+    name="BM_CopyRectVersus/$side/$kind"
+    best=$(median x_best "$name" "$work/copy.txt")
+    pixman=$(median x_pixman "$name" "$work/copy.txt")
+    sdl=$(median x_sdl "$name" "$work/copy.txt")
+    goal=$([ $kind = 3 ] && echo 2 || echo 1.3)
+    row "\`CopyRect\` ${kinds[$kind]}, $size" "the faster of pixman and SDL_BlitScaled" \
+      "≥ $goal ×" "$(fmt "$best") × ($(fmt "$pixman") × pixman, $(fmt "$sdl") × SDL; $(mark "$best" ">=" "$goal"))"
+  done
+done
+
+echo "== TOmbrix ticks" >&2
+"${bench[@]}" --benchmark_filter='^Ombrix/' --benchmark_repetitions=3 >"$work/ombrix.txt"
+read -r worst worstName implode < <(grep "_median " "$work/ombrix.txt" | grep -v "Ombrix/memcpy" |
+  awk '{ name = $1; sub(/\/manual_time_median/, "", name); sub(/^Ombrix\//, "", name)
+         match($0, /x_memcpy=[0-9.]+/); x = substr($0, RSTART + 9, RLENGTH - 9) + 0
+         if (name ~ /^HideImplode/) { if (x > implode) implode = x }
+         else if (x > worst) { worst = x; worstName = name } }
+       END { print worst, worstName, implode }')
+row "one tick of each drawing routine, 1024 × 768 (the slowest but \`HideImplode\`)" "memcpy of the picture" \
+  "≤ 1.5 ×" "$(fmt "$worst") × ($worstName; $(mark "$worst" "<=" 1.5))"
+row "one tick of \`HideImplode\` (three copies)" "memcpy of the picture" "≤ 3.5 ×" \
+  "$(fmt "$implode") × ($(mark "$implode" "<=" 3.5))"
+
+echo "== DrawGradient" >&2
+"${bench[@]}" --benchmark_filter='GradientVersus' --benchmark_repetitions=7 >"$work/gradient.txt"
+for dir in top_to_bottom left_to_right; do
+  x=$(median "x_fill_$dir" GradientVersus "$work/gradient.txt")
+  xc=$(median "x_fill_and_copy_$dir" GradientVersus "$work/gradient.txt")
+  row "\`DrawGradient\` 1920 × 1080, 255 bands, ${dir//_/ }" "a plain fill of the same bitmap" "≤ 2.5 ×" \
+    "$(fmt "$x") × ($(fmt "$xc") × the fill and copy; $(mark "$x" "<=" 2.5))"
+done
+
+echo "== BMP decoding" >&2
+"${bench[@]}" --benchmark_filter='BM_BmpDecodeVersus' --benchmark_repetitions=5 >"$work/bmp.txt"
+for bits in 24 8; do
+  x=$(median "stb/ombrix" "BM_BmpDecodeVersus/$bits" "$work/bmp.txt")
+  row "BMP decode 4096 × 3072, $bits bits" "stb_image on the same file" "≥ 1.0 × (its speed)" \
+    "$(fmt "$x") × ($(mark "$x" ">=" 1.0))"
+done
+
+echo "== ombrix-record sequence" >&2
+(cd "$build/demo" && ./ombrix-record sequence --log "$work/sequence.tsv" >/dev/null)
+best=""
+for _ in 1 2 3 4 5; do
+  t0=$(date +%s%N)
+  (cd "$build/demo" && ./ombrix-record sequence >/dev/null)
+  t1=$(date +%s%N)
+  t=$(( (t1 - t0) / 1000 ))
+  [ -z "$best" ] || [ "$t" -lt "$best" ] && best=$t
+done
+script_ms=$(awk -F'\t' '$2 == "done" { print $1 }' "$work/sequence.tsv")
+wall=$(awk -v us="$best" 'BEGIN { printf "%.3f", us / 1e6 }')
+speed=$(awk -v us="$best" -v ms="$script_ms" 'BEGIN { printf "%.0f", ms * 1000 / us }')
+ok=$(awk -v w="$wall" -v s="$speed" 'BEGIN { print (w <= 1 && s >= 25) ? "met" : "MISSED" }')
+row "\`ombrix-record sequence\` of the whole script" "the script's own duration ($(fmt "$(awk -v m="$script_ms" 'BEGIN{print m/1000}')") s)" \
+  "≤ 1 s wall, ≥ 25 × faster" "$wall s wall (best of 5), $speed × faster ($ok)"
+
+if [ -n "$display" ]; then
+  export DISPLAY="$display"
+
+  echo "== timer pacing" >&2
+  "$build/tools/timer-pacing" >"$work/pacing.txt"
+  for ms in 50 10; do
+    read -r med p99 last < <(awk -v ms="$ms" '$1 == "WaitEvent" && $2 == ms { print $5, $7, $12 }' "$work/pacing.txt")
+    read -r smed sp99 < <(awk -v ms="$ms" '$1 == "sleep_until" && $2 == ms { print $5, $7 }' "$work/pacing.txt")
+    ok=$(awk -v m="$med" -v p="$p99" -v l="$last" 'BEGIN { print (m <= 0.5 && p <= 2 && l <= 1) ? "met" : "MISSED" }')
+    row "timer pacing on the real screen, 200 ticks at $ms ms" "the deadlines; \`sleep_until\` (median $smed, p99 $sp99 ms)" \
+      "median ≤ 0.5 ms, p99 ≤ 2 ms, tick 200 within 1 ms" "median $med ms, p99 $p99 ms, tick 200 $last ms late ($ok)"
+  done
+
+  echo "== SDL presents" >&2
+  # Three runs in separate processes (each window anew); the median of the three.
+  for _ in 1 2 3; do
+    "$build/bench/ombrix_bench" --benchmark_filter='BM_SdlPresentArea' >>"$work/present.txt" \
+      2>>"$work/bench.err" || echo "a present benchmark run failed: $(tail -n 2 "$work/bench.err")" >&2
+  done
+  present() { # w h window_w window_h -> median wall µs
+    awk -v n="BM_SdlPresentArea/w:$1/h:$2/window_w:$3/window_h:$4" '$1 == n && $3 == "us" { print $2 }' \
+      "$work/present.txt" | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
+  }
+  small="$(present 50 50 338 372) / $(present 50 50 1024 768) / $(present 50 50 1920 1080) µs"
+  mid="$(present 200 200 338 372) / $(present 200 200 1024 768) / $(present 200 200 1920 1080) µs"
+  whole="$(present 338 372 338 372) / $(present 1024 768 1024 768) / $(present 1920 1080 1920 1080) µs"
+  row "presenting a changed frame of a window (338 × 372 / 1024 × 768 / 1920 × 1080)" "the size of the changed area" \
+    "grows with the area, not with the window" "50 × 50: $small; 200 × 200: $mid; whole window: $whole"
+
+  echo "== ombrix-demo in a window (about 80 s)" >&2
+  "$build/bench/demo-probe" "$build/demo/ombrix-demo" 3 >"$work/probe.txt" ||
+    echo "demo-probe failed" >&2
+  (cd "$build/demo" && "$build/bench/demo-start" 9) >"$work/start.txt" || echo "demo-start failed" >&2
+  value() { awk -v k="$1" '$1 == k { print $2 }' "$work/probe.txt"; }
+  play=$(value play_cpu_pct) spin=$(value spin_cpu_pct) idle=$(value idle_cpu_pct)
+  row "CPU while the demo plays a sequence in a real window (Xvfb)" "a polling loop that never yields: $(fmt "$spin") % of a core" \
+    "≤ 3 % of a core" "$(fmt "$play") % (sequences 2 and 3: $(fmt "$(value play_cpu_pct_seq2)"), $(fmt "$(value play_cpu_pct_seq3)") %; $(mark "$play" "<=" 3))"
+  row "CPU while the demo is idle" "the same polling loop" "≈ 0 %" "$(fmt "$idle") %"
+  start=$(value start_ms)
+  # The phases' lengths, and what came before main (exec, loading the shared libraries).
+  phases=$(awk '/ends at/ { end = $(NF - 4); len = $(NF - 1); name = $0; sub(/ +ends at.*/, "", name)
+                            if (name != "application") { printf "%s%s %s ms", sep, name, len; sep = ", " } }
+                /fork to first present/ { cold = $5 }
+                END { printf "; before main %.1f ms", cold - end }' "$work/start.txt")
+  cold=$(awk '/fork to first present/ { print $5 }' "$work/start.txt")
+  row "start of \`ombrix-demo\` to its first drawn frame" "—" "≤ 150 ms + one tick (50 ms)" \
+    "$(fmt "$start") ms to the drawing on screen ($(mark "$start" "<=" 200)); in process, fork to the first present $cold ms: $phases"
+  rss=$(awk '$1 ~ /^rss_kb_seq/ { printf "%s%.1f", sep, $2 / 1024; sep = " / " }' "$work/probe.txt")
+  flat=$(awk '$1 == "rss_kb_seq2" { a = $2 } $1 == "rss_kb_seq3" { b = $2 } END { print b - a }' "$work/probe.txt")
+  peak=$(awk '$1 ~ /^rss_kb_seq/ && $2 > m { m = $2 } END { print m / 1024 }' "$work/probe.txt")
+  row "resident memory of \`ombrix-demo\` during three sequences" "—" "≤ 40 MB, flat from the second sequence on" \
+    "$rss MB (third minus second: $flat KB; $(mark "$peak" "<=" 40))"
+fi
+
+echo "== load average after: $(load)" >&2
+echo
+echo "| what | anchor, same run | goal | measured |"
+echo "|---|---|---|---|"
+printf '%s\n' "${rows[@]}"
