@@ -28,20 +28,10 @@ trap cleanup EXIT
 trap 'echo "run-performance: failed at line $LINENO" >&2' ERR
 
 # A display large enough for the 1920 x 1080 present benchmark.
-display=""
-for n in $(seq 150 199); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  # -noreset: the server would reset whenever its last client leaves, which takes tens of ms.
-  Xvfb ":$n" -screen 0 2048x1536x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xpid" 2>/dev/null; then
-    display=":$n"
-    break
-  fi
-  kill "$xpid" 2>/dev/null || true
-  xpid=""
-done
+# -noreset: the server would reset whenever its last client leaves, which takes tens of ms.
+# shellcheck source=../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+start_xvfb "$work" 2048x1536x24 -noreset || true
 [ -n "$display" ] || echo "no Xvfb display: the rows that need one are left out" >&2
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }

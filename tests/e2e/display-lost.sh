@@ -17,25 +17,16 @@ display=""
 xpid=""
 app=""
 cleanup() {
-  for p in $app $xpid; do kill -9 "$p" 2>/dev/null; done
+  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null # SIGTERM: the server removes its lock and socket
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A free display number, as demo-window.sh finds one.
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xpid" 2>/dev/null; then
-    display=":$n"; break
-  fi
-  kill "$xpid" 2>/dev/null
-  xpid=""
-done
-[ -n "$display" ] || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
 export DISPLAY="$display"
 
 fail() {
@@ -68,6 +59,7 @@ kill -0 "$app" 2>/dev/null || fail "the demo ended before the display went away"
 echo "-- the X server is killed ($scenario)"
 kill -9 "$xpid"
 wait "$xpid" 2>/dev/null
+forget_xvfb_files "$xpid"
 xpid=""
 start=$(date +%s%N)
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
