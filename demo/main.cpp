@@ -5,6 +5,7 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/screen/SdlScreen.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +22,9 @@ int main() {
         CreateDemoForms(application);
         application.Run();
         if (application.DisplayLost()) return 3;
+        // As a shell reports a program that a signal ended: 128 + its number (Ctrl+C: 130).
+        if (application.Interrupted())
+            return 128 + (application.InterruptSignal() ? application.InterruptSignal() : SIGINT);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ombrix-demo: %s\n", e.what());
         return 1;

@@ -445,7 +445,7 @@ TEST_F(SdlScreenTest, WindowEventsQuitAndEventsOfDestroyedWindows) {
     quit.type = SDL_QUIT;
     out = Feed(window, {quit});
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].Kind, TInputKind::Quit);
+    EXPECT_EQ(out[0].Kind, TInputKind::Interrupt);
 
     // Input still queued for a window that is then destroyed is dropped with it.
     Drain();

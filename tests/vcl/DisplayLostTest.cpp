@@ -1,5 +1,5 @@
-// A lost display (the screen's Quit) ends the program from wherever it waits: a handler's own
-// loop, a modal form, or the main loop; no error box is shown for it.
+// A lost display (the screen's Quit) or a signal (its Interrupt) ends the program from wherever
+// it waits: a handler's own loop, a modal form, or the main loop; no error box is shown for it.
 
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
@@ -10,16 +10,19 @@ using namespace vcl;
 
 namespace {
 
-void SendQuit(THeadlessScreen& screen) {
-    TInputEvent quit;
-    quit.Kind = TInputKind::Quit;
-    screen.Send(quit);
+void Send(THeadlessScreen& screen, TInputKind kind) {
+    TInputEvent event;
+    event.Kind = kind;
+    screen.Send(event);
 }
 
 TEST(DisplayLost, EndsRunFromEveryKindOfWait) {
     enum class Wait { MainLoop, HandlerLoop, Modal, HandlerLoopInModal };
+    for (TInputKind kind : {TInputKind::Quit, TInputKind::Interrupt})
     for (Wait wait : {Wait::MainLoop, Wait::HandlerLoop, Wait::Modal, Wait::HandlerLoopInModal}) {
-        SCOPED_TRACE(static_cast<int>(wait));
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", wait "
+                                        << static_cast<int>(wait));
+        const bool lost = kind == TInputKind::Quit;
         test::HeadlessApp env;
         int errorBoxes = 0;
         env.App->ErrorBoxHandler = [&](const std::string&) { ++errorBoxes; };
@@ -41,18 +44,24 @@ TEST(DisplayLost, EndsRunFromEveryKindOfWait) {
                 dialog->ShowModal();
             }
         });
-        env.Screen->At(1000000, [&] { SendQuit(*env.Screen); });
+        env.Screen->At(1000000, [&] { Send(*env.Screen, kind); });
         env.Screen->At(2000000, [] {}); // keeps the main loop from stalling before the Quit
         env.App->Run();
-        EXPECT_TRUE(env.App->DisplayLost());
+        EXPECT_EQ(env.App->DisplayLost(), lost);
+        EXPECT_EQ(env.App->Interrupted(), !lost);
         EXPECT_TRUE(env.App->Terminated());
         EXPECT_FALSE(loopEnded);
         EXPECT_EQ(errorBoxes, 0);
         EXPECT_EQ(env.App->ModalForm(), nullptr);
         EXPECT_FALSE(dialog->Visible());
         EXPECT_TRUE(main->Visible());
-        EXPECT_THROW(env.App->ProcessMessages(), EDisplayLost);
-        EXPECT_THROW(env.App->HandleMessage(), EDisplayLost);
+        if (lost) {
+            EXPECT_THROW(env.App->ProcessMessages(), EDisplayLost);
+            EXPECT_THROW(env.App->HandleMessage(), EDisplayLost);
+        } else {
+            EXPECT_THROW(env.App->ProcessMessages(), EInterrupted);
+            EXPECT_THROW(env.App->HandleMessage(), EInterrupted);
+        }
     }
 }
 

@@ -40,12 +40,17 @@ void TApplication::Run() {
         if (FMainForm) FMainForm->Show();
         while (!FTerminated)
             HandleMessage();
-    } catch (const EDisplayLost&) {
+    } catch (const EProgramEnds&) {
     }
 }
 
+void TApplication::ThrowIfEnding() const {
+    if (FEnding == TEnding::DisplayLost) throw EDisplayLost();
+    if (FEnding == TEnding::Interrupted) throw EInterrupted();
+}
+
 void TApplication::ProcessMessages() {
-    if (FDisplayLost) throw EDisplayLost();
+    ThrowIfEnding();
     // Timers due when the call began tick at most once each, so a slow handler cannot keep
     // this call from returning.
     TMicros dueBy = FBackend->Now();
@@ -57,7 +62,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
-    if (FDisplayLost) throw EDisplayLost();
+    ThrowIfEnding();
     if (ProcessMessage(FBackend->Now())) return;
     PresentAll();
     FBackend->WaitEvent(NextTimerDeadline());
@@ -70,7 +75,7 @@ void TApplication::PostMessage(std::function<void()> message) {
 template <class F> void TApplication::Guarded(F&& f) {
     try {
         f();
-    } catch (const EDisplayLost&) {
+    } catch (const EProgramEnds&) {
         throw;
     } catch (const std::exception& error) {
         HandleException(error);
@@ -98,12 +103,16 @@ void TApplication::PumpInput() {
 }
 
 void TApplication::DispatchInput(const TInputEvent& event) {
-    if (event.Kind == TInputKind::Quit) {
-        // The display is gone: nothing can be shown or answered any more.
-        std::fprintf(stderr, "The display connection was lost; ending the program.\n");
-        FDisplayLost = true;
+    if (event.Kind == TInputKind::Quit || event.Kind == TInputKind::Interrupt) {
+        // The display is gone, or a signal asks to end: the program ends from wherever it
+        // waits, without closing its forms one by one (a sequence would play to its end).
+        const bool lost = event.Kind == TInputKind::Quit;
+        std::fprintf(stderr, lost ? "The display connection was lost; ending the program.\n"
+                                  : "Interrupted; ending the program.\n");
+        FEnding = lost ? TEnding::DisplayLost : TEnding::Interrupted;
+        if (!lost) FInterruptSignal = event.Signal;
         Terminate();
-        throw EDisplayLost(); // out of every loop that waits for an effect or a modal form
+        ThrowIfEnding(); // out of every loop that waits for an effect or a modal form
     }
     for (TCustomForm* form : FForms)
         if (form->WindowId() == event.Window) {

@@ -45,15 +45,20 @@ public:
     void Run();
     // Dispatches every waiting message (input and posted first, then paints, then due timer
     // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
-    // Once the display is lost, this and HandleMessage raise EDisplayLost, which no handler
-    // guard catches, so that every loop of a handler ends and Run returns.
+    // Once the display is lost or a signal asked the program to end, this and HandleMessage
+    // raise EDisplayLost or EInterrupted, which no handler guard catches, so that every loop
+    // of a handler ends and Run returns.
     void ProcessMessages();
     // Dispatches one message, waiting for one when none is waiting.
     void HandleMessage();
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }
     // The screen went away (the display connection was lost); the loop has ended.
-    bool DisplayLost() const { return FDisplayLost; }
+    bool DisplayLost() const { return FEnding == TEnding::DisplayLost; }
+    // A signal asked the program to end; the loop has ended.
+    bool Interrupted() const { return FEnding == TEnding::Interrupted; }
+    // Which signal that was, where the screen knows it, else 0.
+    int InterruptSignal() const { return FInterruptSignal; }
 
     // Called after each timer tick has been handled (the recorder takes frames there).
     std::function<void(TTimer& timer)> OnTimerTicked;
@@ -115,7 +120,10 @@ private:
     TCustomForm* FMainForm = nullptr;
     std::string FTitle;
     bool FTerminated = false;
-    bool FDisplayLost = false;
+    enum class TEnding { No, DisplayLost, Interrupted };
+    TEnding FEnding = TEnding::No;
+    int FInterruptSignal = 0;
+    void ThrowIfEnding() const;
     TTimer* FTickingTimer = nullptr;
 };
 

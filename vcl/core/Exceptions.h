@@ -42,11 +42,23 @@ public:
     }
 };
 
-// Raised by the message loop once the display has gone away: it passes every handler's own
-// loop and ends TApplication::Run, since nothing can be shown or answered any more.
-class EDisplayLost : public Exception {
+// Raised by the message loop once the program must end at once: it passes every handler's
+// own loop and every handler guard, and ends TApplication::Run.
+class EProgramEnds : public Exception {
 public:
-    EDisplayLost() : Exception("The display connection was lost") {}
+    using Exception::Exception;
+};
+
+// The display has gone away: nothing can be shown or answered any more.
+class EDisplayLost : public EProgramEnds {
+public:
+    EDisplayLost() : EProgramEnds("The display connection was lost") {}
+};
+
+// A signal (Ctrl+C in the terminal, SIGTERM) asked the program to end.
+class EInterrupted : public EProgramEnds {
+public:
+    EInterrupted() : EProgramEnds("The program was interrupted") {}
 };
 
 class EOutOfResources : public Exception {

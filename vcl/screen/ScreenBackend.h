@@ -26,7 +26,8 @@ enum class TInputKind : uint8_t {
     Moved,      // the window moved to X, Y
     CloseQuery, // the user asked to close the window
     Activated,  // the window came to the front
-    Quit,       // the display is gone or the session ends
+    Quit,       // the display is gone
+    Interrupt,  // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
 };
 
 enum TMouseButton : uint8_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
@@ -53,6 +54,7 @@ struct TInputEvent {
     uint16_t Key = 0;   // virtual key code (VK_*)
     uint16_t Shift = 0; // ss* bits
     std::string Text;   // Char
+    int Signal = 0;     // Interrupt: the signal's number where known, else 0
 };
 
 // What a top-level window asks of the screen when it is created or changed.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -234,6 +235,46 @@ int ClientExtent(int v) {
 // Set by Xlib when the display connection breaks; there is one connection per process.
 bool gDisplayLost = false;
 
+// SDL turns SIGINT and SIGTERM into its quit event. A handler put in front of SDL's remembers
+// which signal it was, so that the program can end with the code a shell expects.
+constexpr int EndingSignals[2] = {SIGINT, SIGTERM};
+void (*gSdlSignalHandlers[2])(int) = {nullptr, nullptr};
+volatile std::sig_atomic_t gEndingSignal = 0;
+
+void RememberSignal(int signal) {
+    gEndingSignal = signal;
+    for (int i = 0; i < 2; ++i)
+        if (EndingSignals[i] == signal && gSdlSignalHandlers[i]) gSdlSignalHandlers[i](signal);
+}
+
+void PutHandlersInFrontOfSdl() {
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction current {};
+        if (sigaction(EndingSignals[i], nullptr, &current) != 0) continue;
+        // Only SDL's own plain handler: one the program ignores or set itself is left alone.
+        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL ||
+            current.sa_handler == SIG_IGN || current.sa_handler == RememberSignal)
+            continue;
+        gSdlSignalHandlers[i] = current.sa_handler;
+        current.sa_handler = RememberSignal;
+        sigaction(EndingSignals[i], &current, nullptr);
+    }
+}
+
+// Gives SDL its handlers back, so that its shutdown restores the defaults as it expects.
+void GiveHandlersBackToSdl() {
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction current {};
+        if (!gSdlSignalHandlers[i] || sigaction(EndingSignals[i], nullptr, &current) != 0)
+            continue;
+        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == RememberSignal) {
+            current.sa_handler = gSdlSignalHandlers[i];
+            sigaction(EndingSignals[i], &current, nullptr);
+        }
+        gSdlSignalHandlers[i] = nullptr;
+    }
+}
+
 // Xlib's XEventsQueued, from the libX11 that SDL loaded.
 using TEventsQueued = int (*)(Display*, int);
 TEventsQueued gEventsQueued = nullptr;
@@ -284,6 +325,7 @@ TSdlScreen::TSdlScreen(TPresentPath path) : FPath(path) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) gDisplayLost = false; // a fresh connection
     if (std::string reason = OpenVideo(); !reason.empty())
         throw Exception("Cannot open the display: " + reason);
+    PutHandlersInFrontOfSdl();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
     for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
         SDL_EventState(type, SDL_IGNORE);
@@ -297,6 +339,7 @@ TSdlScreen::~TSdlScreen() {
     for (auto& [id, w] : FWindows)
         Release(w);
     FWindows.clear();
+    GiveHandlersBackToSdl();
     // Closing a lost connection makes Xlib end the process from a connection of SDL's own that
     // has no exit handler; after a lost display the subsystem is left as it is.
     if (gDisplayLost) return;
@@ -581,9 +624,12 @@ void TSdlScreen::Translate(SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: {
-        TInputEvent quit;
-        quit.Kind = TInputKind::Quit;
-        FPending.push_back(std::move(quit));
+        // SDL turns SIGINT and SIGTERM into SDL_QUIT; a lost display is reported on its own.
+        TInputEvent interrupt;
+        interrupt.Kind = TInputKind::Interrupt;
+        interrupt.Signal = gEndingSignal;
+        gEndingSignal = 0;
+        FPending.push_back(std::move(interrupt));
         return;
     }
     case SDL_DROPFILE:
