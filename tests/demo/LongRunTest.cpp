@@ -11,14 +11,6 @@
 #include <fstream>
 #include <random>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define OMBRIX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OMBRIX_SANITIZED 1
-#endif
-#endif
-
 namespace demo_test {
 namespace {
 
