@@ -251,7 +251,8 @@ void PutHandlersInFrontOfSdl() {
     for (int i = 0; i < 2; ++i) {
         struct sigaction current {};
         if (sigaction(EndingSignals[i], nullptr, &current) != 0) continue;
-        // Only SDL's own plain handler: one the program ignores or set itself is left alone.
+        // SDL installs its plain handler only where the default one was; an ignored signal,
+        // the default itself or a handler with SA_SIGINFO is not SDL's and is left alone.
         if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL ||
             current.sa_handler == SIG_IGN || current.sa_handler == RememberSignal)
             continue;
