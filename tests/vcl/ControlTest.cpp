@@ -157,20 +157,29 @@ TEST(Control, CanvasWithoutParentRaises) {
     }
 }
 
-TEST(Control, InvalidateMergesIntoOnePaintAndRefreshPaintsAtOnce) {
+// Two swatches side by side on a shown form, painted once, with the log of their paints.
+struct TwoSwatches {
     test::HeadlessApp env;
     TForm* form = env.ShownForm(100, 40);
     std::vector<std::string> log;
-    auto* a = new Swatch(form, clRed, &log);
-    a->SetName("A");
-    a->SetParent(form);
-    a->SetBounds(0, 0, 20, 20);
-    auto* b = new Swatch(form, clBlue, &log);
-    b->SetName("B");
-    b->SetParent(form);
-    b->SetBounds(50, 0, 20, 20);
-    env.App->ProcessMessages();
-    log.clear();
+    Swatch* a = Add("A", clRed, 0);
+    Swatch* b = Add("B", clBlue, 50);
+    TwoSwatches() {
+        env.App->ProcessMessages();
+        log.clear();
+    }
+    Swatch* Add(const char* name, TColor color, int left) {
+        auto* swatch = new Swatch(form, color, &log);
+        swatch->SetName(name);
+        swatch->SetParent(form);
+        swatch->SetBounds(left, 0, 20, 20);
+        return swatch;
+    }
+};
+
+TEST(Control, InvalidateMergesIntoOnePaintAndRefreshPaintsAtOnce) {
+    TwoSwatches t;
+    auto& [env, form, log, a, b] = t;
 
     a->Invalidate();
     a->Invalidate();
@@ -189,19 +198,8 @@ TEST(Control, InvalidateMergesIntoOnePaintAndRefreshPaintsAtOnce) {
 }
 
 TEST(Control, ChildrenOutsideThePaintedAreaAreSkipped) {
-    test::HeadlessApp env;
-    TForm* form = env.ShownForm(100, 40);
-    std::vector<std::string> log;
-    auto* a = new Swatch(form, clRed, &log);
-    a->SetName("A");
-    a->SetParent(form);
-    a->SetBounds(0, 0, 20, 20);
-    auto* b = new Swatch(form, clBlue, &log);
-    b->SetName("B");
-    b->SetParent(form);
-    b->SetBounds(50, 0, 20, 20);
-    env.App->ProcessMessages();
-    log.clear();
+    TwoSwatches t;
+    auto& [env, form, log, a, b] = t;
     b->Repaint();
     EXPECT_EQ(log, std::vector<std::string>{"B"});
 }
