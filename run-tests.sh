@@ -8,12 +8,14 @@ cd "$root"
 bash scripts/setup.sh
 
 jobs="$(nproc)"
-echo "== build"
+# Each phase says when it starts, in seconds since the set-up began, so that a slow one shows.
+phase() { echo "== [${SECONDS}s] $*"; }
+phase "build"
 bash scripts/build.sh "$root/build"
-echo "== tests"
+phase "tests"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 
-echo "== tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
+phase "tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
 bash scripts/build.sh "$root/build-sanitize" -DOMBRIX_SANITIZE=ON -DOMBRIX_BENCHMARKS=OFF
 # Without the desktop's display, so that this pass is the same everywhere: the window tests
 # start their own Xvfb. (A GL driver that SDL loads on a desktop is unloaded when its window
@@ -25,6 +27,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 
-echo "== fuzzing (short runs; see README, Reliability, for long ones)"
+phase "fuzzing (short runs; see README, Reliability, for long ones)"
 bash fuzz/run-fuzzers.sh 15
-echo "== all tests passed"
+phase "all tests passed"

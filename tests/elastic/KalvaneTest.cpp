@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, KalvaneGates,
                          ::testing::Values(GateCase{10, 50, false, {10, 10, 40, 30}},
                                            GateCase{11, 50, true, {1, 10, 4, 30}},
                                            GateCase{100, 10, false, {10, 10, 40, 30}},
-                                           GateCase{100, 11, true, {10, 2, 40, 7}}));
+                                           GateCase{100, 11, true, {10, 2, 40, 7}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" +
+                                    std::to_string(info.param.Height);
+                         });
 
 TEST_F(Kalvane, WithoutStretchControlsOnlyRecordsTheSize) {
     TKalvane* k = CreatePanel(100, 50);

@@ -5,6 +5,7 @@
 
 #include "vcl/core/SysUtils.h"
 
+#include <string>
 #include <vector>
 
 namespace ombrix::testing {
@@ -168,7 +169,10 @@ TEST_P(GradientCounts, WrapToTheByteAndNeverDivideByZero) {
         EXPECT_EQ(Shown(1, y), Rgb(c.RowReds[y], 0, 0)) << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, GradientCounts, ::testing::ValuesIn(CountCases));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, GradientCounts, ::testing::ValuesIn(CountCases),
+                         [](const auto& info) {
+                             return "Written" + std::to_string(info.param.Written);
+                         });
 
 struct EmptyCase {
     int Width, Height;
@@ -199,7 +203,14 @@ TEST_P(GradientEmpty, ZeroSizedControlFillsNothing) {
             ASSERT_EQ(Shown(x, y), background) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GradientEmpty, ::testing::ValuesIn(EmptyCases));
+std::string EmptyCaseName(const ::testing::TestParamInfo<EmptyCase>& info) {
+    static const char* const Directions[] = {"TopToBottom", "BottomToTop", "LeftToRight",
+                                             "RightToLeft"};
+    return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) +
+           Directions[info.param.Direction];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GradientEmpty, ::testing::ValuesIn(EmptyCases), EmptyCaseName);
 
 // A system colour is resolved before the channel arithmetic, afresh at each drawing.
 TEST_F(GradientFillFixture, SystemColourFollowsTheSchemeAtEachPaint) {
