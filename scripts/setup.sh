@@ -5,11 +5,14 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev
+  libwayland-dev libxkbcommon-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libstb-dev
   clang-14 libclang-rt-14-dev
-  xvfb xdotool x11-apps x11-utils imagemagick valgrind
+  xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick valgrind
+  weston openbox
+  dpkg-dev fakeroot file lintian desktop-file-utils
 )
 
 missing=()

@@ -53,6 +53,7 @@ void TBitmap::LoadFromBytes(const uint8_t* data, size_t size) {
     FPixels = std::move(image.Pixels);
     FWidth = image.Width;
     FHeight = image.Height;
+    FHasAlpha = false;
     Changed();
 }
 
@@ -64,6 +65,7 @@ std::unique_ptr<TGraphic> TBitmap::Clone() const {
     auto copy = std::make_unique<TBitmap>();
     copy->FWidth = FWidth;
     copy->FHeight = FHeight;
+    copy->FHasAlpha = FHasAlpha;
     copy->FPixels = FPixels;
     return copy;
 }
@@ -72,6 +74,7 @@ void TBitmap::Assign(const TBitmap& other) {
     if (&other == this) return;
     FWidth = other.FWidth;
     FHeight = other.FHeight;
+    FHasAlpha = other.FHasAlpha;
     FPixels = other.FPixels;
     Changed();
 }

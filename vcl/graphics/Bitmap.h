@@ -40,6 +40,12 @@ public:
     void SetHeight(int height) { SetSize(FWidth, height); }
     void SetSize(int width, int height);
 
+    // When set, the top byte of each pixel is its straight (not premultiplied) alpha, 0 clear
+    // to 255 opaque, and drawing composites the bitmap over what lies behind it. When clear
+    // (the default) the top byte means nothing and the bitmap is drawn opaque.
+    bool HasAlpha() const { return FHasAlpha; }
+    void SetHasAlpha(bool hasAlpha) { FHasAlpha = hasAlpha; }
+
     TCanvas& Canvas() { return *FCanvas; }
     TPixelView View() { return TPixelView{FPixels.data(), FWidth, FHeight, FWidth}; }
     TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
@@ -57,6 +63,7 @@ private:
     friend class TBitmapCanvas;
     int FWidth = 0;
     int FHeight = 0;
+    bool FHasAlpha = false;
     std::vector<TPixel> FPixels;
     std::unique_ptr<TBitmapCanvas> FCanvas;
 };
