@@ -11,8 +11,8 @@
 #include "vcl/controls/Panel.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
-#include "vcl/graphics/GifWriter.h"
-#include "vcl/graphics/PngWriter.h"
+#include "vcl/writers/GifWriter.h"
+#include "vcl/writers/PngWriter.h"
 #include "vcl/screen/HeadlessScreen.h"
 
 #include <cstdio>
