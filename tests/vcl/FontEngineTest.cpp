@@ -223,6 +223,26 @@ TEST(FontEngine, DefaultHeightIsThirteenPixels) {
     EXPECT_EQ(Engine().Face({"Arial", 0}).EmHeight(), 13);
 }
 
+// On a screen of another resolution the System cell and the default height grow with it; an
+// explicit pixel height stays what it says.
+TEST(FontEngine, SystemCellAndDefaultHeightFollowTheResolution) {
+    const struct {
+        int Ppi, SystemCell, DefaultEm;
+    } cases[] = {{96, 16, 13}, {120, 20, 16}, {144, 24, 20}, {192, 32, 26}, {0, 16, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ppi);
+        TFontRequest system{"System", -13};
+        system.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(system).TextHeight(), c.SystemCell);
+        TFontRequest byDefault{"Arial", 0};
+        byDefault.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(byDefault).EmHeight(), c.DefaultEm);
+        TFontRequest explicitHeight{"Arial", -11};
+        explicitHeight.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(explicitHeight).EmHeight(), 11);
+    }
+}
+
 TEST(FontEngine, HugeHeightsClampAndStillDraw) {
     for (int height : {INT_MIN, INT_MAX, -100000, 100000}) {
         const TFontFace& face = Engine().Face({"Arial", height});
