@@ -10,6 +10,7 @@
 namespace vcl {
 
 class TFontEngine;
+class TPicture;
 
 class TScreen : public TComponent {
 public:
@@ -17,7 +18,13 @@ public:
     ~TScreen() override;
     const char* ClassName() const override { return "TScreen"; }
 
+    // The desktop's resolution: 96 unless the desktop is scaled (see DesktopScale).
     int PixelsPerInch() const { return FBackend.PixelsPerInch(); }
+    // The whole factor by which pictures and glyphs are enlarged here (1 at 96 per inch).
+    int PictureScale() const;
+    // Enlarges the picture by PictureScale with nearest sampling; nothing at 1, nothing for
+    // an empty picture or one that would grow beyond the platform's limits.
+    void ScalePicture(TPicture& picture) const;
     TRect WorkArea() const { return FBackend.WorkArea(); }
     int Width() const { return WorkArea().Width(); }
     int Height() const { return WorkArea().Height(); }
