@@ -2,6 +2,7 @@
 
 #include "vcl/graphics/FontEngine.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/core/SysUtils.h"
 #include "vcl/graphics/TextLayout.h"
 
 #include <fontconfig/fontconfig.h>
@@ -234,6 +235,10 @@ TEST(FontEngine, SystemCellAndDefaultHeightFollowTheResolution) {
         TFontRequest system{"System", -13};
         system.PixelsPerInch = c.Ppi;
         EXPECT_EQ(Engine().Face(system).TextHeight(), c.SystemCell);
+        // The characters fill the larger cell as they fill the cell at 96, so that text keeps
+        // its width against the scaled layout.
+        const int em96 = Engine().Face({"System", -13}).EmHeight();
+        EXPECT_EQ(Engine().Face(system).EmHeight(), MulDiv(em96, c.Ppi > 0 ? c.Ppi : 96, 96));
         TFontRequest byDefault{"Arial", 0};
         byDefault.PixelsPerInch = c.Ppi;
         EXPECT_EQ(Engine().Face(byDefault).EmHeight(), c.DefaultEm);

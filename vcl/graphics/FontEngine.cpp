@@ -88,7 +88,9 @@ bool HasFamily(FcPattern* font, const char* family) {
 
 bool TFontEngine::TRequestLess::operator()(const TFontRequest& a, const TFontRequest& b) const {
     const auto key = [](const TFontRequest& r) {
-        return std::make_tuple(EffectiveHeight(r), EffectiveBold(r), r.Italic, r.Underline,
+        // System's character height depends on the resolution, not only on its cell.
+        const int ppi = Is(r.Name, "System") ? r.PixelsPerInch : 0;
+        return std::make_tuple(EffectiveHeight(r), ppi, EffectiveBold(r), r.Italic, r.Underline,
                                r.StrikeOut);
     };
     const auto ka = key(a), kb = key(b);
@@ -132,6 +134,7 @@ std::unique_ptr<TFontFace> TFontEngine::Make(const TFontRequest& request) {
     TFontFace::TSetup setup;
     setup.Request = request;
     setup.Height = EffectiveHeight(request);
+    if (Is(request.Name, "System")) setup.PixelsPerInch = request.PixelsPerInch;
     const bool bold = EffectiveBold(request);
     TCandidate candidates[4];
     const int count = Candidates(request, candidates);

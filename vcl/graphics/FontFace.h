@@ -35,6 +35,9 @@ public:
     struct TSetup {
         TFontRequest Request; // as asked (kept for reference)
         int Height = 0;       // the height actually used (System forces a 16-pixel cell at 96 dpi)
+        // For a cell height scaled from 96 pixels per inch to this resolution: the character
+        // height is the one at 96 scaled alike, so that text keeps its proportions in the cell.
+        int PixelsPerInch = 96;
         bool SyntheticBold = false;
         bool SyntheticItalic = false;
     };
