@@ -4,7 +4,7 @@
 #include "DemoFixture.h"
 
 #include "elastic/Kalvane.h"
-#include "vcl/forms/FormScaling.h"
+#include "vcl/descriptions/FormScaling.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
 

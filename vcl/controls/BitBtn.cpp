@@ -1,11 +1,10 @@
 #include "vcl/controls/BitBtn.h"
 
 #include "vcl/app/Screen.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/graphics/PixelScaling.h"
-
-#include "vcl/controls/Panel.h"
 #include "vcl/controls/StockGlyphs.h"
-#include "vcl/forms/Form.h"
+#include "vcl/controls/FormHost.h"
 
 #include <algorithm>
 
@@ -306,7 +305,7 @@ void TBitBtn::MouseUp(int button, uint16_t shift, int x, int y) {
 }
 
 void TBitBtn::Click() {
-    TCustomForm* form = ParentForm();
+    TFormHost* form = ParentForm();
     if (form && form->Modal() && FModalResult != mrNone) form->SetModalResult(FModalResult);
     TWinControl::Click();
 }
