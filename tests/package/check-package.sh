@@ -33,10 +33,11 @@ done
 # of the libraries the exported targets link.
 # depends PACKAGE: the names it depends on, one a line (alternatives split too).
 depends() { field "$1" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | sed '/^$/d'; }
-for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 libgif7; do
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-16 libgif7 \
+           libjpeg62-turbo; do
     depends "$deb" | grep -qxF "$lib" || fail "ombrix does not depend on $lib: $(field "$deb" Depends)"
 done
-for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev; do
+for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
 done
 
@@ -89,6 +90,10 @@ zcat "$root/usr/share/man/man1/ombrix-demo.1.gz" | grep -q '^\.TH OMBRIX-DEMO 1'
 
 recorder=$root/usr/bin/ombrix-record
 "$recorder" --help >/dev/null || fail "ombrix-record --help"
+for program in ombrix-record ombrix-demo; do
+    said=$("$root/usr/bin/$program" --version) || fail "$program --version"
+    [ "$said" = "$program $version" ] || fail "$program --version says '$said'"
+done
 "$recorder" effect --picture "$root/usr/share/ombrix/earth.bmp" --effect ViewExplode \
     --rate 25 --frames "$work/frames" >/dev/null || fail "ombrix-record effect"
 frames=$(find "$work/frames" -name 'frame-*.png' | wc -l)
