@@ -184,6 +184,22 @@ TEST_F(DemoFixture, DesignSizeAndStartState) {
     EXPECT_EQ(Form->Label3->Caption(), "");
 }
 
+TEST_F(DemoFixture, CaptionsKeepTheirDesignWidthsAndClearTheirNeighbours) {
+    ShowAndPlay();
+    // The autosized captions come within a pixel or two of the design (82 at x 92, 74 at
+    // x 100) and keep their right edges 10 pixels left of the scroll bars.
+    EXPECT_NEAR(Form->Label1->Left(), 92, 2);
+    EXPECT_NEAR(Form->Label1->Width(), 82, 2);
+    EXPECT_NEAR(Form->Label2->Left(), 100, 2);
+    EXPECT_NEAR(Form->Label2->Width(), 74, 2);
+    for (TControl* label : {Form->Label1, Form->Label2}) {
+        SCOPED_TRACE(label->Name());
+        EXPECT_EQ(label->Left() + label->Width(), 174);
+        EXPECT_GT(label->Left(), Form->BitBtn1->Left() + Form->BitBtn1->Width());
+        EXPECT_EQ(label->Height(), 16);
+    }
+}
+
 TEST_F(DemoFixture, GradientUnderThePictureArea) {
     ShowAndPlay();
     // Below the picture, the gradient runs from teal at the top to grey at the bottom.

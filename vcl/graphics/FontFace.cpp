@@ -96,6 +96,20 @@ bool TFontFace::SetEm(int em) {
     return true;
 }
 
+// The largest whole pixel size whose ascent and descent fit the cell (at least 1).
+void TFontFace::SetLargestEmWithin(int cell) {
+    long units = Face->ascender - Face->descender;
+    if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
+    int em = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
+    SetEm(em);
+    while (em > 1 && AscentPx + DescentPx > cell)
+        SetEm(--em);
+    while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= cell)
+        ++em;
+    SetEm(em);
+}
+
 // Picks the pixel size from the height convention, then derives the decorations' geometry.
 void TFontFace::SetSize() {
     const int height = Setup.Height;
@@ -105,20 +119,14 @@ void TFontFace::SetSize() {
         SetEm(static_cast<int>(std::clamp<long long>(em, 1, MaxEm)));
         if (AscentPx + DescentPx < EmPx) AscentPx = EmPx - DescentPx;
     } else {
-        // Positive: the cell height. Take the largest whole pixel size that fits and give the
-        // rest to the ascent (as internal leading), so that TextHeight() is exactly the cell.
+        // Positive: the cell height, which TextHeight() then is exactly; the rest above the
+        // glyphs goes to the ascent (as internal leading).
         const int cell = std::min(height, MaxCell);
-        long units = Face->ascender - Face->descender;
-        if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
-        int em = static_cast<int>(std::clamp<long long>(
-            static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
-        SetEm(em);
-        while (em > 1 && AscentPx + DescentPx > cell)
-            SetEm(--em);
-        while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= cell)
-            ++em;
-        SetEm(em);
-        if (AscentPx + DescentPx > cell) DescentPx = std::min(DescentPx, cell);
+        if (Setup.Em > 0)
+            SetEm(std::clamp(Setup.Em, 1, MaxEm)); // chosen: the face's line gap gives way
+        else
+            SetLargestEmWithin(cell);
+        DescentPx = std::min(DescentPx, cell);
         AscentPx = cell - DescentPx;
     }
     if (AscentPx + DescentPx <= 0) AscentPx = std::max(1, EmPx);

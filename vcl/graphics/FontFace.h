@@ -33,6 +33,7 @@ public:
     struct TSetup {
         TFontRequest Request; // as asked (kept for reference)
         int Height = 0;       // the height actually used (System forces a 16-pixel cell)
+        int Em = 0;           // with a cell height: this em, the cell trimmed to fit; 0: fit
         bool SyntheticBold = false;
         bool SyntheticItalic = false;
     };
@@ -87,6 +88,7 @@ private:
 
     void SetSize();
     bool SetEm(int em);
+    void SetLargestEmWithin(int cell);
     const TGlyph& Glyph(char32_t ch) const;
     void Render(char32_t ch, TGlyph& glyph) const;
     int DrawClipped(const TPixelView& target, const TRect& clip, int x, int baseline, char32_t ch,
