@@ -48,6 +48,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
             .Method("DelayScrollerChange", &TForm1::DelayScrollerChange)
             .Method("RateScrollerChange", &TForm1::RateScrollerChange);
     });
+    SetMinClientSize(MinClientWidthForUse, MinClientHeightForUse);
 }
 
 void TForm1::CopyScrollerPositions() {

@@ -5,7 +5,7 @@
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
 
-for tool in Xvfb xdotool xwininfo xwd convert; do
+for tool in Xvfb xdotool xwininfo xwd convert xprop; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -56,6 +56,10 @@ wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
 main="$(windows "^TOmbrix for C" | head -n1)"
 read -r _ _ w h <<<"$(geometry "$main")"
 [ "$w" = 338 ] && [ "$h" = 372 ] || fail "client area ${w}x$h, not 338x372"
+
+step "it asks the window manager for its smallest usable size, 326 x 350"
+hints="$(xprop -id "$main" WM_NORMAL_HINTS 2>&1)"
+grep -q "program specified minimum size: 326 by 350" <<<"$hints" || fail "minimum size: $hints"
 
 if [ "$scenario" = missing-skyline ]; then
   step "runs 1 to 3 play, then the error box says skyline.bmp is missing"
