@@ -1,5 +1,7 @@
 #include "vcl/graphics/FontFace.h"
 
+#include "vcl/core/SysUtils.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -122,10 +124,16 @@ void TFontFace::SetSize() {
         // Positive: the cell height, which TextHeight() then is exactly; the rest above the
         // glyphs goes to the ascent (as internal leading).
         const int cell = std::min(height, MaxCell);
-        if (Setup.Em > 0)
-            SetEm(std::clamp(Setup.Em, 1, MaxEm)); // chosen: the face's line gap gives way
-        else
-            SetLargestEmWithin(cell);
+        const int ppi = Setup.PixelsPerInch;
+        const bool scaled = ppi > 0 && ppi != 96;
+        // The em at 96 pixels per inch: chosen, or the largest that fits the cell there.
+        int em = std::clamp(Setup.Em, 0, MaxEm);
+        if (em == 0) {
+            SetLargestEmWithin(scaled ? std::max(1, MulDiv(cell, 96, ppi)) : cell);
+            em = EmPx;
+        }
+        if (scaled) em = std::clamp(MulDiv(em, ppi, 96), 1, MaxEm);
+        SetEm(em);
         DescentPx = std::min(DescentPx, cell);
         AscentPx = cell - DescentPx;
     }
