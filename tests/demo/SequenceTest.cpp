@@ -225,6 +225,20 @@ TEST_F(DemoFixture, MinimumSizeIsWhereTheControlsStillWork) {
     EXPECT_LE(textLeft(), buttonRight());
 }
 
+class DemoAt192 : public DemoFixture {
+protected:
+    DemoAt192() {
+        PixelsPerInch = 192;
+        WorkArea = TRect(0, 0, 2560, 1600);
+    }
+};
+
+TEST_F(DemoAt192, MinimumSizeScalesWithTheForm) {
+    const auto& window = Env.Screen->Windows().at(Window());
+    EXPECT_EQ(window.MinClientWidth, 652);
+    EXPECT_EQ(window.MinClientHeight, 700);
+}
+
 TEST_F(DemoFixture, GradientUnderThePictureArea) {
     ShowAndPlay();
     // Below the picture, the gradient runs from teal at the top to grey at the bottom.
