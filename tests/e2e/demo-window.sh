@@ -10,18 +10,14 @@
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
 
-<<<<<<< HEAD
-for tool in Xvfb xdotool xwininfo xwd convert xprop; do
-=======
 scale=1 screen=1280x1024x24 screen_w=1280 screen_h=1024 xvfb_args=()
 case "$scenario" in
   # -noreset: a server whose last client leaves resets, and forgets the resources xrdb loaded.
   hidpi*) scale=2 screen=2560x1600x24 screen_w=2560 screen_h=1600 xvfb_args=(-dpi 192 -noreset) ;;
 esac
-tools=(Xvfb xdotool xwininfo xwd convert)
+tools=(Xvfb xdotool xwininfo xwd convert xprop)
 [ "$scale" = 1 ] || tools+=(xrdb)
 for tool in "${tools[@]}"; do
->>>>>>> main
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -86,15 +82,12 @@ read -r _ _ w h <<<"$(geometry "$main")"
 [ "$w" = $(( 338 * scale )) ] && [ "$h" = $(( 372 * scale )) ] \
   || fail "client area ${w}x$h, not $(( 338 * scale ))x$(( 372 * scale ))"
 
-<<<<<<< HEAD
-step "it asks the window manager for its smallest usable size, 326 x 350"
+min_w=$(( scale == 1 ? 326 : 652 )) min_h=$(( scale == 1 ? 350 : 700 ))
+step "it asks the window manager for its smallest usable size, ${min_w} x ${min_h}"
 hints="$(xprop -id "$main" WM_NORMAL_HINTS 2>&1)"
-grep -q "program specified minimum size: 326 by 350" <<<"$hints" || fail "minimum size: $hints"
+grep -q "program specified minimum size: $min_w by $min_h" <<<"$hints" || fail "minimum size: $hints"
 
-if [ "$scenario" = missing-skyline ]; then
-=======
 if $missing_skyline; then
->>>>>>> main
   step "runs 1 to 3 play, then the error box says skyline.bmp is missing"
   wait_windows "^TOmbrix for C" 2 15 || fail "no error box"
   box="$(windows "^TOmbrix for C" | while read -r id; do [ "$id" != "$main" ] && echo "$id"; done | head -n1)"
