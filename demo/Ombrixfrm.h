@@ -63,6 +63,12 @@ public:
     static constexpr int MinClientWidthForUse = 326;
     static constexpr int MinClientHeightForUse = 350;
 
+    // The script's two pictures; the program may put other files in their place before the
+    // window is first shown.
+    static constexpr const char* FirstPicture = "earth.bmp";
+    static constexpr const char* SecondPicture = "skyline.bmp";
+    void SetPictureFiles(std::string first, std::string second);
+
     struct TRun {
         const char* Picture; // loaded first when not null
         ombrix::TEffect Effect;
@@ -74,5 +80,9 @@ private:
     void CopyScrollerPositions();
     void WriteValueLabels();
 
+    const std::string& PictureFile(const char* scriptPicture) const;
+
     bool FPlaying = false;
+    std::string FFirstPicture = FirstPicture;
+    std::string FSecondPicture = SecondPicture;
 };
