@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ombrix)
 set(CPACK_DEBIAN_RUNTIME_FILE_NAME ombrix_${PROJECT_VERSION}_amd64.deb)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-# The forms draw their text with fontconfig's match for the platform's font names.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core")
+# The forms draw their text with fontconfig's match for the platform's font names (Roboto for
+# "System").
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-roboto-unhinted, fonts-liberation2 | fonts-dejavu-core")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "animated picture transitions: the demonstration programs
 ombrix-demo plays a script of 22 animated transitions of the TOmbrix
 component over two pictures in a window, beside an elastic panel and a
