@@ -108,7 +108,7 @@ cx=$(( ax + aw / 2 )) cy=$(( ay + ah / 2 ))
 [ $(( cx - 640 )) -le 12 ] && [ $(( 640 - cx )) -le 12 ] && [ $(( cy - 512 )) -le 20 ] && [ $(( 512 - cy )) -le 20 ] \
   || fail "About box not centred: centre at $cx,$cy"
 
-step "OK closes the About box; closing the main window ends the program after its sequence"
+step "OK closes the About box; closing the main window ends the program"
 press "$about" Return
 for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
 [ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"

@@ -52,11 +52,14 @@ void TApplication::ThrowIfEnding() const {
 void TApplication::ProcessMessages() {
     ThrowIfEnding();
     // Timers due when the call began tick at most once each, so a slow handler cannot keep
-    // this call from returning.
+    // this call from returning. A message that terminates the application ends the pass, so
+    // that the caller's loop stops before anything else (a timer tick) is handled.
     TMicros dueBy = FBackend->Now();
     bool dispatched = false;
-    while (ProcessMessage(dueBy))
+    while (ProcessMessage(dueBy)) {
         dispatched = true;
+        if (FTerminated) break;
+    }
     PresentAll();
     if (!dispatched) FBackend->IdleWait(NextTimerDeadline());
 }

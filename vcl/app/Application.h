@@ -45,6 +45,7 @@ public:
     void Run();
     // Dispatches every waiting message (input and posted first, then paints, then due timer
     // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
+    // A message that calls Terminate is the last one it handles.
     // Once the display is lost or a signal asked the program to end, this and HandleMessage
     // raise EDisplayLost or EInterrupted, which no handler guard catches, so that every loop
     // of a handler ends and Run returns.

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Desktop manners in a real window: closing, keyboard focus, modal boxes and the windows that
+# belong together, as a user meets them. Runs ombrix-demo on a private Xvfb, under openbox
+# where the scenario needs a window manager (started here, on that server only).
+# Usage: desktop-manners.sh DEMO CHECK ASSETS SCENARIO [bare|wm]
+#   close-at-rate-0   at Effect Delay 100 (a tick a second) and Effect Rate 0 the transition
+#                     never ends; Alt+F4 (bare) or the window manager's close (wm) ends the
+#                     program within one tick period with exit code 0
+# Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
+set -uo pipefail
+demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
+
+tools=(Xvfb xdotool xwininfo xprop xwd convert)
+[ "$desktop" = wm ] && tools+=(openbox)
+for tool in "${tools[@]}"; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+display=""
+xpid="" wmpid="" app=""
+cleanup() {
+  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+export DISPLAY="$display"
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"
+  exit 1
+}
+step() { echo "-- $*"; }
+
+if [ "$desktop" = wm ]; then
+  # Its own configuration folder, so that no user's settings take part.
+  mkdir -p "$work/config"
+  XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wmpid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+fi
+
+windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+wait_windows() { # NAME COUNT SECONDS
+  for _ in $(seq $(( $3 * 10 ))); do
+    [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1
+  done
+  return 1
+}
+# Gives WINDOW the keyboard focus (through the window manager when there is one), then
+# types the keys.
+press() {
+  local window="$1"; shift
+  if [ "$desktop" = wm ]; then xdotool windowactivate --sync "$window" 2>/dev/null
+  else xdotool windowfocus --sync "$window" 2>/dev/null; fi
+  sleep 0.2
+  xdotool key --delay 60 "$@"
+}
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
+wait_end() { # START SECONDS
+  for _ in $(seq $(( $2 * 20 ))); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app" 2>/dev/null && fail "the program still runs $2 s later"
+  took=$(( $(now_ms) - $1 ))
+  wait "$app"; code=$?
+  app=""
+}
+
+cp "$demo" "$work/ombrix-demo"
+cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
+(cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
+app=$!
+wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
+main="$(windows "^TOmbrix for C" | head -n1)"
+
+case "$scenario" in
+close-at-rate-0)
+  step "Effect Delay to 100 and Effect Rate to 0 during run 1 ($desktop)"
+  sleep 0.5
+  # The focus starts on "More info..."; Redraw is disabled while the sequence plays.
+  press "$main" Tab End Tab Home
+  sleep 1.5
+  step "the window is closed: the program ends within one tick period (1 s), exit code 0"
+  start=$(now_ms)
+  xdotool key alt+F4
+  wait_end "$start" 5
+  echo "   ended after $took ms with exit code $code"
+  [ "$code" = 0 ] || fail "exit code $code"
+  [ "$took" -le 1000 ] || fail "took $took ms to end"
+  ;;
+*) echo "unknown scenario $scenario"; exit 2 ;;
+esac
+echo "PASS"
