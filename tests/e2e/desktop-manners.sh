@@ -6,6 +6,9 @@
 #   close-at-rate-0   at Effect Delay 100 (a tick a second) and Effect Rate 0 the transition
 #                     never ends; Alt+F4 (bare) or the window manager's close (wm) ends the
 #                     program within one tick period with exit code 0
+#   focus-after-redraw  Redraw pressed with Space hands the focus to the Delay scroll bar (its
+#                     keys end the slow sequence at once), shows no focus frame while disabled,
+#                     and Tab goes on from there
 # Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
@@ -68,6 +71,12 @@ press() {
   sleep 0.2
   xdotool key --delay 60 "$@"
 }
+# The client area of WINDOW, cropped to W x H at X, Y, as NAME.ppm.
+crop() { # WINDOW NAME X Y W H
+  xwd -silent -id "$1" | convert xwd:- -crop "$5x$6+$3+$4" +repage "$work/$2.ppm" \
+    || fail "no screenshot of $1"
+}
+same() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
 wait_end() { # START SECONDS
@@ -99,6 +108,29 @@ close-at-rate-0)
   echo "   ended after $took ms with exit code $code"
   [ "$code" = 0 ] || fail "exit code $code"
   [ "$took" -le 1000 ] || fail "took $took ms to end"
+  ;;
+focus-after-redraw)
+  # "Redraw" at its design place: (8, 14) in the control panel, which starts at y 263.
+  redraw=(8 277 81 38)
+  sleep 0.5
+  crop "$main" disabled "${redraw[@]}"
+  step "Delay to 0 ends the first sequence; Delay to 100, Redraw pressed with Space"
+  press "$main" Tab Home
+  sleep 0.5
+  crop "$main" enabled "${redraw[@]}"
+  same enabled disabled && fail "Redraw did not come back enabled"
+  xdotool key --delay 60 End shift+Tab space
+  sleep 0.7
+  crop "$main" pressed "${redraw[@]}"
+  same pressed disabled || fail "the disabled Redraw does not look as it did unfocused"
+  step "Home reaches the Delay scroll bar: the slow sequence ends at once"
+  xdotool key Home
+  sleep 1.5
+  crop "$main" after "${redraw[@]}"
+  same after disabled && fail "the sequence still plays: the keys did not reach the Delay scroll bar"
+  step "Tab goes on from the Delay scroll bar: Rate, then More info (Space opens the About box)"
+  xdotool key --delay 60 Tab Tab space
+  wait_windows "About TOmbrix" 1 5 || fail "Tab did not go on from the Delay scroll bar"
   ;;
 *) echo "unknown scenario $scenario"; exit 2 ;;
 esac

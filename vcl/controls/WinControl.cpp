@@ -146,9 +146,17 @@ void TWinControl::BoundsChanged(bool sized) {
 }
 
 void TWinControl::VisibleChanged() {
-    if (!Visible())
-        if (TCustomForm* form = ParentForm())
-            if (form != this && ContainsControl(form->ActiveControl())) form->FocusLost(this);
+    if (!Visible()) HandFocusOn();
+}
+
+void TWinControl::EnabledChanged() {
+    TControl::EnabledChanged();
+    if (!Enabled()) HandFocusOn();
+}
+
+void TWinControl::HandFocusOn() {
+    if (TCustomForm* form = ParentForm())
+        if (form != this && ContainsControl(form->ActiveControl())) form->FocusLost(this);
 }
 
 void TWinControl::FontChanged() {

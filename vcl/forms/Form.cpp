@@ -169,34 +169,50 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control) control->DoEnter();
 }
 
-void TCustomForm::CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out) const {
+void TCustomForm::CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out,
+                                  bool all) const {
     for (TWinControl* w : parent->TabList()) {
-        if (!w->Visible() || !w->Enabled()) continue;
+        if (!all && (!w->Visible() || !w->Enabled())) continue;
         if (w->TabStop()) out.push_back(w);
-        CollectTabOrder(w, out);
+        CollectTabOrder(w, out, all);
     }
+}
+
+bool TCustomForm::CanTakeFocus(const TWinControl* control) const {
+    if (!control->TabStop()) return false;
+    for (const TControl* c = control; c && c != this; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return ContainsControl(control);
+}
+
+TWinControl* TCustomForm::FindNextControl(TWinControl* current, bool forward) const {
+    // Every tab stop, focusable or not, so that the search can start from a control that has
+    // just been disabled or hidden.
+    std::vector<TWinControl*> order;
+    CollectTabOrder(const_cast<TCustomForm*>(this), order, true);
+    const size_t n = order.size();
+    if (n == 0) return nullptr;
+    auto it = std::find(order.begin(), order.end(), current);
+    // From outside the order, forward starts at the first and backward at the last.
+    const size_t from = it != order.end() ? static_cast<size_t>(it - order.begin())
+                        : forward         ? n - 1
+                                          : 0;
+    // The last step comes back to the control itself, which stays when nothing else can.
+    for (size_t step = 1; step <= n; ++step) {
+        TWinControl* w = order[forward ? (from + step) % n : (from + n - step) % n];
+        if (CanTakeFocus(w)) return w;
+    }
+    return nullptr;
 }
 
 void TCustomForm::SelectNext(bool forward) {
-    std::vector<TWinControl*> order;
-    CollectTabOrder(this, order);
-    if (order.empty()) return;
-    auto it = std::find(order.begin(), order.end(), FActiveControl);
-    size_t next;
-    if (it == order.end())
-        next = forward ? 0 : order.size() - 1;
-    else {
-        size_t i = it - order.begin();
-        next = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
-    }
-    SetActiveControl(order[next]);
+    if (TWinControl* next = FindNextControl(FActiveControl, forward)) SetActiveControl(next);
 }
 
-void TCustomForm::FocusLost(TWinControl* hidden) {
-    if (FActiveControl && hidden->ContainsControl(FActiveControl)) {
-        FActiveControl = nullptr;
-        SelectNext(true);
-    }
+void TCustomForm::FocusLost(TWinControl* gone) {
+    // The focus moves on as Tab would from the control that had it.
+    if (FActiveControl && gone->ContainsControl(FActiveControl))
+        SetActiveControl(FindNextControl(FActiveControl, true));
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {
@@ -380,7 +396,7 @@ void TCustomForm::HandleMouse(const TInputEvent& event) {
 
 TWinControl* TCustomForm::FindButton(bool defaultButton) const {
     std::vector<TWinControl*> all;
-    CollectTabOrder(const_cast<TCustomForm*>(this), all);
+    CollectTabOrder(const_cast<TCustomForm*>(this), all, false);
     for (TWinControl* w : all)
         if (defaultButton ? w->IsDefaultButton() : w->IsCancelButton()) return w;
     return nullptr;

@@ -56,7 +56,12 @@ public:
     void SetActiveControl(TWinControl* control);
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(bool forward);
-    void FocusLost(TWinControl* hidden);
+    // The control that Tab (or Shift+Tab) moves to from current, which need not be focusable
+    // itself; nullptr when no control can take the focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+    // A control holding the focus, or one of its parents, was hidden or disabled: the focus
+    // moves on as Tab would.
+    void FocusLost(TWinControl* gone);
 
     void SetIcon(TGraphic* icon);
 
@@ -105,7 +110,10 @@ private:
     void HandleKeyDown(uint16_t key, uint16_t shift);
     TWinControl* FindButton(bool defaultButton) const;
     bool DialogCharIn(TWinControl* parent, char key);
-    void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out) const;
+    // The tab stops under parent in tab order: all of them, or only those in shown and
+    // enabled parents that are shown and enabled themselves.
+    void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out, bool all) const;
+    bool CanTakeFocus(const TWinControl* control) const;
     void SendWindowBounds();
 
     TFormBorderStyle FBorderStyle = bsSizeable;
