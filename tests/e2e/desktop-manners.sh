@@ -9,6 +9,8 @@
 #   focus-after-redraw  Redraw pressed with Space hands the focus to the Delay scroll bar (its
 #                     keys end the slow sequence at once), shows no focus frame while disabled,
 #                     and Tab goes on from there
+#   about-box-keys    in the About box Tab and Shift+Tab stay in the memo, Ctrl+Tab and
+#                     Ctrl+Shift+Tab leave it (Space then presses OK), Escape closes the box
 # Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
@@ -131,6 +133,32 @@ focus-after-redraw)
   step "Tab goes on from the Delay scroll bar: Rate, then More info (Space opens the About box)"
   xdotool key --delay 60 Tab Tab space
   wait_windows "About TOmbrix" 1 5 || fail "Tab did not go on from the Delay scroll bar"
+  ;;
+about-box-keys)
+  about_closed() { # SECONDS
+    for _ in $(seq $(( $1 * 10 ))); do [ -z "$(windows "About TOmbrix")" ] && return 0; sleep 0.1; done
+    return 1
+  }
+  open_about() {
+    press "$main" alt+m
+    wait_windows "About TOmbrix" 1 5 || fail "no About box"
+    about="$(windows "About TOmbrix" | head -n1)"
+  }
+  step "Tab into the memo, Tab and Shift+Tab stay there, Ctrl+Tab leaves it: Space presses OK"
+  open_about
+  press "$about" Tab Tab shift+Tab
+  sleep 0.3
+  [ -n "$(windows "About TOmbrix")" ] || fail "the About box closed on Tab"
+  xdotool key --delay 60 ctrl+Tab space
+  about_closed 3 || fail "Ctrl+Tab did not leave the memo"
+  step "Ctrl+Shift+Tab leaves it too"
+  open_about
+  press "$about" Tab ctrl+shift+Tab space
+  about_closed 3 || fail "Ctrl+Shift+Tab did not leave the memo"
+  step "Escape closes the About box, from the memo too"
+  open_about
+  press "$about" Tab Escape
+  about_closed 3 || fail "Escape did not close the About box"
   ;;
 *) echo "unknown scenario $scenario"; exit 2 ;;
 esac

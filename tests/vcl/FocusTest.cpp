@@ -135,4 +135,24 @@ TEST(Focus, ADisabledButtonHeldDownWithSpaceIsReleasedWithoutAClick) {
     EXPECT_EQ(f.form->ActiveControl(), f.C);
 }
 
+// Escape: the cancel button, else a dialog closes; a main window never does.
+TEST(Focus, EscapeClosesADialogButNotTheMainWindow) {
+    test::HeadlessApp env;
+    TForm *main = nullptr, *dialog = nullptr, *window = nullptr;
+    env.App->CreateForm(main);
+    env.App->CreateForm(dialog);
+    env.App->CreateForm(window);
+    dialog->SetBorderStyle(bsDialog);
+    main->SetBorderStyle(bsDialog);
+    for (TForm* f : {main, dialog, window}) {
+        f->Show();
+        env.Screen->Key(f->WindowId(), VK_ESCAPE);
+    }
+    env.App->ProcessMessages();
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(window->Visible()) << "a sizeable secondary window is no dialog";
+    EXPECT_TRUE(main->Visible());
+    EXPECT_FALSE(env.App->Terminated());
+}
+
 } // namespace

@@ -425,7 +425,8 @@ void TCustomForm::HandleKeyDown(uint16_t key, uint16_t shift) {
     }
     TWinControl* target = FActiveControl;
     const bool wanted = target && target->WantsKey(key);
-    if (key == VK_TAB && !wanted && !(shift & ssCtrl)) {
+    // Ctrl+Tab moves the focus even out of a control that takes Tab itself.
+    if (key == VK_TAB && (!wanted || (shift & ssCtrl))) {
         SelectNext(!(shift & ssShift));
         return;
     }
@@ -434,10 +435,13 @@ void TCustomForm::HandleKeyDown(uint16_t key, uint16_t shift) {
         return;
     }
     if (key == VK_ESCAPE && !wanted) {
+        // The cancel button, else a dialog closes; a main window stays.
         if (TWinControl* button = FindButton(false))
             button->Click();
         else if (FModal)
             FModalResult = mrCancel;
+        else if (FBorderStyle == bsDialog && !(Application && Application->MainForm() == this))
+            Close();
         return;
     }
     if (target) target->KeyDown(key, shift);
