@@ -11,6 +11,9 @@
 #                     and Tab goes on from there
 #   about-box-keys    in the About box Tab and Shift+Tab stay in the memo, Ctrl+Tab and
 #                     Ctrl+Shift+Tab leave it (Space then presses OK), Escape closes the box
+#   resize-under-error-box  with skyline.bmp missing the error box is up; the main window
+#                     resized under it gets its size back and plays nothing (no second box);
+#                     after OK a resize applies and plays again
 # Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
@@ -79,6 +82,10 @@ crop() { # WINDOW NAME X Y W H
     || fail "no screenshot of $1"
 }
 same() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
+client_size() { # WINDOW -> "w h"
+  xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}'
+}
+count() { windows "$1" | wc -l; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
 wait_end() { # START SECONDS
@@ -90,7 +97,8 @@ wait_end() { # START SECONDS
 }
 
 cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
+cp "$assets/earth.bmp" "$work/"
+[ "$scenario" = resize-under-error-box ] || cp "$assets/skyline.bmp" "$work/"
 (cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
 app=$!
 wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
@@ -159,6 +167,28 @@ about-box-keys)
   open_about
   press "$about" Tab Escape
   about_closed 3 || fail "Escape did not close the About box"
+  ;;
+resize-under-error-box)
+  step "runs 1 to 3 play, then the error box names skyline.bmp ($desktop)"
+  wait_windows "^TOmbrix for C" 2 15 || fail "no error box"
+  box="$(windows "^TOmbrix for C" | grep -vx "$main" | head -n1)"
+  step "the main window resized under the box gets its size back and plays nothing"
+  xdotool windowsize "$main" 500 450
+  sleep 0.5
+  xdotool windowsize "$main" 600 500
+  for _ in $(seq 30); do [ "$(client_size "$main")" = "338 372" ] && break; sleep 0.1; done
+  [ "$(client_size "$main")" = "338 372" ] || fail "the main window is $(client_size "$main") under the box"
+  sleep 4 # runs 1 to 3 would have played again by now
+  [ "$(count "^TOmbrix for C")" -eq 2 ] || fail "$(count "^TOmbrix for C") windows: a second box?"
+  grep -q "skyline" "$work/demo.log" && fail "a second error was raised"
+  step "after OK the window takes a resize and plays again (the box comes back)"
+  press "$box" Return
+  for _ in $(seq 30); do [ "$(count "^TOmbrix for C")" -eq 1 ] && break; sleep 0.1; done
+  [ "$(count "^TOmbrix for C")" -eq 1 ] || fail "the error box did not close"
+  xdotool windowsize "$main" 500 450
+  for _ in $(seq 30); do [ "$(client_size "$main")" = "500 450" ] && break; sleep 0.1; done
+  [ "$(client_size "$main")" = "500 450" ] || fail "the main window is $(client_size "$main") after the box"
+  wait_windows "^TOmbrix for C" 2 15 || fail "no sequence after the resize"
   ;;
 *) echo "unknown scenario $scenario"; exit 2 ;;
 esac

@@ -120,11 +120,13 @@ void TApplication::DispatchInput(const TInputEvent& event) {
     for (TCustomForm* form : FForms)
         if (form->WindowId() == event.Window) {
             TCustomForm* modal = ModalForm();
-            if (modal && modal != form && event.Kind != TInputKind::Resized &&
-                event.Kind != TInputKind::Moved && event.Kind != TInputKind::MouseMove) {
-                // While a modal form runs the other windows take no input.
+            if (modal && modal != form && event.Kind != TInputKind::Moved) {
+                // While a modal form runs the other windows take no input: a click brings the
+                // modal form to the front, a size the user gave is taken back.
                 if (event.Kind == TInputKind::MouseDown || event.Kind == TInputKind::Activated)
                     modal->BringToFront();
+                else if (event.Kind == TInputKind::Resized)
+                    form->RestoreWindowSize(event.Width, event.Height);
                 return;
             }
             form->HandleInput(event);
@@ -209,6 +211,12 @@ void TApplication::FormRemoved(TCustomForm* form) {
 void TApplication::PresentAll() {
     for (TCustomForm* form : FForms)
         form->Present();
+}
+
+void TApplication::BeginModal(TCustomForm* form) {
+    FModalStack.push_back(form);
+    for (TCustomForm* other : FForms)
+        if (other != form) other->CancelMouse();
 }
 
 void TApplication::EndModal(TCustomForm* form) {

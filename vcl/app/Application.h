@@ -87,9 +87,12 @@ public:
     void FormRemoved(TCustomForm* form);
     void PresentAll();
 
-    // The form that takes input while a modal form runs (nullptr when none).
+    // The form that takes input while a modal form runs (nullptr when none). The others take
+    // none, as disabled windows: no clicks, keys or sizes from the user (a size the user gave
+    // one is taken back); what the program itself does to them still applies.
     TCustomForm* ModalForm() const { return FModalStack.empty() ? nullptr : FModalStack.back(); }
-    void BeginModal(TCustomForm* form) { FModalStack.push_back(form); }
+    // Makes form the modal one; a mouse press held on another form ends there, without a click.
+    void BeginModal(TCustomForm* form);
     void EndModal(TCustomForm* form);
 
     const std::vector<TCustomForm*>& Forms() const { return FForms; }

@@ -354,6 +354,17 @@ void TCustomForm::HandleInput(const TInputEvent& event) {
     }
 }
 
+void TCustomForm::RestoreWindowSize(int width, int height) {
+    // A report of the form's own size needs no answer, so that no echo goes back and forth.
+    if (width != ClientWidth() || height != ClientHeight()) SendWindowBounds();
+}
+
+void TCustomForm::CancelMouse() {
+    TControl* held = FCaptureControl;
+    FCaptureControl = nullptr;
+    if (held) held->MouseUp(mbLeft, 0, -32768, -32768);
+}
+
 void TCustomForm::HandleMouse(const TInputEvent& event) {
     TControl* target = FCaptureControl;
     if (!target || event.Kind == TInputKind::MouseDown || event.Kind == TInputKind::MouseWheel)

@@ -78,6 +78,11 @@ public:
     void AddDamage(const TRect& area);
     void Present();
     void HandleInput(const TInputEvent& event);
+    // The window was given the client size width x height from outside while the form takes
+    // no input: the window gets the form's size back.
+    void RestoreWindowSize(int width, int height);
+    // A mouse press held on one of its controls ends as if released outside it (no click).
+    void CancelMouse();
     void ControlRemoved(TControl* control);
 
     // The clip of the paint under way (the whole surface when none).

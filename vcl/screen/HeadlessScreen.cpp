@@ -196,6 +196,10 @@ void THeadlessScreen::Type(int window, const std::string& text) {
 }
 
 void THeadlessScreen::Resize(int window, int clientWidth, int clientHeight) {
+    // The window takes the size at once, as a window manager's would; the program hears of it.
+    if (auto it = FWindows.find(window); it != FWindows.end())
+        SetWindowBounds(window, it->second.Params.Left, it->second.Params.Top, clientWidth,
+                        clientHeight);
     TInputEvent e;
     e.Kind = TInputKind::Resized;
     e.Window = window;

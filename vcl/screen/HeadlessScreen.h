@@ -70,6 +70,7 @@ public:
     void Wheel(int window, int x, int y, int delta);
     void Key(int window, uint16_t key, uint16_t shift = 0);
     void Type(int window, const std::string& text);
+    // The user sizes the window: it takes the size now, and a Resized event follows.
     void Resize(int window, int clientWidth, int clientHeight);
     void CloseQuery(int window);
 
