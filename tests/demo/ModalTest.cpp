@@ -16,7 +16,7 @@ TEST_F(DemoFixture, ResizesUnderTheErrorBoxPlayNothing) {
         Env.Screen->Resize(Window(), 600, 500);
     });
     Env.Screen->At(5100000, [&] {
-        for (TCustomForm* f : Env.App->Forms())
+        for (TFormWindow* f : Env.App->Forms())
             if (dynamic_cast<TErrorBox*>(f)) ++boxes;
     });
     ShowAndPlay();

@@ -118,7 +118,7 @@ TEST_F(ErrorBoxFixture, OtherWindowsTakeNoUserInputButTheProgramsSizes) {
             env.App->PostMessage([] { throw std::runtime_error("Second"); });
             return true;
         case 2:
-            for (TCustomForm* f : env.App->Forms())
+            for (TFormWindow* f : env.App->Forms())
                 if (dynamic_cast<TErrorBox*>(f)) ++boxes;
             env.Screen->Key(box->WindowId(), VK_RETURN);
             return true;

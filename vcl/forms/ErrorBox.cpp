@@ -74,8 +74,8 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
 void TErrorBox::Execute(const std::string& text) {
     // One box at a time: an error while one is open goes to standard error instead of a
     // second box over the first.
-    for (TCustomForm* form : Application->Forms())
-        if (dynamic_cast<TErrorBox*>(form) && form->Visible()) {
+    for (TFormWindow* form : Application->Forms())
+        if (auto* box = dynamic_cast<TErrorBox*>(form); box && box->Visible()) {
             std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
             return;
         }
