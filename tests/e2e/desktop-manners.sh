@@ -14,6 +14,8 @@
 #   resize-under-error-box  with skyline.bmp missing the error box is up; the main window
 #                     resized under it gets its size back and plays nothing (no second box);
 #                     after OK a resize applies and plays again
+#   about-centred     the About box shows its 298 x 312 client area exactly centred on the
+#                     1280 x 1024 screen (bare: no frame is drawn around it)
 # Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
@@ -86,6 +88,10 @@ client_size() { # WINDOW -> "w h"
   xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}'
 }
 count() { windows "$1" | wc -l; }
+geometry() { # WINDOW -> "x y w h" of its client area on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
 wait_end() { # START SECONDS
@@ -189,6 +195,16 @@ resize-under-error-box)
   for _ in $(seq 30); do [ "$(client_size "$main")" = "500 450" ] && break; sleep 0.1; done
   [ "$(client_size "$main")" = "500 450" ] || fail "the main window is $(client_size "$main") after the box"
   wait_windows "^TOmbrix for C" 2 15 || fail "no sequence after the resize"
+  ;;
+about-centred)
+  press "$main" alt+m
+  wait_windows "About TOmbrix" 1 5 || fail "no About box"
+  about="$(windows "About TOmbrix" | head -n1)"
+  read -r ax ay aw ah <<<"$(geometry "$about")"
+  echo "   the About box shows ${aw}x$ah at $ax,$ay"
+  [ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "About box client ${aw}x$ah"
+  [ "$ax" = $(( (1280 - 298) / 2 )) ] && [ "$ay" = $(( (1024 - 312) / 2 )) ] \
+    || fail "not centred: its centre is at $(( ax + aw / 2 )),$(( ay + ah / 2 )), not 640,512"
   ;;
 *) echo "unknown scenario $scenario"; exit 2 ;;
 esac

@@ -120,9 +120,11 @@ void TCustomForm::VisibleChanged() {
     const bool first = !FShownOnce;
     FShownOnce = true;
     if (first && FPosition == poScreenCenter) {
+        // The screen puts the client area's corner at Left, Top, and the client area is what
+        // shows without a window manager: centre that.
         TRect work = Backend()->WorkArea();
-        SetBounds(work.Left + (work.Width() - Width()) / 2,
-                  work.Top + (work.Height() - Height()) / 2, Width(), Height());
+        SetBounds(work.Left + (work.Width() - ClientWidth()) / 2,
+                  work.Top + (work.Height() - ClientHeight()) / 2, Width(), Height());
     }
     HandleNeeded();
     SendWindowBounds();
