@@ -14,6 +14,12 @@
 #   resize-under-error-box  with skyline.bmp missing the error box is up; the main window
 #                     resized under it gets its size back and plays nothing (no second box);
 #                     after OK a resize applies and plays again
+#   windows-belong    with skyline.bmp missing: the error box and the About box are transient
+#                     for the main window, the error box is modal, every window carries the
+#                     program icon and names the main window, a real one, as group leader;
+#                     each box takes the keys when shown and gives them back to the main window
+#                     when it closes (no tool moves the focus here); under a window manager a
+#                     click on the main window leaves the About box above it
 #   about-centred     the About box shows its 298 x 312 client area exactly centred on the
 #                     1280 x 1024 screen (bare: no frame is drawn around it)
 # Exit 77 (skipped) only where a tool is missing or Xvfb cannot run at all.
@@ -55,11 +61,12 @@ if [ "$desktop" = wm ]; then
   mkdir -p "$work/config"
   XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wmpid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 fi
 
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
@@ -92,6 +99,17 @@ geometry() { # WINDOW -> "x y w h" of its client area on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
+hex() { printf '0x%x' "$1"; }
+# WINDOW PROPERTY -> the window id that the property names, as 0x...
+window_prop() { xprop -id "$1" "$2" 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1; }
+leader() { xprop -id "$1" WM_HINTS 2>/dev/null | awk '/group leader/{print $NF}'; }
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (32 x 32)'; }
+focused() { hex "$(xdotool getwindowfocus 2>/dev/null)"; }
+belongs() { # WINDOW NAME: transient for the main window, in its group, with the icon
+  [ "$(window_prop "$1" WM_TRANSIENT_FOR)" = "$(hex "$main")" ] || fail "$2 is not transient for the main window"
+  [ "$(leader "$1")" = "$(hex "$main")" ] || fail "$2 names group leader $(leader "$1")"
+  has_icon "$1" || fail "$2 carries no program icon"
+}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
 wait_end() { # START SECONDS
@@ -104,7 +122,7 @@ wait_end() { # START SECONDS
 
 cp "$demo" "$work/ombrix-demo"
 cp "$assets/earth.bmp" "$work/"
-[ "$scenario" = resize-under-error-box ] || cp "$assets/skyline.bmp" "$work/"
+[ "$scenario" = resize-under-error-box ] || [ "$scenario" = windows-belong ] || cp "$assets/skyline.bmp" "$work/"
 (cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
 app=$!
 wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
@@ -195,6 +213,47 @@ resize-under-error-box)
   for _ in $(seq 30); do [ "$(client_size "$main")" = "500 450" ] && break; sleep 0.1; done
   [ "$(client_size "$main")" = "500 450" ] || fail "the main window is $(client_size "$main") after the box"
   wait_windows "^TOmbrix for C" 2 15 || fail "no sequence after the resize"
+  ;;
+windows-belong)
+  step "the main window leads its own group, a real window, and carries the icon ($desktop)"
+  [ "$(leader "$main")" = "$(hex "$main")" ] || fail "the main window names group leader $(leader "$main")"
+  xwininfo -id "$(leader "$main")" >/dev/null 2>&1 || fail "the group leader is no window"
+  has_icon "$main" || fail "the main window carries no icon"
+  step "the error box belongs to the main window, is modal and has the keys"
+  wait_windows "^TOmbrix for C" 2 15 || fail "no error box"
+  box="$(windows "^TOmbrix for C" | grep -vx "$main" | head -n1)"
+  belongs "$box" "the error box"
+  xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the error box is not modal"
+  [ "$(focused)" = "$(hex "$box")" ] || fail "the focus is on $(focused), not on the error box"
+  step "Return closes it; the keys are back in the main window: Alt+M opens the About box"
+  xdotool key Return
+  for _ in $(seq 30); do [ "$(count "^TOmbrix for C")" -eq 1 ] && break; sleep 0.1; done
+  [ "$(count "^TOmbrix for C")" -eq 1 ] || fail "the error box did not close"
+  for _ in $(seq 20); do [ "$(focused)" = "$(hex "$main")" ] && break; sleep 0.1; done
+  [ "$(focused)" = "$(hex "$main")" ] || fail "the focus is on $(focused), not on the main window"
+  xdotool key alt+m
+  wait_windows "About TOmbrix" 1 5 || fail "the keys did not reach the main window"
+  about="$(windows "About TOmbrix" | head -n1)"
+  belongs "$about" "the About box"
+  xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL && fail "the About box is modal"
+  if [ "$desktop" = wm ]; then
+    step "a click on the main window leaves the About box above it"
+    xdotool mousemove --window "$main" 20 300 click 1
+    sleep 0.5
+    stacking="$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tr '\n' ' ')"
+    above="$(echo "$stacking" | tr ' ' '\n' | grep -n -x -e "$(hex "$main")" -e "$(hex "$about")" | tail -n1 | cut -d: -f2)"
+    [ "$above" = "$(hex "$about")" ] || fail "the main window is above the About box: $stacking"
+    xdotool windowactivate --sync "$about" 2>/dev/null
+    sleep 0.2
+  fi
+  step "Escape closes the About box; the keys are back in the main window again"
+  xdotool key Escape
+  for _ in $(seq 30); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
+  [ -z "$(windows "About TOmbrix")" ] || fail "the About box did not close"
+  for _ in $(seq 20); do [ "$(focused)" = "$(hex "$main")" ] && break; sleep 0.1; done
+  [ "$(focused)" = "$(hex "$main")" ] || fail "the focus is on $(focused), not on the main window"
+  xdotool key alt+m
+  wait_windows "About TOmbrix" 1 5 || fail "the keys did not reach the main window"
   ;;
 about-centred)
   press "$main" alt+m

@@ -72,6 +72,15 @@ void TCustomForm::HandleNeeded() {
     params.Resizable = FBorderStyle == bsSizeable;
     params.Dialog = FBorderStyle == bsDialog;
     FWindowId = Backend()->CreateWindow(params);
+    // A form without an icon of its own carries the main form's, the program's icon.
+    TCustomForm* main = OwnerForm();
+    TBitmap& icon = !FIcon.Empty() || !main ? FIcon : main->FIcon;
+    if (!icon.Empty()) Backend()->SetWindowIcon(FWindowId, icon.View());
+}
+
+TCustomForm* TCustomForm::OwnerForm() const {
+    auto* main = Application ? dynamic_cast<TCustomForm*>(Application->MainForm()) : nullptr;
+    return main != this ? main : nullptr;
 }
 
 void TCustomForm::SendWindowBounds() {
@@ -111,9 +120,13 @@ void TCustomForm::BringToFront() {
 void TCustomForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     if (IsLoading() || !Backend()) return;
+    TCustomForm* owner = OwnerForm();
     if (!Visible()) {
         if (FWindowId) Backend()->ShowWindow(FWindowId, false);
         FCaptureControl = nullptr;
+        // The keys go back to the window this one belongs to, with or without a window
+        // manager.
+        if (owner && owner->Visible() && owner->WindowId()) Backend()->FocusWindow(owner->WindowId());
         if (OnHide) OnHide(this);
         return;
     }
@@ -128,8 +141,13 @@ void TCustomForm::VisibleChanged() {
     }
     HandleNeeded();
     SendWindowBounds();
+    if (owner) {
+        owner->HandleNeeded();
+        Backend()->SetWindowOwner(FWindowId, owner->WindowId(), FModal);
+    }
     Backend()->ShowWindow(FWindowId, true);
     Backend()->RaiseWindow(FWindowId);
+    Backend()->FocusWindow(FWindowId);
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
     if (!FActiveControl) SelectNext(true);
     if (OnShow) OnShow(this);
@@ -237,9 +255,9 @@ void TCustomForm::SetIcon(TGraphic* icon) {
     if (!icon || icon->Empty()) return;
     HandleNeeded();
     if (!FWindowId) return;
-    TBitmap image(icon->Width(), icon->Height());
-    image.Canvas().Draw(0, 0, *icon);
-    Backend()->SetWindowIcon(FWindowId, image.View());
+    FIcon.SetSize(icon->Width(), icon->Height());
+    FIcon.Canvas().Draw(0, 0, *icon);
+    Backend()->SetWindowIcon(FWindowId, FIcon.View());
 }
 
 void TCustomForm::InvalidateFormArea(const TRect& area) {

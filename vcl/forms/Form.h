@@ -61,7 +61,10 @@ public:
     TWinControl* FindNextControl(TWinControl* current, bool forward) const;
     void FocusLost(TWinControl* gone) override;
 
+    // The window's icon; a form without one carries the main form's.
     void SetIcon(TGraphic* icon);
+    // The form this one belongs to: the main form, for every other form (nullptr for it).
+    TCustomForm* OwnerForm() const;
 
     // The platform side.
     int WindowId() const override { return FWindowId; }
@@ -117,6 +120,7 @@ private:
     int FModalResult = mrNone;
     bool FApplyingNativeSize = false;
     TBitmap FSurface;
+    TBitmap FIcon;
     TRect FInvalid;
     std::vector<TRect> FDamage;
     std::vector<TRect> FPaintClips;

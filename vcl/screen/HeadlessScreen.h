@@ -24,6 +24,8 @@ public:
         std::vector<TPixel> Pixels; // what was last presented, ClientWidth x ClientHeight
         std::vector<uint8_t> Icon;
         int IconWidth = 0;
+        int Owner = 0; // the window it belongs to (SetWindowOwner), 0 when none
+        bool Modal = false;
     };
 
     THeadlessScreen();
@@ -35,6 +37,8 @@ public:
     void SetWindowTitle(int window, const std::string& title) override;
     void SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) override;
     void SetWindowIcon(int window, const TPixelView& icon) override;
+    void SetWindowOwner(int window, int owner, bool modal) override;
+    void FocusWindow(int window) override;
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
     bool PollEvent(TInputEvent& event) override;
     void WaitEvent(TMicros deadline) override;
@@ -58,6 +62,8 @@ public:
     std::function<bool()> OnStall;
 
     const Window* Find(int window) const;
+    // The window last given the keyboard focus (FocusWindow), 0 when none.
+    int FocusedWindow() const { return FFocused; }
     const std::map<int, Window>& Windows() const { return FWindows; }
     TPixel PixelAt(int window, int x, int y) const;
     TPixelView View(int window);
@@ -82,6 +88,7 @@ private:
     void WaitUntil(TMicros deadline, bool idleStep);
 
     std::map<int, Window> FWindows;
+    int FFocused = 0;
     int FNextId = 1;
     TMicros FNow = 0;
     int FTimerLimit = -1;

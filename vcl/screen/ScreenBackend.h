@@ -66,6 +66,13 @@ public:
     virtual void SetWindowBounds(int window, int left, int top, int clientWidth,
                                  int clientHeight) = 0;
     virtual void SetWindowIcon(int window, const TPixelView& icon) = 0;
+    // The window belongs to owner: a window manager keeps it above owner and in owner's
+    // group, and treats it as modal when asked; called before the window is shown.
+    virtual void SetWindowOwner(int window, int owner, bool modal) {
+        (void)window, (void)owner, (void)modal;
+    }
+    // Gives the window the keyboard focus, with or without a window manager.
+    virtual void FocusWindow(int window) { (void)window; }
 
     // Shows the given rectangles of the window's surface (client coordinates).
     virtual void Present(int window, const TPixelView& surface, const TRect* rects, int count) = 0;
