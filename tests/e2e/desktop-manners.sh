@@ -52,6 +52,7 @@ export DISPLAY="$display"
 fail() {
   echo "FAIL: $*"
   [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"
+  kill -0 "$xpid" 2>/dev/null || { echo "  the X server $display is gone:"; tail -n 5 "$work/xvfb.log"; }
   exit 1
 }
 step() { echo "-- $*"; }
