@@ -76,11 +76,20 @@ void TCustomForm::HandleNeeded() {
     TCustomForm* main = OwnerForm();
     TBitmap& icon = !FIcon.Empty() || !main ? FIcon : main->FIcon;
     if (!icon.Empty()) Backend()->SetWindowIcon(FWindowId, icon.View());
+    if (FMinClientWidth > 0 || FMinClientHeight > 0)
+        Backend()->SetWindowMinimumSize(FWindowId, FMinClientWidth, FMinClientHeight);
 }
 
 TCustomForm* TCustomForm::OwnerForm() const {
     auto* main = Application ? dynamic_cast<TCustomForm*>(Application->MainForm()) : nullptr;
     return main != this ? main : nullptr;
+}
+
+void TCustomForm::SetMinClientSize(int width, int height) {
+    FMinClientWidth = std::max(width, 0);
+    FMinClientHeight = std::max(height, 0);
+    if (FWindowId && Backend())
+        Backend()->SetWindowMinimumSize(FWindowId, FMinClientWidth, FMinClientHeight);
 }
 
 void TCustomForm::SendWindowBounds() {

@@ -26,6 +26,8 @@ public:
         int IconWidth = 0;
         int Owner = 0; // the window it belongs to (SetWindowOwner), 0 when none
         bool Modal = false;
+        // Recorded only: the headless screen has no window manager to enforce it.
+        int MinClientWidth = 0, MinClientHeight = 0;
     };
 
     THeadlessScreen();
@@ -39,6 +41,7 @@ public:
     void SetWindowIcon(int window, const TPixelView& icon) override;
     void SetWindowOwner(int window, int owner, bool modal) override;
     void FocusWindow(int window) override;
+    void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) override;
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
     bool PollEvent(TInputEvent& event) override;
     void WaitEvent(TMicros deadline) override;

@@ -73,6 +73,9 @@ public:
     }
     // Gives the window the keyboard focus, with or without a window manager.
     virtual void FocusWindow(int window) { (void)window; }
+    // The smallest client size the user may size the window to, which a window manager
+    // enforces; 0 x 0 for none. Sizes the program sets are not bound by it.
+    virtual void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) = 0;
 
     // Shows the given rectangles of the window's surface (client coordinates).
     virtual void Present(int window, const TPixelView& surface, const TRect* rects, int count) = 0;

@@ -47,6 +47,7 @@ public:
     void SetWindowIcon(int window, const TPixelView& icon) override;
     void SetWindowOwner(int window, int owner, bool modal) override;
     void FocusWindow(int window) override;
+    void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) override;
 
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
 
