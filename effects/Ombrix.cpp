@@ -4,6 +4,7 @@
 #include "vcl/controls/Image.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/graphics/Bitmap.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,6 +72,13 @@ void TOmbrix::SetImageBounds() {
         image->SetBounds(Left(), Top(), Width(), Height());
 }
 
+void TOmbrix::FitWorkingBitmaps() {
+    // A bitmap keeps its size once made: the snapshot and the frame buffer would otherwise keep
+    // the size of their first use and squeeze a larger component into it.
+    for (vcl::TImage* image : {FBGImage, FTempImage})
+        if (vcl::TBitmap* bitmap = image->Picture().Bitmap()) bitmap->SetSize(Width(), Height());
+}
+
 bool TOmbrix::Stored(std::string_view property) const {
     if (property == "Effect") return FEffect != DefaultEffect;
     if (property == "EffectRate" || property == "EffectDelay") return true;
@@ -122,6 +130,7 @@ void TOmbrix::Execute() {
     SetWidth(FImage->Width());
     SetHeight(FImage->Height());
     SetImageBounds();
+    FitWorkingBitmaps();
     TCanvas& background = FBGImage->Canvas();
     background.CopyRect(FBGImage->ClientRect(), Canvas(), ClientRect());
     if (Visible() && FEffect == TEffect::HideImplode) CopyFromImage(ClientRect(), WholePicture());

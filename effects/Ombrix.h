@@ -103,6 +103,7 @@ private:
     void CreateWorkingParts();
     void NeedWorkingParts();
     void SetImageBounds();
+    void FitWorkingBitmaps();
     bool HasPicture() const;
     int Rate() const;
     uint16_t IntervalMs() const;
