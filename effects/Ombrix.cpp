@@ -22,24 +22,42 @@ void TOmbrix::Loaded() {
 }
 
 void TOmbrix::SetParent(vcl::TWinControl* parent) {
-    if (parent != Parent() && FImage) {
-        // The images belong to the old parent (which frees them) and may be going away with it.
+    if (parent == Parent()) return;
+    if (FImage) {
         FinishEffect();
-        FImage = FBGImage = FTempImage = nullptr;
+        DropWorkingParts();
     }
     vcl::TPaintBox::SetParent(parent);
+    // A picture follows the component, unless the new parent holds another one's images: the
+    // next LoadPicture or Execute then raises the duplicate name, as Loaded would.
+    if (FDetachedPicture && parent && !NamesTakenOn(*parent)) CreateWorkingParts();
+}
+
+void TOmbrix::DropWorkingParts() {
+    // Freed here, so that the old parent's names are free for the component's return; the
+    // snapshot and the frame buffer are taken afresh by the next Execute.
+    if (const vcl::TGraphic* picture = FImage->Picture().Graphic())
+        FDetachedPicture = picture->Clone();
+    for (vcl::TImage* image : {FImage, FTempImage, FBGImage})
+        delete image;
+    FImage = FBGImage = FTempImage = nullptr;
+}
+
+bool TOmbrix::NamesTakenOn(const vcl::TWinControl& parent) {
+    for (const char* name : WorkingNames)
+        if (parent.FindComponent(name)) return true;
+    return false;
 }
 
 void TOmbrix::CreateWorkingParts() {
     vcl::TWinControl* parent = Parent();
     // All three or none: a name already taken on the parent leaves no stray image behind.
-    static constexpr const char* Names[3] = {"Image", "TempImage", "BGImage"};
     std::unique_ptr<vcl::TImage> images[3];
     for (int i = 0; i < 3; ++i) {
         images[i] = std::make_unique<vcl::TImage>(parent);
         vcl::TImage& image = *images[i];
         image.SetParent(parent);
-        image.SetName(Names[i]);
+        image.SetName(WorkingNames[i]);
         image.SetAutoSize(true);
         image.SetStretch(false);
         image.SetCenter(true);
@@ -50,7 +68,11 @@ void TOmbrix::CreateWorkingParts() {
     FTempImage = images[1].release();
     FBGImage = images[2].release();
     SetImageBounds();
-    FFrameRect = TRect(Left(), Top(), Left(), Top());
+    if (FDetachedPicture)
+        // After a move: the same picture, of which the idle paint shows FFrameRect as before.
+        FImage->Picture().SetGraphic(std::move(FDetachedPicture));
+    else
+        FFrameRect = TRect(Left(), Top(), Left(), Top());
     if (!FTimer) {
         FTimer = new vcl::TTimer(this);
         // Disabled before the handler is set, so that making it never needs a platform timer.

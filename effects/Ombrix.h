@@ -6,9 +6,11 @@
 
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
+#include "vcl/graphics/Graphic.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,8 +61,8 @@ public:
     // "A component named Image already exists" when the parent holds another TOmbrix. Without a
     // parent the images wait for the first LoadPicture or Execute.
     void Loaded() override;
-    // Moving to another parent ends a running transition and leaves the images with the old
-    // parent, which frees them; the next LoadPicture or Execute makes new ones.
+    // Moving to another parent ends a running transition; the images are freed on the old
+    // parent and made again on the new one, holding the same picture.
     void SetParent(vcl::TWinControl* parent) override;
 
     TEffect Effect() const { return FEffect; }
@@ -100,8 +102,11 @@ protected:
     void Paint() override;
 
 private:
+    static constexpr const char* WorkingNames[3] = {"Image", "TempImage", "BGImage"};
     void CreateWorkingParts();
     void NeedWorkingParts();
+    void DropWorkingParts();
+    static bool NamesTakenOn(const vcl::TWinControl& parent);
     void SetImageBounds();
     void FitWorkingBitmaps();
     bool HasPicture() const;
@@ -145,6 +150,7 @@ private:
     vcl::TImage* FBGImage = nullptr;
     vcl::TImage* FTempImage = nullptr;
     vcl::TTimer* FTimer = nullptr;
+    std::unique_ptr<vcl::TGraphic> FDetachedPicture; // the picture while between parents
     bool FFirstFrame = true;
     bool FBusy = false;
     vcl::TRect FFrameRect;
