@@ -270,15 +270,9 @@ void TOmbrix::DrawNone() {
 void TOmbrix::DrawHide() {
     // Copies first, with the rectangle the previous tick (or transition) left.
     switch (FEffect) {
-    case TEffect::HideImplode: {
-        // The frame is composed off screen and shown in one copy.
-        TCanvas& temp = FTempImage->Canvas();
-        TCanvas& background = FBGImage->Canvas();
-        temp.CopyRect(FTempImage->ClientRect(), background, FBGImage->ClientRect());
-        temp.CopyRect(FFrameRect, ImageCanvas(), FFrameRect);
-        Canvas().CopyRect(ClientRect(), temp, FTempImage->ClientRect());
+    case TEffect::HideImplode:
+        DrawOverSnapshot(FFrameRect);
         break;
-    }
     case TEffect::HideZoomIn:
         CopyFromImage(WholePicture(), FFrameRect);
         break;
@@ -291,8 +285,28 @@ void TOmbrix::DrawHide() {
     ShrinkFrame();
 }
 
+void TOmbrix::DrawOverSnapshot(const TRect& frame) {
+    // The picture inside the frame, the snapshot around it: each pixel of the component is
+    // written once, straight on the form's surface, which is shown only after the tick, so that
+    // no partly drawn frame is ever seen.
+    const TRect whole = ClientRect();
+    const TRect inside = Intersect(Intersect(frame, WholePicture()), whole);
+    TCanvas& snapshot = FBGImage->Canvas();
+    auto fromSnapshot = [&](const TRect& r) { Canvas().CopyRect(r, snapshot, r); };
+    if (inside.IsEmpty()) {
+        fromSnapshot(whole);
+        return;
+    }
+    fromSnapshot(TRect(0, 0, whole.Right, inside.Top));
+    fromSnapshot(TRect(0, inside.Top, inside.Left, inside.Bottom));
+    CopyFromImage(inside, inside);
+    fromSnapshot(TRect(inside.Right, inside.Top, whole.Right, inside.Bottom));
+    fromSnapshot(TRect(0, inside.Bottom, whole.Right, whole.Bottom));
+}
+
 void TOmbrix::DrawView() {
     GrowFrame();
+    if (FinalFrameDrawn()) return;
     switch (FEffect) {
     case TEffect::ViewExplode:
         CopyFromImage(FFrameRect, FFrameRect);
@@ -311,10 +325,11 @@ void TOmbrix::DrawView() {
 void TOmbrix::DrawWipeRight() {
     if (FEffect == TEffect::WipeRightStretch) {
         MoveLeftEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
         return;
     }
     MoveRightEdge();
+    if (FinalFrameDrawn()) return;
     if (FEffect == TEffect::WipeRightRoll)
         CopyFromImage(FFrameRect, FFrameRect);
     else
@@ -324,10 +339,11 @@ void TOmbrix::DrawWipeRight() {
 void TOmbrix::DrawWipeLeft() {
     if (FEffect == TEffect::WipeLeftStretch) {
         MoveRightEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
         return;
     }
     MoveLeftEdge();
+    if (FinalFrameDrawn()) return;
     if (FEffect == TEffect::WipeLeftRoll)
         CopyFromImage(FFrameRect, FFrameRect);
     else
@@ -337,10 +353,11 @@ void TOmbrix::DrawWipeLeft() {
 void TOmbrix::DrawWipeUp() {
     if (FEffect == TEffect::WipeUpStretch) {
         MoveBottomEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
         return;
     }
     MoveTopEdge();
+    if (FinalFrameDrawn()) return;
     if (FEffect == TEffect::WipeUpRoll)
         CopyFromImage(FFrameRect, FFrameRect);
     else
@@ -350,10 +367,11 @@ void TOmbrix::DrawWipeUp() {
 void TOmbrix::DrawWipeDown() {
     if (FEffect == TEffect::WipeDownStretch) {
         MoveTopEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
         return;
     }
     MoveBottomEdge();
+    if (FinalFrameDrawn()) return;
     if (FEffect == TEffect::WipeDownRoll)
         CopyFromImage(FFrameRect, FFrameRect);
     else
@@ -362,20 +380,26 @@ void TOmbrix::DrawWipeDown() {
 
 void TOmbrix::DrawSideCurtain() {
     MoveSideCurtains();
-    if (FEffect != TEffect::SideCurtainRoll) return;
+    if (FEffect != TEffect::SideCurtainRoll || FinalFrameDrawn()) return;
     CopyFromImage(FFrameRect, FFrameRect);
     CopyFromImage(FCurtainRect, FCurtainRect);
 }
 
 void TOmbrix::DrawVertCurtain() {
     MoveVertCurtains();
-    if (FEffect != TEffect::VertCurtainRoll) return;
+    if (FEffect != TEffect::VertCurtainRoll || FinalFrameDrawn()) return;
     CopyFromImage(FFrameRect, FFrameRect);
     CopyFromImage(FCurtainRect, FCurtainRect);
 }
 
 // Step routines: advance FProgress by the rate and compute the frame for the progress before
-// the change; once past the end, draw the final frame and finish.
+// the change; once past the end, draw the final frame and finish. The drawing routines do not
+// copy that frame again.
+
+bool TOmbrix::FinalFrameDrawn() const {
+    // FinishEffect re-arms FFirstFrame, and a step that did not finish has cleared it.
+    return FFirstFrame;
+}
 
 void TOmbrix::FinalFrame() {
     CopyFromImage(FFrameRect, FFrameRect);

@@ -2,7 +2,9 @@
 // TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
 // one of the animated transitions of TEffect, one frame per tick of its own timer. Three hidden
 // images on the parent control serve as off-screen bitmaps: "Image" holds the picture,
-// "BGImage" a snapshot of the screen under the component, "TempImage" the frame being composed.
+// "BGImage" a snapshot of the screen under the component. "TempImage" is made and sized with
+// them as the frame buffer, but every frame is composed straight on the form's surface, which is
+// shown only after the tick, writing each pixel once.
 
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
@@ -124,6 +126,7 @@ private:
 
     void DrawNone();
     void DrawHide();
+    void DrawOverSnapshot(const vcl::TRect& frame);
     void DrawView();
     void DrawWipeRight();
     void DrawWipeLeft();
@@ -142,6 +145,7 @@ private:
     void MoveVertCurtains();
     void CentredFrame();
     void FinalFrame();
+    bool FinalFrameDrawn() const;
 
     TEffect FEffect = DefaultEffect;
     int FEffectRate = DefaultEffectRate;   // as written
