@@ -195,48 +195,18 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    switch (FEffect) {
-    case TEffect::HideImplode:
-    case TEffect::HideZoomIn:
-    case TEffect::HideZoomOut:
-        DrawHide();
-        break;
-    case TEffect::ViewExplode:
-    case TEffect::ViewZoomIn:
-    case TEffect::ViewZoomOut:
-        DrawView();
-        break;
-    case TEffect::WipeRightRoll:
-    case TEffect::WipeRightSlide:
-    case TEffect::WipeRightStretch:
-        DrawWipeRight();
-        break;
-    case TEffect::WipeLeftRoll:
-    case TEffect::WipeLeftSlide:
-    case TEffect::WipeLeftStretch:
-        DrawWipeLeft();
-        break;
-    case TEffect::WipeUpRoll:
-    case TEffect::WipeUpSlide:
-    case TEffect::WipeUpStretch:
-        DrawWipeUp();
-        break;
-    case TEffect::WipeDownRoll:
-    case TEffect::WipeDownSlide:
-    case TEffect::WipeDownStretch:
-        DrawWipeDown();
-        break;
-    case TEffect::SideCurtainRoll:
-        DrawSideCurtain();
-        break;
-    case TEffect::VertCurtainRoll:
-        DrawVertCurtain();
-        break;
-    // None, and a value cast from outside the enumeration, which would otherwise never end.
-    default:
-        DrawNone();
-        break;
-    }
+    // The drawing routine of each effect, by ordinal; a value cast from outside the enumeration
+    // draws as None, which ends, instead of never ending.
+    static constexpr std::array<TRoutine, EffectCount> DrawingRoutines{
+        &TOmbrix::DrawNone,      &TOmbrix::DrawHide,        &TOmbrix::DrawHide,
+        &TOmbrix::DrawHide,      &TOmbrix::DrawView,        &TOmbrix::DrawView,
+        &TOmbrix::DrawView,      &TOmbrix::DrawWipeRight,   &TOmbrix::DrawWipeRight,
+        &TOmbrix::DrawWipeRight, &TOmbrix::DrawWipeLeft,    &TOmbrix::DrawWipeLeft,
+        &TOmbrix::DrawWipeLeft,  &TOmbrix::DrawWipeUp,      &TOmbrix::DrawWipeUp,
+        &TOmbrix::DrawWipeUp,    &TOmbrix::DrawWipeDown,    &TOmbrix::DrawWipeDown,
+        &TOmbrix::DrawWipeDown,  &TOmbrix::DrawSideCurtain, &TOmbrix::DrawVertCurtain};
+    const auto ordinal = static_cast<size_t>(FEffect);
+    (this->*(ordinal < DrawingRoutines.size() ? DrawingRoutines[ordinal] : &TOmbrix::DrawNone))();
 }
 
 void TOmbrix::FinishEffect() {
@@ -322,74 +292,50 @@ void TOmbrix::DrawView() {
     }
 }
 
+// The three variants of a wipe direction differ only in the copy: Roll copies the frame
+// rectangle unscaled, Slide squeezes the whole picture into it, Stretch stretches the frame of
+// the opposite step over the whole picture.
+void TOmbrix::DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep) {
+    if (FEffect == stretch) {
+        (this->*oppositeStep)();
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
+        return;
+    }
+    (this->*step)();
+    if (FinalFrameDrawn()) return;
+    CopyFromImage(FFrameRect, FEffect == roll ? FFrameRect : WholePicture());
+}
+
 void TOmbrix::DrawWipeRight() {
-    if (FEffect == TEffect::WipeRightStretch) {
-        MoveLeftEdge();
-        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveRightEdge();
-    if (FinalFrameDrawn()) return;
-    if (FEffect == TEffect::WipeRightRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeRightRoll, TEffect::WipeRightStretch, &TOmbrix::MoveRightEdge,
+             &TOmbrix::MoveLeftEdge);
 }
-
 void TOmbrix::DrawWipeLeft() {
-    if (FEffect == TEffect::WipeLeftStretch) {
-        MoveRightEdge();
-        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveLeftEdge();
-    if (FinalFrameDrawn()) return;
-    if (FEffect == TEffect::WipeLeftRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeLeftRoll, TEffect::WipeLeftStretch, &TOmbrix::MoveLeftEdge,
+             &TOmbrix::MoveRightEdge);
 }
-
 void TOmbrix::DrawWipeUp() {
-    if (FEffect == TEffect::WipeUpStretch) {
-        MoveBottomEdge();
-        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveTopEdge();
-    if (FinalFrameDrawn()) return;
-    if (FEffect == TEffect::WipeUpRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeUpRoll, TEffect::WipeUpStretch, &TOmbrix::MoveTopEdge,
+             &TOmbrix::MoveBottomEdge);
+}
+void TOmbrix::DrawWipeDown() {
+    DrawWipe(TEffect::WipeDownRoll, TEffect::WipeDownStretch, &TOmbrix::MoveBottomEdge,
+             &TOmbrix::MoveTopEdge);
 }
 
-void TOmbrix::DrawWipeDown() {
-    if (FEffect == TEffect::WipeDownStretch) {
-        MoveTopEdge();
-        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveBottomEdge();
-    if (FinalFrameDrawn()) return;
-    if (FEffect == TEffect::WipeDownRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+// The two copies are made only when the effect is the routine's own.
+void TOmbrix::DrawCurtains(TEffect own, TRoutine step) {
+    (this->*step)();
+    if (FEffect != own || FinalFrameDrawn()) return;
+    CopyFromImage(FFrameRect, FFrameRect);
+    CopyFromImage(FCurtainRect, FCurtainRect);
 }
 
 void TOmbrix::DrawSideCurtain() {
-    MoveSideCurtains();
-    if (FEffect != TEffect::SideCurtainRoll || FinalFrameDrawn()) return;
-    CopyFromImage(FFrameRect, FFrameRect);
-    CopyFromImage(FCurtainRect, FCurtainRect);
+    DrawCurtains(TEffect::SideCurtainRoll, &TOmbrix::MoveSideCurtains);
 }
-
 void TOmbrix::DrawVertCurtain() {
-    MoveVertCurtains();
-    if (FEffect != TEffect::VertCurtainRoll || FinalFrameDrawn()) return;
-    CopyFromImage(FFrameRect, FFrameRect);
-    CopyFromImage(FCurtainRect, FCurtainRect);
+    DrawCurtains(TEffect::VertCurtainRoll, &TOmbrix::MoveVertCurtains);
 }
 
 // Step routines: advance FProgress by the rate and compute the frame for the progress before
@@ -427,7 +373,7 @@ void TOmbrix::GrowFrame() {
         return;
     }
     CentredFrame();
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    Advance(Rate());
 }
 
 void TOmbrix::ShrinkFrame() {
@@ -445,127 +391,129 @@ void TOmbrix::ShrinkFrame() {
         return;
     }
     CentredFrame();
-    FProgress = static_cast<int16_t>(FProgress - Rate());
+    Advance(-Rate());
+}
+
+namespace {
+
+int16_t& Side(TRect& r, TOmbrix::TEdge edge) {
+    switch (edge) {
+    case TOmbrix::TEdge::Left:
+        return r.Left;
+    case TOmbrix::TEdge::Top:
+        return r.Top;
+    case TOmbrix::TEdge::Right:
+        return r.Right;
+    default:
+        return r.Bottom;
+    }
+}
+
+TOmbrix::TEdge Opposite(TOmbrix::TEdge edge) {
+    switch (edge) {
+    case TOmbrix::TEdge::Left:
+        return TOmbrix::TEdge::Right;
+    case TOmbrix::TEdge::Top:
+        return TOmbrix::TEdge::Bottom;
+    case TOmbrix::TEdge::Right:
+        return TOmbrix::TEdge::Left;
+    default:
+        return TOmbrix::TEdge::Top;
+    }
+}
+
+bool Horizontal(TOmbrix::TEdge edge) {
+    return edge == TOmbrix::TEdge::Left || edge == TOmbrix::TEdge::Right;
+}
+
+void SetSide(TRect& r, TOmbrix::TEdge edge, int value) {
+    Side(r, edge) = static_cast<int16_t>(value);
+}
+
+} // namespace
+
+void TOmbrix::SpanAcross(TRect& r, TAxis axis) const {
+    if (axis == TAxis::Horizontal) {
+        r.Top = 0;
+        r.Bottom = static_cast<int16_t>(PictureHeight());
+    } else {
+        r.Left = 0;
+        r.Right = static_cast<int16_t>(PictureWidth());
+    }
+}
+
+void TOmbrix::Advance(int by) {
+    FProgress = static_cast<int16_t>(FProgress + by);
+}
+
+// One edge moves from its opposite across the picture; Right and Bottom move away from the
+// origin, Left and Top towards it. The fixed edges are set by the first call only.
+void TOmbrix::MoveEdge(TEdge edge) {
+    const TAxis axis = Horizontal(edge) ? TAxis::Horizontal : TAxis::Vertical;
+    const int extent = axis == TAxis::Horizontal ? PictureWidth() : PictureHeight();
+    const bool away = edge == TEdge::Right || edge == TEdge::Bottom;
+    if (FFirstFrame) {
+        FFirstFrame = false;
+        FProgress = 0;
+        SetSide(FFrameRect, Opposite(edge), away ? 0 : extent);
+        SpanAcross(FFrameRect, axis);
+    }
+    if (FProgress > 100) {
+        SetSide(FFrameRect, edge, away ? extent : 0);
+        FinalFrame();
+        return;
+    }
+    const int reach = FProgress * extent / 100;
+    SetSide(FFrameRect, edge, away ? reach : extent - reach);
+    Advance(Rate());
 }
 
 void TOmbrix::MoveRightEdge() {
-    const int W = PictureWidth();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(PictureHeight());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Right = static_cast<int16_t>(FProgress * W / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Right);
 }
-
 void TOmbrix::MoveLeftEdge() {
-    const int W = PictureWidth();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(PictureHeight());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Left = 0;
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Left = static_cast<int16_t>(W - FProgress * W / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Left);
 }
-
 void TOmbrix::MoveTopEdge() {
-    const int H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(PictureWidth());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Top = 0;
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Top = static_cast<int16_t>(H - FProgress * H / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Top);
+}
+void TOmbrix::MoveBottomEdge() {
+    MoveEdge(TEdge::Bottom);
 }
 
-void TOmbrix::MoveBottomEdge() {
-    const int H = PictureHeight();
+// The first curtain grows from the near side, the second from the component's far side by as
+// much. The percentage applies to half the picture, rounded down: an odd middle column (or row)
+// waits for the final frame.
+void TOmbrix::MoveCurtains(TAxis axis) {
+    const bool horizontal = axis == TAxis::Horizontal;
+    const TEdge nearSide = horizontal ? TEdge::Left : TEdge::Top;
+    const TEdge farSide = Opposite(nearSide);
+    const int extent = horizontal ? PictureWidth() : PictureHeight();
+    const int own = horizontal ? Width() : Height();
     if (FFirstFrame) {
         FFirstFrame = false;
         FProgress = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(PictureWidth());
+        SetSide(FFrameRect, nearSide, 0);
+        SpanAcross(FFrameRect, axis);
+        SetSide(FCurtainRect, farSide, own);
+        SpanAcross(FCurtainRect, axis);
     }
     if (FProgress > 100) {
-        FFrameRect.Bottom = static_cast<int16_t>(H);
+        SetSide(FFrameRect, farSide, extent);
         FinalFrame();
         return;
     }
-    FFrameRect.Bottom = static_cast<int16_t>(FProgress * H / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    SetSide(FFrameRect, farSide, (extent / 2) * FProgress / 100);
+    const int start = Side(FFrameRect, nearSide), length = Side(FFrameRect, farSide) - start;
+    SetSide(FCurtainRect, nearSide, own - length + start);
+    Advance(Rate());
 }
 
 void TOmbrix::MoveSideCurtains() {
-    const int W = PictureWidth(), H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FCurtainRect.Right = static_cast<int16_t>(Width());
-        FCurtainRect.Top = 0;
-        FCurtainRect.Bottom = static_cast<int16_t>(H);
-    }
-    if (FProgress > 100) {
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FinalFrame();
-        return;
-    }
-    // The percentage applies to half the width, rounded down: an odd middle column waits for
-    // the final frame.
-    FFrameRect.Right = static_cast<int16_t>((W / 2) * FProgress / 100);
-    FCurtainRect.Left =
-        static_cast<int16_t>(Width() - (FFrameRect.Right - FFrameRect.Left) + FFrameRect.Left);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveCurtains(TAxis::Horizontal);
 }
-
 void TOmbrix::MoveVertCurtains() {
-    const int W = PictureWidth(), H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FCurtainRect.Bottom = static_cast<int16_t>(Height());
-        FCurtainRect.Left = 0;
-        FCurtainRect.Right = static_cast<int16_t>(W);
-    }
-    if (FProgress > 100) {
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Bottom = static_cast<int16_t>((H / 2) * FProgress / 100);
-    FCurtainRect.Top =
-        static_cast<int16_t>(Height() - (FFrameRect.Bottom - FFrameRect.Top) + FFrameRect.Top);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveCurtains(TAxis::Vertical);
 }
 
 } // namespace ombrix

@@ -92,6 +92,10 @@ public:
     void Execute();
     bool Busy() const { return FBusy; }
 
+    // The sides of a frame rectangle and the two directions in which the step routines move them.
+    enum class TEdge : uint8_t { Left, Top, Right, Bottom };
+    enum class TAxis : uint8_t { Horizontal, Vertical };
+
     // The state of the transition, read-only.
     vcl::TRect FrameRect() const { return FFrameRect; }
     vcl::TRect CurtainRect() const { return FCurtainRect; }
@@ -124,25 +128,33 @@ private:
     void Tick();
     void FinishEffect();
 
+    // The drawing routines, one per family of effects, and the step routines they call.
+    using TRoutine = void (TOmbrix::*)();
     void DrawNone();
     void DrawHide();
     void DrawOverSnapshot(const vcl::TRect& frame);
     void DrawView();
+    void DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep);
     void DrawWipeRight();
     void DrawWipeLeft();
     void DrawWipeUp();
     void DrawWipeDown();
+    void DrawCurtains(TEffect own, TRoutine step);
     void DrawSideCurtain();
     void DrawVertCurtain();
 
     void GrowFrame();
     void ShrinkFrame();
+    void MoveEdge(TEdge edge);
     void MoveRightEdge();
     void MoveLeftEdge();
     void MoveTopEdge();
     void MoveBottomEdge();
+    void MoveCurtains(TAxis axis);
     void MoveSideCurtains();
     void MoveVertCurtains();
+    void SpanAcross(vcl::TRect& r, TAxis axis) const;
+    void Advance(int by);
     void CentredFrame();
     void FinalFrame();
     bool FinalFrameDrawn() const;
