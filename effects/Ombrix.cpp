@@ -137,9 +137,20 @@ TCanvas& TOmbrix::ImageCanvas() {
     return FImage->Canvas();
 }
 
+bool TOmbrix::PictureHasAlpha() const {
+    const vcl::TBitmap* bitmap = FImage->Picture().Bitmap();
+    return bitmap && bitmap->HasAlpha();
+}
+
 void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
     TCanvas& image = ImageCanvas();
-    Canvas().CopyRect(dest, image, source);
+    if (!PictureHasAlpha()) {
+        Canvas().CopyRect(dest, image, source);
+        return;
+    }
+    // A picture with alpha shows what the screen showed when Execute took the snapshot, never
+    // an earlier frame.
+    Canvas().BlendRect(dest, image, source, &FBGImage->Canvas());
 }
 
 void TOmbrix::LoadPicture(std::string fileName) {
@@ -226,9 +237,13 @@ void TOmbrix::Paint() {
         return;
     }
     if (FTimer->Enabled()) return;
+    // The parent has just painted under the component: a picture with alpha goes over that.
     // A picture of another kind has no canvas to copy from; refusing it at every repaint
     // would flood the application with errors.
-    if (FImage->Picture().Bitmap()) CopyFromImage(FFrameRect, FFrameRect);
+    if (PictureHasAlpha())
+        Canvas().BlendRect(FFrameRect, ImageCanvas(), FFrameRect);
+    else if (FImage->Picture().Bitmap())
+        CopyFromImage(FFrameRect, FFrameRect);
     if (OnPaint) OnPaint(this);
 }
 

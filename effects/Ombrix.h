@@ -122,6 +122,9 @@ private:
     int PictureHeight() const;
     vcl::TRect WholePicture() const;
     vcl::TCanvas& ImageCanvas();
+    bool PictureHasAlpha() const;
+    // Component [dest] from Image [source]; a picture with alpha is composited over the
+    // snapshot.
     void CopyFromImage(const vcl::TRect& dest, const vcl::TRect& source);
 
     void TimerTick(vcl::TObject* Sender);
