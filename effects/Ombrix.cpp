@@ -102,13 +102,6 @@ void TOmbrix::FitWorkingBitmaps() {
         if (vcl::TBitmap* bitmap = image->Picture().Bitmap()) bitmap->SetSize(Width(), Height());
 }
 
-bool TOmbrix::Stored(std::string_view property) const {
-    if (property == "Effect") return FEffect != DefaultEffect;
-    if (property == "EffectRate" || property == "EffectDelay") return true;
-    if (property == "OnPaint") return static_cast<bool>(OnPaint);
-    return false;
-}
-
 bool TOmbrix::HasPicture() const {
     if (!FImage) return false;
     const vcl::TGraphic* graphic = FImage->Picture().Graphic();
