@@ -508,8 +508,10 @@ void TSdlScreen::WaitEvent(TMicros deadline) {
     }
 }
 
+// Every change the program waits for in ProcessMessages comes as a message (a tick, input, a
+// posted message), so the idle step sleeps as long as WaitEvent does.
 void TSdlScreen::IdleWait(TMicros deadline) {
-    WaitEvent(std::min(deadline, Now() + 1000));
+    WaitEvent(deadline);
 }
 
 } // namespace vcl
