@@ -7,7 +7,7 @@
 set -uo pipefail
 demo="$1" check="$2" assets="$3"
 
-for tool in Xvfb weston weston-screenshooter xdotool convert; do
+for tool in Xvfb weston weston-screenshooter xdotool convert compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -69,14 +69,20 @@ press() {
   DISPLAY="$display" xdotool key "$1"
 }
 
-# The desktop, once the shell has drawn its background (the output starts black).
-for _ in $(seq 40); do
-  shot desktop
-  [ "$(convert "$work/desktop.png" -format '%[fx:mean > 0.1]' info:)" = 1 ] && break
-  sleep 0.25
-done
-sleep 0.5
+# The desktop, once the shell has drawn it and its fade-in has ended: two shots alike.
+stable=""
 shot desktop
+for _ in $(seq 40); do
+  sleep 0.3
+  mv "$work/desktop.png" "$work/before.png"
+  shot desktop
+  if [ "$(convert "$work/desktop.png" -format '%[fx:mean > 0.1]' info:)" = 1 ] &&
+    [ "$(compare -metric AE "$work/before.png" "$work/desktop.png" null: 2>&1)" = 0 ]; then
+    stable=1
+    break
+  fi
+done
+[ -n "$stable" ] || fail "the desktop did not settle"
 cp "$demo" "$work/ombrix-demo"
 cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
 (cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
@@ -126,7 +132,7 @@ done
 read -r aw ah _ _ <<<"$about"
 [ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "no About box of 298x312 (changed: $about)"
 
-step "Return closes the About box; Alt+F4 closes the main window and ends the program with 0"
+step "Return closes the About box"
 press Return
 for _ in $(seq 20); do
   sleep 0.25
@@ -134,13 +140,23 @@ for _ in $(seq 20); do
   [ -z "$(changed first closed | awk '$1 > 1')" ] && break
 done
 [ -z "$(changed first closed | awk '$1 > 1')" ] || fail "the About box stayed open"
-# A click on the status panel gives the main window the keyboard again (the mouse of the Xvfb
-# reaches it through the compositor).
-DISPLAY="$display" xdotool mousemove --window "$(weston_window)" $(( x + 60 )) $(( y + 350 )) click 1
-sleep 0.3
+kill -TERM "$app"
+wait "$app"
+
+# weston gives the keyboard back to no window once the About box has gone, so closing is
+# tried on a second run, while its window is the one with the keyboard.
+step "Alt+F4 closes the main window; the program ends after its sequence with exit code 0"
+(cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
+app=$!
+pids+=("$app")
+for _ in $(seq 40); do
+  sleep 0.25
+  shot again
+  [ "$(changed desktop again | awk '{ print $1 }')" = 338 ] && break
+done
 press alt+F4
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end"
+for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && { shot notended; fail "the program did not end"; }
 wait "$app"; code=$?
 [ "$code" = 0 ] || fail "exit code $code"
 echo "PASS"
