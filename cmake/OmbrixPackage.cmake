@@ -40,7 +40,7 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME ombrix-dev)
 set(CPACK_DEBIAN_DEV_FILE_NAME ombrix-dev_${PROJECT_VERSION}_amd64.deb)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-  "libfreetype-dev, libfontconfig-dev, libpng-dev, libgif-dev, libjpeg62-turbo-dev, libsdl2-dev")
+  "libfreetype-dev, libfontconfig-dev, libpng-dev, libgif-dev, libjpeg62-turbo-dev, libsdl2-dev, libwayland-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION "animated picture transitions: static libraries and headers
 TOmbrix (animated transitions), TKalvane (an elastic panel) and
 TGradientFill (a banded gradient) with the platform they run on: one static

@@ -37,7 +37,7 @@ for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-1
            libjpeg62-turbo; do
     depends "$deb" | grep -qxF "$lib" || fail "ombrix does not depend on $lib: $(field "$deb" Depends)"
 done
-for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev; do
+for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev libwayland-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
 done
 

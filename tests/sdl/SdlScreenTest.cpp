@@ -8,10 +8,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 // Last: the X11 headers define short macro names.
 #include <SDL_syswm.h>
@@ -525,6 +530,47 @@ TEST_F(SdlScreenTest, InputFromTheServerWakesTheWaits) {
     }
     EXPECT_TRUE(resized);
     close(other);
+}
+
+// The idle step of ProcessMessages sleeps until input or the deadline, however far, instead
+// of coming back every millisecond to look.
+TEST_F(SdlScreenTest, TheIdleStepSleepsUntilTheDeadline) {
+    NewWindow();
+    for (int i = 0; i < 5; ++i) { // what creating the window brought
+        Screen->WaitEvent(Screen->Now() + 10000);
+        Drain();
+    }
+    const TMicros deadline = Screen->Now() + 200000;
+    int returns = 0;
+    while (Screen->Now() < deadline) {
+        Screen->IdleWait(deadline);
+        Drain();
+        ++returns;
+    }
+    EXPECT_LE(returns, 5);
+}
+
+// SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with the signal.
+TEST_F(SdlScreenTest, ASignalEndsAWaitWithoutDeadline) {
+    NewWindow();
+    Drain();
+    for (int signal : {SIGTERM, SIGINT}) {
+        std::thread sender([signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            kill(getpid(), signal);
+        });
+        const TMicros giveUp = Screen->Now() + 5000000;
+        bool interrupted = false;
+        int got = 0;
+        while (!interrupted && Screen->Now() < giveUp) {
+            Screen->IdleWait(NoDeadline);
+            for (const TInputEvent& e : Drain())
+                if (e.Kind == TInputKind::Interrupt) interrupted = true, got = e.Signal;
+        }
+        sender.join();
+        EXPECT_TRUE(interrupted) << strsignal(signal);
+        EXPECT_EQ(got, signal);
+    }
 }
 
 TEST_F(SdlScreenTest, DisplayFiguresAreSane) {

@@ -44,7 +44,8 @@ public:
     // Shows the main form, then dispatches messages until Terminate or a lost display.
     void Run();
     // Dispatches every waiting message (input and posted first, then paints, then due timer
-    // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
+    // ticks) and returns; when nothing waited it sleeps until the next input or timer deadline
+    // (a loop polling for a state that no message changes would wait for input).
     // A message that calls Terminate is the last one it handles.
     // Once the display is lost or a signal asked the program to end, this and HandleMessage
     // raise EDisplayLost or EInterrupted, which no handler guard catches, so that every loop

@@ -84,7 +84,8 @@ public:
     virtual bool PollEvent(TInputEvent& event) = 0;
     // Waits until input is waiting or the deadline has come, whichever is first.
     virtual void WaitEvent(TMicros deadline) = 0;
-    // The idle step of ProcessMessages: like WaitEvent, but a real screen returns within 1 ms.
+    // The idle step of ProcessMessages: like WaitEvent, except that the headless screen lets
+    // virtual time pass instead of refusing to wait with nothing scheduled.
     virtual void IdleWait(TMicros deadline) = 0;
 
     virtual TMicros Now() = 0;

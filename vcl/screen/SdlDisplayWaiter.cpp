@@ -2,6 +2,7 @@
 
 #include "vcl/screen/SdlSignals.h"
 #include "vcl/screen/SdlSliceWaiter.h"
+#include "vcl/screen/SdlWaylandWaiter.h"
 #include "vcl/screen/SdlX11Waiter.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace vcl {
 
 std::unique_ptr<TSdlDisplayWaiter> TSdlDisplayWaiter::For(SDL_Window* window) {
     if (auto x11 = TSdlX11Waiter::For(window)) return x11;
+    if (auto wayland = TSdlWaylandWaiter::For(window)) return wayland;
     return std::make_unique<TSdlSliceWaiter>();
 }
 

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace vcl {
@@ -59,12 +60,17 @@ TSdlScreen::TSdlScreen(TPresentPath path)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    // Without this, SDL backs the window surface with a texture and sends the whole window on
-    // every update, whatever rectangles changed.
-    if (path == TPresentPath::WindowSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) TSdlX11Waiter::NewConnection();
     if (std::string reason = TSdlVideo::Start(); !reason.empty())
         throw Exception("Cannot open the display: " + reason);
+    // On X11 the window's own framebuffer sends only the changed rectangles to the display;
+    // with acceleration SDL backs it with a texture and sends the whole window on every update.
+    // SDL's Wayland driver has no framebuffer of its own: there the texture one is the only way.
+    if (path == TPresentPath::WindowSurface)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, TSdlVideo::OnWayland() ? "1" : "0");
+    // Without a GPU that texture is drawn by Mesa's llvmpipe, whose worker threads cost more
+    // than they save on a window this small: it draws on the calling thread unless told else.
+    if (TSdlVideo::OnWayland()) setenv("LP_NUM_THREADS", "0", 0);
     TSdlSignals::TakeOver();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
     for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
@@ -245,8 +251,17 @@ void TSdlScreen::Present(int window, const TPixelView& surface, const TRect* rec
 }
 
 SDL_Surface* TSdlScreen::FrameOf(TWindow& w) {
+    SDL_ClearError();
     SDL_Surface* frame = SDL_GetWindowSurface(w.Native);
-    if (frame && frame != w.Frame) {
+    if (!frame) {
+        const char* error = SDL_GetError();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        throw Exception("Cannot show the window: SDL gives it no framebuffer " +
+                        (error && *error
+                             ? "(" + TSdlVideo::Error() + ")"
+                             : std::string("on its ") + (driver ? driver : "") + " video driver"));
+    }
+    if (frame != w.Frame) {
         // A new framebuffer holds garbage until painted.
         SDL_FillRect(frame, nullptr, 0);
         w.Frame = frame;
@@ -294,7 +309,7 @@ bool TSdlScreen::PrepareTexture(TWindow& w) {
     if (w.Texture) SDL_DestroyTexture(w.Texture);
     w.Texture = SDL_CreateTexture(w.Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   width, height);
-    if (!w.Texture) return false;
+    if (!w.Texture) throw Exception("Cannot show the window: " + TSdlVideo::Error());
     w.TextureWidth = width;
     w.TextureHeight = height;
     void* pixels = nullptr;
@@ -365,7 +380,9 @@ void TSdlScreen::Translate(SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: {
-        // SDL turns SIGINT and SIGTERM into SDL_QUIT; a lost display is reported on its own.
+        // SDL turns SIGINT and SIGTERM into SDL_QUIT, and so a lost Wayland connection, which
+        // is reported on its own.
+        if (DisplayLost()) return;
         TInputEvent interrupt;
         interrupt.Kind = TInputKind::Interrupt;
         interrupt.Signal = TSdlSignals::TakeSignal();
@@ -535,8 +552,10 @@ void TSdlScreen::WaitEvent(TMicros deadline) {
     }
 }
 
+// Every change the program waits for in ProcessMessages comes as a message (a tick, input, a
+// posted message), so the idle step sleeps as long as WaitEvent does.
 void TSdlScreen::IdleWait(TMicros deadline) {
-    WaitEvent(std::min(deadline, Now() + 1000));
+    WaitEvent(deadline);
 }
 
 } // namespace vcl

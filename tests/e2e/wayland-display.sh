@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Which display ombrix-demo takes, and what it says when it cannot take one; and the end of a
+# Wayland connection while the demo plays. Each scenario starts its own Xvfb and weston, with a
+# private runtime folder. Usage: wayland-display.sh DEMO ASSETS SCENARIO, with SCENARIO one of
+#   no-seat            only WAYLAND_DISPLAY, a compositor without an input seat: a clear error
+#   no-seat-xwayland   SDL_VIDEODRIVER=wayland there, DISPLAY set too: X11 instead, with a note
+#   no-display         neither DISPLAY nor WAYLAND_DISPLAY: a clear error
+#   no-compositor      WAYLAND_DISPLAY names no compositor: a clear error
+#   both               DISPLAY and WAYLAND_DISPLAY: X11
+#   lost               the compositor dies while a sequence plays: ends as a lost display (3)
+# Exit 77 (skipped) where Xvfb or weston cannot run.
+set -uo pipefail
+demo="$1" assets="$2" scenario="$3"
+
+for tool in Xvfb weston xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
+
+# shellcheck source=../../scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+pids+=("$xpid")
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket="wayland-ombrix"
+start_weston() { # BACKEND
+  DISPLAY="$display" weston --backend="$1" --use-pixman --socket="$socket" --width=800 \
+    --height=600 --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
+  weston_pid=$!
+  pids+=("$weston_pid")
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"
+  exit 77
+}
+
+cp "$demo" "$work/ombrix-demo"
+cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
+run() { # ENV... : starts the demo in the background with only the given display variables
+  (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" ./ombrix-demo \
+    >"$work/demo.log" 2>&1) &
+  app=$!
+  pids+=("$app")
+}
+ends_with() { # CODE SECONDS
+  for _ in $(seq $(( $2 * 10 ))); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end"
+  wait "$app"; local code=$?
+  [ "$code" = "$1" ] || fail "exit code $code, not $1"
+}
+says() { grep -qF -- "$1" "$work/demo.log" || fail "the demo did not say: $1"; }
+x_window_shows() {
+  for _ in $(seq 50); do
+    DISPLAY="$display" xdotool search --onlyvisible --name "^TOmbrix for C" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window on the X display"
+}
+
+case "$scenario" in
+no-seat)
+  start_weston headless-backend.so
+  run WAYLAND_DISPLAY="$socket"
+  ends_with 1 10
+  says "Cannot open the display: the Wayland compositor at WAYLAND_DISPLAY=$socket offers no input seat"
+  ;;
+no-seat-xwayland)
+  start_weston headless-backend.so
+  run WAYLAND_DISPLAY="$socket" DISPLAY="$display" SDL_VIDEODRIVER=wayland
+  x_window_shows
+  says "offers no input seat, which SDL's Wayland driver needs; using X11 through DISPLAY=$display instead."
+  kill -TERM "$app"
+  ends_with 143 10
+  ;;
+no-display)
+  run
+  ends_with 1 10
+  says "Cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+  ;;
+no-compositor)
+  run WAYLAND_DISPLAY=wayland-nobody-here
+  ends_with 1 10
+  says "Cannot open the display: no Wayland compositor answers at WAYLAND_DISPLAY=wayland-nobody-here"
+  ;;
+both)
+  start_weston x11-backend.so
+  run WAYLAND_DISPLAY="$socket" DISPLAY="$display"
+  x_window_shows
+  kill -TERM "$app"
+  ends_with 143 10
+  ;;
+lost)
+  start_weston x11-backend.so
+  run WAYLAND_DISPLAY="$socket"
+  sleep 3
+  kill -0 "$app" 2>/dev/null || fail "the demo ended early"
+  { kill -9 "$weston_pid"; wait "$weston_pid"; } 2>/dev/null
+  ends_with 3 10
+  says "The display connection was lost; ending the program."
+  ;;
+*)
+  echo "unknown scenario $scenario"
+  exit 2
+  ;;
+esac
+echo "PASS"
