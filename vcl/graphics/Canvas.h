@@ -87,7 +87,15 @@ protected:
 private:
     TRect ToTarget(const TRect& rect) const;
     void FillTarget(const TRect& targetRect, TPixel pixel);
+    // A scaled copy: the way each row is made (ChooseScaling), then the rows (ScaleRows).
+    struct TNearest;
+    struct TRowScaling;
     void CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
+    bool ChooseScaling(const TRect& c, const TPixelView& src, const TNearest& column,
+                       const TNearest& row, TRowScaling& scaling);
+    void ScaleRows(const TRowScaling& scaling, const TRect& c, const TPixelView& src,
+                   const TNearest& sourceRow);
+    void ScaleRow(const TRowScaling& scaling, TPixel* to, const TPixel* in);
     void CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
     void DrawLine(int x0, int y0, int x1, int y1);
 
