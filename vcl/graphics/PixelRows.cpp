@@ -12,6 +12,7 @@ namespace vcl::rows {
 // times slower when the destination lies 1 to 63 bytes above the source modulo 4 KiB (loads
 // and stores falsely alias); two bitmaps allocated one after the other sit just so.
 void CopyRow(TPixel* to, const TPixel* from, size_t n) {
+    if (n == 0) return; // memmove wants real pointers even for no bytes
     const uintptr_t t = reinterpret_cast<uintptr_t>(to), f = reinterpret_cast<uintptr_t>(from);
     const size_t bytes = sizeof(TPixel) * n;
     const uintptr_t distance = (t - f) & 4095;
@@ -44,7 +45,7 @@ void StreamRow(TPixel* to, const TPixel* from, size_t n) {
     for (; i < n; ++i)
         to[i] = from[i];
 #else
-    std::memcpy(to, from, sizeof(TPixel) * n);
+    if (n) std::memcpy(to, from, sizeof(TPixel) * n);
 #endif
 }
 
