@@ -23,8 +23,7 @@ struct BandCase {
 
 constexpr int Cross = 6; // size of the control across the bands
 
-const char* const DirectionNames[] = {"TopToBottom", "BottomToTop", "LeftToRight",
-                                      "RightToLeft"};
+const char* const DirectionNames[] = {"TopToBottom", "BottomToTop", "LeftToRight", "RightToLeft"};
 
 const BandCase BandCases[] = {
     {"OneBandDown", fdTopToBottom, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clRed}},

@@ -37,7 +37,8 @@ void ExpectRow(const char* what, int n, const std::vector<TPixel>& expected,
         kernel(out);
         rows::StreamDone();
         for (int i = 0; i < n; ++i)
-            ASSERT_EQ(out[i], expected[i]) << what << ", n " << n << ", shift " << shift << ", " << i;
+            ASSERT_EQ(out[i], expected[i])
+                << what << ", n " << n << ", shift " << shift << ", " << i;
         for (TPixel* p = std::begin(buffer); p < out; ++p)
             ASSERT_EQ(*p, Guard) << what << ", n " << n << ", written before the row";
         for (TPixel* p = out + n; p < std::end(buffer); ++p)
@@ -51,7 +52,8 @@ TEST(PixelRows, CopiesAndFillsWriteExactlyTheRow) {
         ExpectRow("CopyRow", n, in, [&](TPixel* out) { rows::CopyRow(out, in.data(), n); });
         ExpectRow("StreamRow", n, in, [&](TPixel* out) { rows::StreamRow(out, in.data(), n); });
         const std::vector<TPixel> same(n, 0x00ABCDEF);
-        ExpectRow("StreamFill", n, same, [&](TPixel* out) { rows::StreamFill(out, 0x00ABCDEF, n); });
+        ExpectRow("StreamFill", n, same,
+                  [&](TPixel* out) { rows::StreamFill(out, 0x00ABCDEF, n); });
     }
 }
 
@@ -63,7 +65,8 @@ TEST(PixelRows, ScaledRowsTakeTheirColumns) {
         const std::vector<TPixel> halved = Numbered(2 * static_cast<size_t>(n) - 1);
         for (int i = 0; i < n; ++i)
             expected[i] = halved[2 * i];
-        ExpectRow("HalveRow", n, expected, [&](TPixel* out) { rows::HalveRow(out, halved.data(), n); });
+        ExpectRow("HalveRow", n, expected,
+                  [&](TPixel* out) { rows::HalveRow(out, halved.data(), n); });
 
         for (int step : {3, 5}) {
             const std::vector<TPixel> stepped = Numbered(static_cast<size_t>(step) * (n - 1) + 1);
@@ -79,9 +82,8 @@ TEST(PixelRows, ScaledRowsTakeTheirColumns) {
         const std::vector<TPixel> gathered = Numbered((n + 1) / 2);
         for (int i = 0; i < n; ++i)
             expected[i] = gathered[columns[i]];
-        ExpectRow("GatherRow", n, expected, [&](TPixel* out) {
-            rows::GatherRow(out, gathered.data(), columns.data(), n);
-        });
+        ExpectRow("GatherRow", n, expected,
+                  [&](TPixel* out) { rows::GatherRow(out, gathered.data(), columns.data(), n); });
     }
 }
 
@@ -95,8 +97,8 @@ TEST(PixelRows, ReplicatedRowsStartInsideTheirRun) {
                 std::vector<TPixel> expected(n);
                 for (int i = 0; i < n; ++i)
                     expected[i] = in[(i + phase) / factor];
-                const std::string what =
-                    "ReplicateRow factor " + std::to_string(factor) + " phase " + std::to_string(phase);
+                const std::string what = "ReplicateRow factor " + std::to_string(factor) +
+                                         " phase " + std::to_string(phase);
                 ExpectRow(what.c_str(), n, expected, [&](TPixel* out) {
                     rows::ReplicateRow(out, in.data(), n, factor, phase);
                 });
@@ -112,9 +114,12 @@ TEST(PixelRows, CopyRowWithinOneBufferActsAsMemmove) {
         int From, To; // pixel offsets into one buffer
     };
     const Case cases[] = {
-        {"4 bytes above modulo 4 KiB", 0, 1024 + 1}, {"60 bytes above modulo 4 KiB", 0, 1024 + 15},
-        {"64 bytes above modulo 4 KiB", 0, 1024 + 16}, {"4 KiB apart", 0, 1024},
-        {"overlapping, forwards", 0, 3},              {"overlapping, backwards", 5, 0},
+        {"4 bytes above modulo 4 KiB", 0, 1024 + 1},
+        {"60 bytes above modulo 4 KiB", 0, 1024 + 15},
+        {"64 bytes above modulo 4 KiB", 0, 1024 + 16},
+        {"4 KiB apart", 0, 1024},
+        {"overlapping, forwards", 0, 3},
+        {"overlapping, backwards", 5, 0},
         {"onto itself", 7, 7},
     };
     for (const Case& c : cases) {

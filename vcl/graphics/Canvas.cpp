@@ -221,7 +221,8 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
         FTarget.Stride == FTarget.Width && x0 + dx == 0 && src.Stride == src.Width &&
         src.Width == FTarget.Width) {
         if (streaming) {
-            rows::StreamRow(FTarget.Row(y0), src.Row(y0 + dy), static_cast<size_t>(x1 - x0) * (y1 - y0));
+            rows::StreamRow(FTarget.Row(y0), src.Row(y0 + dy),
+                            static_cast<size_t>(x1 - x0) * (y1 - y0));
             rows::StreamDone();
         } else {
             std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
@@ -314,8 +315,8 @@ bool TCanvas::ChooseScaling(const TRect& c, const TPixelView& src, const TNeares
     // in a buffer first, so that a repeated row is copied from the cache.
     k.Streaming = row.Dn >= row.Sn &&
                   static_cast<long long>(k.Width()) * (c.Bottom - c.Top) * 4 > StreamingBytes;
-    k.Buffered = k.Streaming && k.Kind != TRowScaling::SameWidth &&
-                 k.Kind != TRowScaling::OnePixelWide;
+    k.Buffered =
+        k.Streaming && k.Kind != TRowScaling::SameWidth && k.Kind != TRowScaling::OnePixelWide;
     if (k.Buffered) FRowBuffer.resize(k.Width());
     return true;
 }
