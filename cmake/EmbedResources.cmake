@@ -1,7 +1,7 @@
 # ombrix_embed_resources(target NAME FILE [NAME FILE ...])
 #
 # Stores each FILE in the program under the resource NAME, where vcl::FindResource(NAME)
-# finds it (vcl/forms/Resources.h). The bytes go into a generated source that registers them
+# finds it (vcl/descriptions/Resources.h). The bytes go into a generated source that registers them
 # from a static initialiser. For an executable the source is compiled into it; for a static
 # library it becomes an object library whose objects are linked straight into every program
 # that links the library, so the linker cannot drop the registration.
@@ -50,11 +50,11 @@ function(ombrix_embed_resources target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE" OR type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
     target_sources(${target} PRIVATE ${output})
-    target_link_libraries(${target} PRIVATE vcl)
+    target_link_libraries(${target} PRIVATE vcl_descriptions)
   else()
     set(objects ${target}_resources_${serial})
     add_library(${objects} OBJECT ${output})
-    target_link_libraries(${objects} PRIVATE vcl)
+    target_link_libraries(${objects} PRIVATE vcl_descriptions)
     target_sources(${target} INTERFACE $<TARGET_OBJECTS:${objects}>)
   endif()
 endfunction()

@@ -6,7 +6,7 @@
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Memo.h"
 #include "vcl/controls/Panel.h"
-#include "vcl/forms/DesignedForm.h"
+#include "vcl/descriptions/DesignedForm.h"
 
 using namespace vcl;
 

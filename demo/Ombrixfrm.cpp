@@ -9,7 +9,7 @@
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/SysUtils.h"
-#include "vcl/forms/DesignedForm.h"
+#include "vcl/descriptions/DesignedForm.h"
 
 using namespace vcl;
 using ombrix::TEffect;

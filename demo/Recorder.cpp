@@ -7,7 +7,7 @@
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/forms/ErrorBox.h"
-#include "vcl/forms/ComponentWriter.h"
+#include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
@@ -187,7 +187,7 @@ struct TDemoRun : THeadlessRun {
             if (FirstError.empty()) FirstError = text;
             // The box is shown and then closed with OK, as a user would.
             Screen->At(Screen->Now(), [this] {
-                if (TCustomForm* box = App->ModalForm())
+                if (TFormWindow* box = App->ModalForm())
                     Screen->Key(box->WindowId(), VK_RETURN);
             });
             TErrorBox::Execute(text);

@@ -1,8 +1,8 @@
 #include "effects/OmbrixRegistration.h"
 
 #include "effects/Ombrix.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/PropertyHelpers.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/PropertyHelpers.h"
 
 using ombrix::TEffect;
 using ombrix::TOmbrix;

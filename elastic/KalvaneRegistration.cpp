@@ -1,8 +1,8 @@
 #include "elastic/KalvaneRegistration.h"
 
 #include "elastic/Kalvane.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/PropertyHelpers.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/PropertyHelpers.h"
 
 void RegisterKalvane() {
     static bool registered = false;

@@ -4,11 +4,11 @@
 
 #include "vcl/app/Application.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/ComponentWriter.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/forms/Form.h"
-#include "vcl/forms/FormReader.h"
-#include "vcl/forms/FormText.h"
+#include "vcl/descriptions/FormReader.h"
+#include "vcl/descriptions/FormText.h"
 #include "vcl/screen/HeadlessScreen.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // writes, reads back equal and writes again to the same text.
 
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/FormText.h"
+#include "vcl/descriptions/FormText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "gradient/GradientFillRegistration.h"
 
 #include "gradient/GradientFill.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/PropertyHelpers.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/PropertyHelpers.h"
 
 using ombrix::TGradientFill;
 

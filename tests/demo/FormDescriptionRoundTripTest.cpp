@@ -3,9 +3,9 @@
 
 #include "demo/DemoProgram.h"
 #include "support/HeadlessApp.h"
-#include "vcl/forms/ComponentWriter.h"
-#include "vcl/forms/FormText.h"
-#include "vcl/forms/Resources.h"
+#include "vcl/descriptions/ComponentWriter.h"
+#include "vcl/descriptions/FormText.h"
+#include "vcl/descriptions/Resources.h"
 #include "vcl/graphics/Bitmap.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/ComponentWriter.h"
-#include "vcl/forms/FormReader.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/ComponentWriter.h"
+#include "vcl/descriptions/FormReader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "elastic/Kalvane.h"
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/ComponentWriter.h"
-#include "vcl/forms/FormReader.h"
+#include "vcl/descriptions/ComponentWriter.h"
+#include "vcl/descriptions/FormReader.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "vcl/controls/Memo.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/SysUtils.h"
-#include "vcl/forms/DesignedForm.h"
-#include "vcl/forms/FormReader.h"
-#include "vcl/forms/FormScaling.h"
-#include "vcl/forms/Resources.h"
+#include "vcl/descriptions/DesignedForm.h"
+#include "vcl/descriptions/FormReader.h"
+#include "vcl/descriptions/FormScaling.h"
+#include "vcl/descriptions/Resources.h"
 
 #include <gtest/gtest.h>
 

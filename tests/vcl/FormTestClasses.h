@@ -9,8 +9,8 @@
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/ClassRegistry.h"
-#include "vcl/forms/PropertyHelpers.h"
+#include "vcl/descriptions/ClassRegistry.h"
+#include "vcl/descriptions/PropertyHelpers.h"
 #include "vcl/graphics/Bitmap.h"
 
 #include <string>

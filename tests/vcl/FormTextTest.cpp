@@ -1,6 +1,6 @@
 // The text layer of form descriptions: reading, writing, round trips and bad input.
 
-#include "vcl/forms/FormText.h"
+#include "vcl/descriptions/FormText.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Memo.h"
 #include "vcl/controls/ScrollBar.h"
-#include "vcl/forms/ComponentWriter.h"
-#include "vcl/forms/FormReader.h"
-#include "vcl/forms/FormText.h"
+#include "vcl/descriptions/ComponentWriter.h"
+#include "vcl/descriptions/FormReader.h"
+#include "vcl/descriptions/FormText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,6 @@
 #include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/ErrorBox.h"
-#include "vcl/forms/Form.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +16,6 @@ TApplication::TApplication(std::unique_ptr<TScreenBackend> backend)
     FScreen = std::make_unique<TScreen>(*FBackend);
     Application = this;
     Screen = FScreen.get();
-    ErrorBoxHandler = [](const std::string& text) { TErrorBox::Execute(text); };
 }
 
 TApplication::~TApplication() {
@@ -31,7 +28,7 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::FormCreated(TCustomForm* form) {
+void TApplication::FormCreated(TFormWindow* form) {
     if (!FMainForm) FMainForm = form;
 }
 
@@ -114,9 +111,9 @@ void TApplication::DispatchInput(const TInputEvent& event) {
         Terminate();
         ThrowIfEnding(); // out of every loop that waits for an effect or a modal form
     }
-    for (TCustomForm* form : FForms)
+    for (TFormWindow* form : FForms)
         if (form->WindowId() == event.Window) {
-            TCustomForm* modal = ModalForm();
+            TFormWindow* modal = ModalForm();
             if (modal && modal != form && event.Kind != TInputKind::Resized &&
                 event.Kind != TInputKind::Moved && event.Kind != TInputKind::MouseMove) {
                 // While a modal form runs the other windows take no input.
@@ -131,7 +128,7 @@ void TApplication::DispatchInput(const TInputEvent& event) {
 
 bool TApplication::PaintPendingForm() {
     while (!FPaintPending.empty()) {
-        TCustomForm* form = FPaintPending.front();
+        TFormWindow* form = FPaintPending.front();
         FPaintPending.erase(FPaintPending.begin());
         if (form->HasInvalidArea()) {
             Guarded([form] { form->Update(); });
@@ -191,12 +188,12 @@ int TApplication::LiveTimerCount() const {
     return static_cast<int>(FTimers.size());
 }
 
-void TApplication::FormNeedsPaint(TCustomForm* form) {
+void TApplication::FormNeedsPaint(TFormWindow* form) {
     if (std::find(FPaintPending.begin(), FPaintPending.end(), form) == FPaintPending.end())
         FPaintPending.push_back(form);
 }
 
-void TApplication::FormRemoved(TCustomForm* form) {
+void TApplication::FormRemoved(TFormWindow* form) {
     std::erase(FPaintPending, form);
     std::erase(FForms, form);
     std::erase(FModalStack, form);
@@ -204,11 +201,11 @@ void TApplication::FormRemoved(TCustomForm* form) {
 }
 
 void TApplication::PresentAll() {
-    for (TCustomForm* form : FForms)
+    for (TFormWindow* form : FForms)
         form->Present();
 }
 
-void TApplication::EndModal(TCustomForm* form) {
+void TApplication::EndModal(TFormWindow* form) {
     std::erase(FModalStack, form);
 }
 

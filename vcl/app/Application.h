@@ -2,6 +2,7 @@
 // TApplication: the one GUI thread's message queue and loop, the timers, the forms and the
 // handling of exceptions that escape a handler.
 
+#include "vcl/app/FormWindow.h"
 #include "vcl/core/Component.h"
 #include "vcl/screen/ScreenBackend.h"
 
@@ -14,7 +15,6 @@
 
 namespace vcl {
 
-class TCustomForm;
 class TScreen;
 class TTimer;
 
@@ -33,11 +33,11 @@ public:
         reference = new T(this);
         FormCreated(reference);
     }
-    void FormCreated(TCustomForm* form);
+    void FormCreated(TFormWindow* form);
     // Every form registers here when it is made and leaves in FormRemoved.
-    void FormAdded(TCustomForm* form) { FForms.push_back(form); }
+    void FormAdded(TFormWindow* form) { FForms.push_back(form); }
 
-    TCustomForm* MainForm() const { return FMainForm; }
+    TFormWindow* MainForm() const { return FMainForm; }
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& title) { FTitle = title; }
 
@@ -71,7 +71,8 @@ public:
     void HandleException(const std::exception& error);
     // The standard error box: the text with a full stop appended, the title as caption.
     void ShowException(const std::exception& error);
-    // Installed by the forms layer: shows a modal error box.
+    // Installed by the forms layer with the first form: shows a modal error box. While it is
+    // empty, ShowException writes the text to stderr.
     std::function<void(const std::string& text)> ErrorBoxHandler;
 
     // Timers (used by TTimer); StartTimer raises EOutOfResources when none is left.
@@ -82,16 +83,16 @@ public:
     int LiveTimerCount() const;
 
     // Forms with something to paint or present report here.
-    void FormNeedsPaint(TCustomForm* form);
-    void FormRemoved(TCustomForm* form);
+    void FormNeedsPaint(TFormWindow* form);
+    void FormRemoved(TFormWindow* form);
     void PresentAll();
 
     // The form that takes input while a modal form runs (nullptr when none).
-    TCustomForm* ModalForm() const { return FModalStack.empty() ? nullptr : FModalStack.back(); }
-    void BeginModal(TCustomForm* form) { FModalStack.push_back(form); }
-    void EndModal(TCustomForm* form);
+    TFormWindow* ModalForm() const { return FModalStack.empty() ? nullptr : FModalStack.back(); }
+    void BeginModal(TFormWindow* form) { FModalStack.push_back(form); }
+    void EndModal(TFormWindow* form);
 
-    const std::vector<TCustomForm*>& Forms() const { return FForms; }
+    const std::vector<TFormWindow*>& Forms() const { return FForms; }
 
 private:
     struct TimerSlot {
@@ -114,10 +115,10 @@ private:
     std::deque<std::function<void()>> FQueue;
     std::vector<TimerSlot> FTimers;
     int FNextTimerId = 1;
-    std::vector<TCustomForm*> FForms;
-    std::vector<TCustomForm*> FPaintPending;
-    std::vector<TCustomForm*> FModalStack;
-    TCustomForm* FMainForm = nullptr;
+    std::vector<TFormWindow*> FForms;
+    std::vector<TFormWindow*> FPaintPending;
+    std::vector<TFormWindow*> FModalStack;
+    TFormWindow* FMainForm = nullptr;
     std::string FTitle;
     bool FTerminated = false;
     enum class TEnding { No, DisplayLost, Interrupted };

@@ -6,9 +6,13 @@ namespace vcl {
 
 TScreen* Screen = nullptr;
 
-TScreen::TScreen(TScreenBackend& backend) : TComponent(nullptr), FBackend(backend) {}
+TScreen::TScreen(TScreenBackend& backend) : TComponent(nullptr), FBackend(backend) {
+    CanvasFonts = this;
+}
 
-TScreen::~TScreen() = default;
+TScreen::~TScreen() {
+    if (CanvasFonts == this) CanvasFonts = nullptr;
+}
 
 TFontEngine& TScreen::Fonts() {
     if (!FFonts) FFonts = std::make_unique<TFontEngine>();

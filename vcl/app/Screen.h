@@ -3,15 +3,14 @@
 // font engine.
 
 #include "vcl/core/Component.h"
+#include "vcl/graphics/FontProvider.h"
 #include "vcl/screen/ScreenBackend.h"
 
 #include <memory>
 
 namespace vcl {
 
-class TFontEngine;
-
-class TScreen : public TComponent {
+class TScreen : public TComponent, public TFontProvider {
 public:
     explicit TScreen(TScreenBackend& backend);
     ~TScreen() override;
@@ -22,7 +21,7 @@ public:
     int Width() const { return WorkArea().Width(); }
     int Height() const { return WorkArea().Height(); }
 
-    TFontEngine& Fonts();
+    TFontEngine& Fonts() override;
 
 private:
     TScreenBackend& FBackend;

@@ -1,8 +1,8 @@
 #include "vcl/controls/BitBtn.h"
 
-#include "vcl/controls/Panel.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/controls/StockGlyphs.h"
-#include "vcl/forms/Form.h"
+#include "vcl/controls/FormHost.h"
 
 #include <algorithm>
 
@@ -284,7 +284,7 @@ void TBitBtn::MouseUp(int button, uint16_t shift, int x, int y) {
 }
 
 void TBitBtn::Click() {
-    TCustomForm* form = ParentForm();
+    TFormHost* form = ParentForm();
     if (form && form->Modal() && FModalResult != mrNone) form->SetModalResult(FModalResult);
     TWinControl::Click();
 }

@@ -1,7 +1,7 @@
 #include "vcl/controls/Control.h"
 
 #include "vcl/controls/WinControl.h"
-#include "vcl/forms/Form.h"
+#include "vcl/controls/FormHost.h"
 
 namespace vcl {
 
@@ -47,11 +47,11 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent) parent->InsertControl(this);
 }
 
-TCustomForm* TControl::ParentForm() const {
+TFormHost* TControl::ParentForm() const {
     const TControl* c = this;
     while (c->FParent)
         c = c->FParent;
-    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+    return dynamic_cast<TFormHost*>(const_cast<TControl*>(c));
 }
 
 void TControl::SetVisible(bool visible) {
@@ -67,7 +67,7 @@ bool TControl::Showing() const {
     const TControl* c = this;
     while (c) {
         if (!c->FVisible) return false;
-        if (!c->FParent) return dynamic_cast<const TCustomForm*>(c) != nullptr;
+        if (!c->FParent) return dynamic_cast<const TFormHost*>(c) != nullptr;
         c = c->FParent;
     }
     return false;
@@ -148,7 +148,7 @@ TRect TControl::VisibleFormRect() const {
 
 void TControl::InvalidateFormRect(const TRect& formRect) {
     if (formRect.IsEmpty()) return;
-    if (TCustomForm* form = ParentForm()) form->InvalidateFormArea(formRect);
+    if (TFormHost* form = ParentForm()) form->InvalidateFormArea(formRect);
 }
 
 void TControl::Invalidate() {
@@ -157,7 +157,7 @@ void TControl::Invalidate() {
 }
 
 void TControl::Update() {
-    if (TCustomForm* form = ParentForm()) form->Update();
+    if (TFormHost* form = ParentForm()) form->Update();
 }
 
 void TControl::Repaint() {

@@ -12,7 +12,7 @@
 namespace vcl {
 
 class TWinControl;
-class TCustomForm;
+class TFormHost;
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
@@ -49,7 +49,7 @@ public:
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* parent);
     // The top-level form this control stands on, if any.
-    TCustomForm* ParentForm() const;
+    TFormHost* ParentForm() const;
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);

@@ -2,12 +2,12 @@
 
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/forms/Form.h"
+#include "vcl/controls/FormHost.h"
 
 namespace vcl {
 
 void TControlCanvas::Prepare() {
-    TCustomForm* form = FControl.ParentForm();
+    TFormHost* form = FControl.ParentForm();
     if (!form) throw EInvalidOperation::NoParent(FControl.Name());
     FTarget = form->SurfaceView();
     TRect visible;
@@ -27,7 +27,7 @@ void TControlCanvas::Prepare() {
 }
 
 void TControlCanvas::Changed(const TRect& area) {
-    if (TCustomForm* form = FControl.ParentForm()) form->AddDamage(area);
+    if (TFormHost* form = FControl.ParentForm()) form->AddDamage(area);
 }
 
 } // namespace vcl

@@ -1,7 +1,7 @@
 #include "vcl/controls/Memo.h"
 
 #include "vcl/app/Screen.h"
-#include "vcl/controls/Panel.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/screen/ScreenBackend.h"
 

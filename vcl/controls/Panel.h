@@ -44,7 +44,4 @@ private:
     TAlignment FAlignment = taCenter;
 };
 
-// Draws a 3-D frame of the given width inside rect and shrinks rect by it.
-void Frame3D(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width);
-
 } // namespace vcl

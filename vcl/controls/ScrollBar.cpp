@@ -1,7 +1,7 @@
 #include "vcl/controls/ScrollBar.h"
 
 #include "vcl/app/Timer.h"
-#include "vcl/controls/Panel.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/screen/ScreenBackend.h"
 

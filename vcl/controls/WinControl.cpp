@@ -1,6 +1,6 @@
 #include "vcl/controls/WinControl.h"
 
-#include "vcl/forms/Form.h"
+#include "vcl/controls/FormHost.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     control->Invalidate();
-    if (TCustomForm* form = ParentForm()) form->ControlRemoved(control);
+    if (TFormHost* form = ParentForm()) form->ControlRemoved(control);
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
         std::erase(FWinControls, win);
         std::erase(FTabList, win);
@@ -147,8 +147,8 @@ void TWinControl::BoundsChanged(bool sized) {
 
 void TWinControl::VisibleChanged() {
     if (!Visible())
-        if (TCustomForm* form = ParentForm())
-            if (form != this && ContainsControl(form->ActiveControl())) form->FocusLost(this);
+        if (TFormHost* form = ParentForm())
+            if (Parent() && ContainsControl(form->ActiveControl())) form->FocusLost(this);
 }
 
 void TWinControl::FontChanged() {
@@ -177,22 +177,22 @@ void TWinControl::Paint() {
 
 void TWinControl::PaintTree(const TRect& formClip) {
     if (!Visible()) return;
-    TCustomForm* form = ParentForm();
+    TFormHost* form = ParentForm();
     if (!form) return;
     const TRect area = Intersect(VisibleFormRect(), formClip);
     if (area.IsEmpty()) return;
-    TCustomForm::TPaintClip windowClip(*form, area);
+    TFormHost::TPaintClip windowClip(*form, area);
     if (BorderSize() > 0) PaintNonClient(*FWindowCanvas);
     const TRect client = Intersect(area, VisibleClientFormRect());
     if (client.IsEmpty()) return;
-    TCustomForm::TPaintClip clientClip(*form, client);
+    TFormHost::TPaintClip clientClip(*form, client);
     Paint();
     // Graphic children bottom to top, then the windowed children above them.
     for (TControl* c : FControls) {
         if (!c->Visible()) continue;
         TRect r = Intersect(client, c->VisibleFormRect());
         if (r.IsEmpty()) continue;
-        TCustomForm::TPaintClip childClip(*form, r);
+        TFormHost::TPaintClip childClip(*form, r);
         c->PaintControl();
     }
     for (TWinControl* w : FWinControls) w->PaintTree(client);
@@ -235,12 +235,12 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-    TCustomForm* form = ParentForm();
+    TFormHost* form = ParentForm();
     return form && form->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus() {
-    if (TCustomForm* form = ParentForm()) form->SetActiveControl(this);
+    if (TFormHost* form = ParentForm()) form->SetActiveControl(this);
 }
 
 } // namespace vcl

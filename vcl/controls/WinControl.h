@@ -4,7 +4,7 @@
 
 #include "vcl/controls/Control.h"
 #include "vcl/controls/ControlCanvas.h"
-#include "vcl/screen/ScreenBackend.h"
+#include "vcl/core/Keys.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "vcl/forms/Form.h"
 
 #include "vcl/app/Application.h"
+#include "vcl/forms/ErrorBox.h"
 #include "vcl/graphics/Graphic.h"
 
 #include <algorithm>
@@ -20,7 +21,11 @@ bool Touching(const TRect& a, const TRect& b) {
 } // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
-    if (Application) Application->FormAdded(this);
+    if (Application) {
+        Application->FormAdded(this);
+        // The standard error box comes with the forms: the first form installs it.
+        if (!Application->ErrorBoxHandler) Application->ErrorBoxHandler = TErrorBox::Execute;
+    }
     SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320 + FrameSize().X, 240 + FrameSize().Y);
@@ -281,14 +286,6 @@ void TCustomForm::Present() {
 TRect TCustomForm::PaintClip() const {
     return FPaintClips.empty() ? TRect(0, 0, FSurface.Width(), FSurface.Height())
                                : FPaintClips.back();
-}
-
-TCustomForm::TPaintClip::TPaintClip(TCustomForm& form, const TRect& clip) : FForm(form) {
-    form.FPaintClips.push_back(Intersect(form.PaintClip(), clip));
-}
-
-TCustomForm::TPaintClip::~TPaintClip() {
-    FForm.FPaintClips.pop_back();
 }
 
 void TCustomForm::Loaded() {

@@ -2,6 +2,7 @@
 // TCustomForm and TForm: a top-level window on the screen with its own pixel surface, the
 // invalid area that paint messages repaint, keyboard focus and the routing of input.
 
+#include "vcl/controls/FormHost.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/screen/ScreenBackend.h"
@@ -14,9 +15,8 @@ namespace vcl {
 class TGraphic;
 
 enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TWinControl, public TFormHost {
 public:
     // Largest surface side kept in memory; a larger window shows only this much.
     static constexpr int MaxSurfaceSide = 8192;
@@ -42,51 +42,40 @@ public:
     void SetDesignTextHeight(int h) { FTextHeight = h; }
 
     // Makes the form visible and brings it to the front; again only to the front.
-    void Show();
-    void BringToFront();
+    void Show() override;
+    void BringToFront() override;
     // A modal loop until ModalResult is set; returns it.
     int ShowModal();
     // Hides a secondary form; closing the main form ends the application.
     void Close();
     int ModalResult() const { return FModalResult; }
-    void SetModalResult(int result) { FModalResult = result; }
-    bool Modal() const { return FModal; }
+    void SetModalResult(int result) override { FModalResult = result; }
+    bool Modal() const override { return FModal; }
 
-    TWinControl* ActiveControl() const { return FActiveControl; }
-    void SetActiveControl(TWinControl* control);
+    TWinControl* ActiveControl() const override { return FActiveControl; }
+    void SetActiveControl(TWinControl* control) override;
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(bool forward);
-    void FocusLost(TWinControl* hidden);
+    void FocusLost(TWinControl* hidden) override;
 
     void SetIcon(TGraphic* icon);
 
     // The platform side.
-    int WindowId() const { return FWindowId; }
+    int WindowId() const override { return FWindowId; }
     void HandleNeeded();
-    TPixelView SurfaceView() { return FSurface.View(); }
-    void InvalidateFormArea(const TRect& area);
-    bool HasInvalidArea() const { return !FInvalid.IsEmpty(); }
+    TPixelView SurfaceView() override { return FSurface.View(); }
+    void InvalidateFormArea(const TRect& area) override;
+    bool HasInvalidArea() const override { return !FInvalid.IsEmpty(); }
     TRect InvalidArea() const { return FInvalid; }
     void Invalidate() override;
     // Paints the invalid area now.
-    void Update();
-    void AddDamage(const TRect& area);
-    void Present();
-    void HandleInput(const TInputEvent& event);
-    void ControlRemoved(TControl* control);
+    void Update() override;
+    void AddDamage(const TRect& area) override;
+    void Present() override;
+    void HandleInput(const TInputEvent& event) override;
+    void ControlRemoved(TControl* control) override;
 
-    // The clip of the paint under way (the whole surface when none).
-    TRect PaintClip() const;
-    class TPaintClip {
-    public:
-        TPaintClip(TCustomForm& form, const TRect& clip);
-        ~TPaintClip();
-        TPaintClip(const TPaintClip&) = delete;
-        TPaintClip& operator=(const TPaintClip&) = delete;
-
-    private:
-        TCustomForm& FForm;
-    };
+    TRect PaintClip() const override;
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -94,6 +83,8 @@ public:
     void Loaded() override;
 
 protected:
+    void PushPaintClip(const TRect& clip) override { FPaintClips.push_back(clip); }
+    void PopPaintClip() override { FPaintClips.pop_back(); }
     void Paint() override;
     void BoundsChanged(bool sized) override;
     void TextChanged() override;

@@ -1,15 +1,15 @@
-// The text operations of TCanvas, through the screen's font engine.
+// The text operations of TCanvas, through the installed font engine (the screen's).
 
 #include "vcl/graphics/Canvas.h"
 
-#include "vcl/app/Screen.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/FontEngine.h"
+#include "vcl/graphics/FontProvider.h"
 
 namespace vcl {
 
 const TFontFace& TCanvas::Face() {
-    if (!Screen) throw Exception("Text needs a screen: no application is running");
+    if (!CanvasFonts) throw Exception("Text needs a screen: no application is running");
     TFontRequest request;
     request.Name = FFont.Name();
     request.Height = FFont.Height();
@@ -17,7 +17,7 @@ const TFontFace& TCanvas::Face() {
     request.Italic = FFont.Style() & fsItalic;
     request.Underline = FFont.Style() & fsUnderline;
     request.StrikeOut = FFont.Style() & fsStrikeOut;
-    return Screen->Fonts().Face(request);
+    return CanvasFonts->Fonts().Face(request);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {

@@ -2,6 +2,7 @@
 // The one narrow interface between the platform and the outside world: top-level surfaces,
 // presenting, input, waiting and the clock. The SDL2 screen and the headless screen implement it.
 
+#include "vcl/core/Keys.h"
 #include "vcl/core/Types.h"
 #include "vcl/graphics/PixelView.h"
 
@@ -28,19 +29,6 @@ enum class TInputKind : uint8_t {
     Activated,  // the window came to the front
     Quit,       // the display is gone
     Interrupt,  // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
-};
-
-enum TMouseButton : uint8_t { mbLeft = 0, mbRight = 1, mbMiddle = 2 };
-
-// Shift-state bits, as the platform passes them to handlers.
-enum : uint16_t {
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64,
 };
 
 struct TInputEvent {
@@ -97,28 +85,6 @@ public:
     virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
     // True for a screen that only exists in memory (tests, recording).
     virtual bool IsHeadless() const { return false; }
-};
-
-// Windows virtual key codes used by the platform.
-enum : uint16_t {
-    VK_BACK = 8,
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_SHIFT = 16,
-    VK_CONTROL = 17,
-    VK_MENU = 18,
-    VK_ESCAPE = 27,
-    VK_SPACE = 32,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_DELETE = 46,
-    VK_F4 = 115,
 };
 
 } // namespace vcl

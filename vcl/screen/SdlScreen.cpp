@@ -1,209 +1,24 @@
 #include "vcl/screen/SdlScreen.h"
 
 #include "vcl/core/Exceptions.h"
+#include "vcl/screen/SdlDisplayWaiter.h"
+#include "vcl/screen/SdlKeyMap.h"
+#include "vcl/screen/SdlSignals.h"
+#include "vcl/screen/SdlSliceWaiter.h"
+#include "vcl/screen/SdlVideo.h"
+#include "vcl/screen/SdlX11Waiter.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <climits>
 #include <cmath>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <thread>
-
-#include <dlfcn.h>
-#include <poll.h>
-
-// Last: the X11 headers define short macro names (None, Bool, Status) that nothing below uses.
-#include <SDL_syswm.h>
 
 namespace vcl {
 
 namespace {
-
-// Windows virtual key codes beyond the few the platform names.
-constexpr uint16_t vkClear = 12;
-constexpr uint16_t vkPause = 19;
-constexpr uint16_t vkCapital = 20;
-constexpr uint16_t vkSnapshot = 44;
-constexpr uint16_t vkInsert = 45;
-constexpr uint16_t vkLeftWin = 91;
-constexpr uint16_t vkRightWin = 92;
-constexpr uint16_t vkApps = 93;
-constexpr uint16_t vkNumpad0 = 96;
-constexpr uint16_t vkMultiply = 106;
-constexpr uint16_t vkAdd = 107;
-constexpr uint16_t vkSubtract = 109;
-constexpr uint16_t vkDecimal = 110;
-constexpr uint16_t vkDivide = 111;
-constexpr uint16_t vkF1 = 112;
-constexpr uint16_t vkF13 = 124;
-constexpr uint16_t vkNumLock = 144;
-constexpr uint16_t vkScroll = 145;
-constexpr uint16_t vkOemSemicolon = 186;
-constexpr uint16_t vkOemPlus = 187;
-constexpr uint16_t vkOemComma = 188;
-constexpr uint16_t vkOemMinus = 189;
-constexpr uint16_t vkOemPeriod = 190;
-constexpr uint16_t vkOemSlash = 191;
-constexpr uint16_t vkOemTilde = 192;
-constexpr uint16_t vkOemOpenBracket = 219;
-constexpr uint16_t vkOemBackslash = 220;
-constexpr uint16_t vkOemCloseBracket = 221;
-constexpr uint16_t vkOemQuote = 222;
-constexpr uint16_t vkOem102 = 226;
-
-// The keypad with Num Lock off works as the navigation block, as on the original platform.
-uint16_t KeypadKey(SDL_Keycode sym, bool numLock) {
-    static constexpr uint16_t navigation[10] = {vkInsert, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
-                                                vkClear,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
-    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
-        const int n = sym - SDLK_KP_1 + 1;
-        return numLock ? static_cast<uint16_t>(vkNumpad0 + n) : navigation[n];
-    }
-    switch (sym) {
-    case SDLK_KP_0:
-        return numLock ? vkNumpad0 : navigation[0];
-    case SDLK_KP_PERIOD:
-        return numLock ? vkDecimal : uint16_t{VK_DELETE};
-    case SDLK_KP_ENTER:
-        return VK_RETURN;
-    case SDLK_KP_DIVIDE:
-        return vkDivide;
-    case SDLK_KP_MULTIPLY:
-        return vkMultiply;
-    case SDLK_KP_MINUS:
-        return vkSubtract;
-    case SDLK_KP_PLUS:
-        return vkAdd;
-    default:
-        return 0;
-    }
-}
-
-uint16_t VirtualKey(const SDL_Keysym& key) {
-    const SDL_Keycode sym = key.sym;
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<uint16_t>('A' + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<uint16_t>('0' + (sym - SDLK_0));
-    const SDL_Scancode sc = key.scancode;
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
-        return static_cast<uint16_t>(vkF1 + (sc - SDL_SCANCODE_F1));
-    if (sc >= SDL_SCANCODE_F13 && sc <= SDL_SCANCODE_F24)
-        return static_cast<uint16_t>(vkF13 + (sc - SDL_SCANCODE_F13));
-    if (uint16_t k = KeypadKey(sym, (key.mod & KMOD_NUM) != 0)) return k;
-    switch (sym) {
-    case SDLK_BACKSPACE:
-        return VK_BACK;
-    case SDLK_TAB:
-        return VK_TAB;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-        return VK_RETURN;
-    case SDLK_ESCAPE:
-        return VK_ESCAPE;
-    case SDLK_SPACE:
-        return VK_SPACE;
-    case SDLK_PAGEUP:
-        return VK_PRIOR;
-    case SDLK_PAGEDOWN:
-        return VK_NEXT;
-    case SDLK_END:
-        return VK_END;
-    case SDLK_HOME:
-        return VK_HOME;
-    case SDLK_LEFT:
-        return VK_LEFT;
-    case SDLK_UP:
-        return VK_UP;
-    case SDLK_RIGHT:
-        return VK_RIGHT;
-    case SDLK_DOWN:
-        return VK_DOWN;
-    case SDLK_INSERT:
-        return vkInsert;
-    case SDLK_DELETE:
-        return VK_DELETE;
-    case SDLK_CLEAR:
-        return vkClear;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-        return VK_SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-        return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT:
-        return VK_MENU;
-    case SDLK_LGUI:
-        return vkLeftWin;
-    case SDLK_RGUI:
-        return vkRightWin;
-    case SDLK_APPLICATION:
-    case SDLK_MENU:
-        return vkApps;
-    case SDLK_PAUSE:
-        return vkPause;
-    case SDLK_CAPSLOCK:
-        return vkCapital;
-    case SDLK_PRINTSCREEN:
-        return vkSnapshot;
-    case SDLK_NUMLOCKCLEAR:
-        return vkNumLock;
-    case SDLK_SCROLLLOCK:
-        return vkScroll;
-    case SDLK_SEMICOLON:
-        return vkOemSemicolon;
-    case SDLK_EQUALS:
-        return vkOemPlus;
-    case SDLK_COMMA:
-        return vkOemComma;
-    case SDLK_MINUS:
-        return vkOemMinus;
-    case SDLK_PERIOD:
-        return vkOemPeriod;
-    case SDLK_SLASH:
-        return vkOemSlash;
-    case SDLK_BACKQUOTE:
-        return vkOemTilde;
-    case SDLK_LEFTBRACKET:
-        return vkOemOpenBracket;
-    case SDLK_BACKSLASH:
-        return vkOemBackslash;
-    case SDLK_RIGHTBRACKET:
-        return vkOemCloseBracket;
-    case SDLK_QUOTE:
-        return vkOemQuote;
-    default:
-        break;
-    }
-    // Layouts whose letter and digit keys carry other symbols keep the key's place.
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
-        return static_cast<uint16_t>('A' + (sc - SDL_SCANCODE_A));
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
-        return static_cast<uint16_t>('1' + (sc - SDL_SCANCODE_1));
-    if (sc == SDL_SCANCODE_0) return '0';
-    if (sc == SDL_SCANCODE_NONUSBACKSLASH) return vkOem102;
-    return 0;
-}
-
-uint16_t KeyShift(uint16_t mod) {
-    uint16_t shift = 0;
-    if (mod & KMOD_SHIFT) shift |= ssShift;
-    if (mod & KMOD_CTRL) shift |= ssCtrl;
-    if (mod & KMOD_ALT) shift |= ssAlt;
-    return shift;
-}
-
-uint16_t ButtonBits(uint32_t sdlState) {
-    uint16_t bits = 0;
-    if (sdlState & SDL_BUTTON_LMASK) bits |= ssLeft;
-    if (sdlState & SDL_BUTTON_RMASK) bits |= ssRight;
-    if (sdlState & SDL_BUTTON_MMASK) bits |= ssMiddle;
-    return bits;
-}
 
 bool ButtonOf(uint8_t sdlButton, TMouseButton& button, uint16_t& bit) {
     switch (sdlButton) {
@@ -232,88 +47,10 @@ int ClientExtent(int v) {
     return std::clamp(v, 1, 16384);
 }
 
-// Set by Xlib when the display connection breaks; there is one connection per process.
-bool gDisplayLost = false;
-
-// SDL turns SIGINT and SIGTERM into its quit event. A handler put in front of SDL's remembers
-// which signal it was, so that the program can end with the code a shell expects.
-constexpr int EndingSignals[2] = {SIGINT, SIGTERM};
-void (*gSdlSignalHandlers[2])(int) = {nullptr, nullptr};
-volatile std::sig_atomic_t gEndingSignal = 0;
-
-void RememberSignal(int signal) {
-    gEndingSignal = signal;
-    for (int i = 0; i < 2; ++i)
-        if (EndingSignals[i] == signal && gSdlSignalHandlers[i]) gSdlSignalHandlers[i](signal);
-}
-
-void PutHandlersInFrontOfSdl() {
-    for (int i = 0; i < 2; ++i) {
-        struct sigaction current {};
-        if (sigaction(EndingSignals[i], nullptr, &current) != 0) continue;
-        // SDL installs its plain handler only where the default one was; an ignored signal,
-        // the default itself or a handler with SA_SIGINFO is not SDL's and is left alone.
-        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL ||
-            current.sa_handler == SIG_IGN || current.sa_handler == RememberSignal)
-            continue;
-        gSdlSignalHandlers[i] = current.sa_handler;
-        current.sa_handler = RememberSignal;
-        sigaction(EndingSignals[i], &current, nullptr);
-    }
-}
-
-// Gives SDL its handlers back, so that its shutdown restores the defaults as it expects.
-void GiveHandlersBackToSdl() {
-    for (int i = 0; i < 2; ++i) {
-        struct sigaction current {};
-        if (!gSdlSignalHandlers[i] || sigaction(EndingSignals[i], nullptr, &current) != 0)
-            continue;
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == RememberSignal) {
-            current.sa_handler = gSdlSignalHandlers[i];
-            sigaction(EndingSignals[i], &current, nullptr);
-        }
-        gSdlSignalHandlers[i] = nullptr;
-    }
-}
-
-// Xlib's XEventsQueued, from the libX11 that SDL loaded.
-using TEventsQueued = int (*)(Display*, int);
-TEventsQueued gEventsQueued = nullptr;
-
-std::string SdlError() {
-    const char* text = SDL_GetError();
-    if (!text || !*text) return "unknown error";
-    for (const char* c = text; *c; ++c)
-        if (static_cast<unsigned char>(*c) < 0x20 || static_cast<unsigned char>(*c) > 0x7E)
-            return "no video driver could start"; // SDL left no message, only stale bytes
-    return text;
-}
-
-// Starts SDL's video; the empty string on success, else why not. SDL falls back to drivers
-// that show nothing (offscreen, dummy); those count only when asked for by SDL_VIDEODRIVER.
-std::string OpenVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError();
-    std::string reason;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool invisible =
-        driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy") ||
-                   !std::strcmp(driver, "evdev"));
-    if (invisible && !(wanted && std::strstr(wanted, driver))) {
-        const char* display = std::getenv("DISPLAY");
-        reason = display && *display
-                     ? std::string("no display server answers at DISPLAY=") + display
-                     : "DISPLAY is not set";
-    } else if (SDL_GetNumVideoDisplays() < 1) {
-        reason = SdlError();
-    }
-    if (!reason.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return reason;
-}
-
 } // namespace
 
-TSdlScreen::TSdlScreen(TPresentPath path) : FPath(path) {
+TSdlScreen::TSdlScreen(TPresentPath path)
+    : FPath(path), FWaiter(std::make_unique<TSdlSliceWaiter>()) {
     // A desktop program: closing the last window is the program's decision, the screen saver
     // stays allowed and a compositor keeps compositing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -323,10 +60,10 @@ TSdlScreen::TSdlScreen(TPresentPath path) : FPath(path) {
     // Without this, SDL backs the window surface with a texture and sends the whole window on
     // every update, whatever rectangles changed.
     if (path == TPresentPath::WindowSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) gDisplayLost = false; // a fresh connection
-    if (std::string reason = OpenVideo(); !reason.empty())
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) TSdlX11Waiter::NewConnection();
+    if (std::string reason = TSdlVideo::Start(); !reason.empty())
         throw Exception("Cannot open the display: " + reason);
-    PutHandlersInFrontOfSdl();
+    TSdlSignals::TakeOver();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
     for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
         SDL_EventState(type, SDL_IGNORE);
@@ -340,31 +77,37 @@ TSdlScreen::~TSdlScreen() {
     for (auto& [id, w] : FWindows)
         Release(w);
     FWindows.clear();
-    GiveHandlersBackToSdl();
+    TSdlSignals::GiveBack();
     // Closing a lost connection makes Xlib end the process from a connection of SDL's own that
     // has no exit handler; after a lost display the subsystem is left as it is.
-    if (gDisplayLost) return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (DisplayLost()) return;
+    TSdlVideo::Stop();
     // The last user of SDL also lets go of what SDL keeps beyond its subsystems (D-Bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool TSdlScreen::DisplayAvailable() {
-    if (!OpenVideo().empty()) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!TSdlVideo::Start().empty()) return false;
+    TSdlVideo::Stop();
     return true;
+}
+
+bool TSdlScreen::DisplayLost() const {
+    return FWaiter->Lost() || TSdlX11Waiter::ConnectionLost();
+}
+
+bool TSdlScreen::WaitsOnDisplay() const {
+    return FWaiter->OnDisplay();
 }
 
 // Windows ------------------------------------------------------------------------------------
 
 TSdlScreen::TWindow* TSdlScreen::Find(int window) {
-    FDisplayQuiet = false; // the caller is about to use the window
     auto it = FWindows.find(window);
-    return it == FWindows.end() || gDisplayLost ? nullptr : &it->second;
+    return it == FWindows.end() || DisplayLost() ? nullptr : &it->second;
 }
 
 SDL_Window* TSdlScreen::NativeWindow(int window) const {
-    FDisplayQuiet = false;
     auto it = FWindows.find(window);
     return it == FWindows.end() ? nullptr : it->second.Native;
 }
@@ -376,35 +119,36 @@ int TSdlScreen::IdOf(uint32_t nativeId) const {
 }
 
 int TSdlScreen::CreateWindow(const TWindowParams& request) {
-    if (gDisplayLost) throw Exception("Cannot create a window: the display connection is lost");
-    FDisplayQuiet = false;
+    if (DisplayLost()) throw Exception("Cannot create a window: the display connection is lost");
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
     TWindow w;
     w.Native = SDL_CreateWindow(request.Title.c_str(), request.Left, request.Top,
                                 ClientExtent(request.ClientWidth),
                                 ClientExtent(request.ClientHeight), flags);
-    if (!w.Native) throw Exception("Cannot create a window: " + SdlError());
+    if (!w.Native) throw Exception("Cannot create a window: " + TSdlVideo::Error());
     w.NativeId = SDL_GetWindowID(w.Native);
     if (FPath == TPresentPath::Texture) {
         w.Renderer = SDL_CreateRenderer(w.Native, -1, 0);
         if (!w.Renderer) w.Renderer = SDL_CreateRenderer(w.Native, -1, SDL_RENDERER_SOFTWARE);
         if (!w.Renderer) {
-            std::string reason = SdlError();
+            std::string reason = TSdlVideo::Error();
             SDL_DestroyWindow(w.Native);
             throw Exception("Cannot create a window: " + reason);
         }
     }
-    if (FDisplayFd < 0) WatchDisplay(w.Native);
+    if (!FWatching) {
+        FWaiter = TSdlDisplayWaiter::For(w.Native);
+        FWatching = true;
+    }
     const int id = FNextId++;
     FWindows.emplace(id, w);
     return id;
 }
 
 void TSdlScreen::Release(TWindow& w) {
-    FDisplayQuiet = false;
     // On a lost connection SDL would wait for replies that never come: the process is ending.
-    if (gDisplayLost) {
+    if (DisplayLost()) {
         w = TWindow();
         return;
     }
@@ -449,13 +193,12 @@ void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceFrom(icon.Pixels, icon.Width, icon.Height, 32, icon.Stride * 4,
                                  0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    if (!s) throw Exception("Cannot set the window icon: " + SdlError());
+    if (!s) throw Exception("Cannot set the window icon: " + TSdlVideo::Error());
     SDL_SetWindowIcon(w->Native, s);
     SDL_FreeSurface(s);
 }
 
 TRect TSdlScreen::WorkArea() const {
-    FDisplayQuiet = false;
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0)
         return TScreenBackend::WorkArea();
@@ -570,49 +313,19 @@ bool TSdlScreen::PollEvent(TInputEvent& event) {
     return true;
 }
 
-bool TSdlScreen::PumpDue() {
-    if (FDisplayFd < 0) return true;
-    // SDL also does work of its own in a pump (deferred focus changes, input methods, signals):
-    // it gets a pump at least this often even when the display sends nothing.
-    constexpr TMicros keepAlive = 10000;
-    // Input that comes less than this after the socket was last seen empty waits for the next
-    // look; the wait that follows sees it at once.
-    constexpr TMicros fresh = 200;
-    const TMicros now = Now();
-    if (now - FLastPump >= keepAlive) return true;
-    if (FDisplayQuiet) {
-        // Nothing has used the connection since it was last found drained: whatever the server
-        // sent since still waits in the socket.
-        if (now - FQuietAt < fresh) return false;
-        pollfd fd{FDisplayFd, POLLIN, 0};
-        if (poll(&fd, 1, 0) != 0) return true;
-    } else if (gEventsQueued(static_cast<Display*>(FDisplay), QueuedAfterFlush) > 0) {
-        // That flushed what was queued for the server and read what it sent.
-        return true;
-    }
-    Quiet(now);
-    return false;
-}
-
-void TSdlScreen::Quiet(TMicros now) {
-    FDisplayQuiet = true;
-    FQuietAt = now;
-}
-
 bool TSdlScreen::Fetch() {
-    if (!gDisplayLost) {
-        if (PumpDue()) {
-            FDisplayQuiet = false;
+    if (!DisplayLost()) {
+        const TMicros now = Now();
+        // A signal reaches the program as SDL's quit event, which SDL sends in a pump.
+        if (TSdlSignals::Drain() || FWaiter->PumpDue(now)) {
             SDL_PumpEvents();
-            FLastPump = Now();
+            FWaiter->Pumped(Now());
         }
         SDL_Event e;
-        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-            FDisplayQuiet = false; // translating may call Xlib (mouse capture, redraw)
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
             Translate(e);
-        }
     }
-    if (gDisplayLost && !FQuitSent) {
+    if (DisplayLost() && !FQuitSent) {
         FQuitSent = true;
         TInputEvent quit;
         quit.Kind = TInputKind::Quit;
@@ -628,8 +341,7 @@ void TSdlScreen::Translate(SDL_Event& e) {
         // SDL turns SIGINT and SIGTERM into SDL_QUIT; a lost display is reported on its own.
         TInputEvent interrupt;
         interrupt.Kind = TInputKind::Interrupt;
-        interrupt.Signal = gEndingSignal;
-        gEndingSignal = 0;
+        interrupt.Signal = TSdlSignals::TakeSignal();
         FPending.push_back(std::move(interrupt));
         return;
     }
@@ -655,8 +367,8 @@ void TSdlScreen::Translate(SDL_Event& e) {
             m.Window = id;
             m.X = e.motion.x;
             m.Y = e.motion.y;
-            m.Shift =
-                static_cast<uint16_t>(KeyShift(SDL_GetModState()) | ButtonBits(e.motion.state));
+            m.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(SDL_GetModState()) |
+                                            TSdlKeyMap::Buttons(e.motion.state));
             FPending.push_back(std::move(m));
         }
         return;
@@ -672,7 +384,7 @@ void TSdlScreen::Translate(SDL_Event& e) {
             m.X = e.wheel.mouseX;
             m.Y = e.wheel.mouseY;
             m.WheelDelta = delta;
-            m.Shift = static_cast<uint16_t>(KeyShift(SDL_GetModState()) | FButtons);
+            m.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(SDL_GetModState()) | FButtons);
             FPending.push_back(std::move(m));
         }
         return;
@@ -691,13 +403,13 @@ void TSdlScreen::TranslateKey(const SDL_Event& e, int window) {
         FShortcutMods = key.mod & (KMOD_CTRL | KMOD_ALT);
         FShortcutKey = key.sym;
     }
-    const uint16_t vk = VirtualKey(key);
+    const uint16_t vk = TSdlKeyMap::VirtualKey(key);
     if (vk == 0) return;
     TInputEvent k;
     k.Kind = e.type == SDL_KEYDOWN ? TInputKind::KeyDown : TInputKind::KeyUp;
     k.Window = window;
     k.Key = vk;
-    k.Shift = static_cast<uint16_t>(KeyShift(key.mod) | FButtons);
+    k.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(key.mod) | FButtons);
     FPending.push_back(std::move(k));
 }
 
@@ -711,7 +423,7 @@ void TSdlScreen::TranslateText(const SDL_Event& e, int window) {
         if ((FShortcutMods & (KMOD_CTRL | KMOD_LALT)) || plain) return;
     }
     const uint16_t shift =
-        static_cast<uint16_t>((KeyShift(SDL_GetModState()) & ssShift) | FButtons);
+        static_cast<uint16_t>((TSdlKeyMap::Shift(SDL_GetModState()) & ssShift) | FButtons);
     // One Char per character, as typing delivers them.
     for (size_t i = 0; text[i];) {
         size_t n = 1;
@@ -743,7 +455,7 @@ void TSdlScreen::TranslateButton(const SDL_Event& e, int window) {
     m.Button = button;
     // Clicks alternate single and double, as on the original platform.
     m.DoubleClick = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
-    m.Shift = static_cast<uint16_t>(KeyShift(SDL_GetModState()) | FButtons |
+    m.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(SDL_GetModState()) | FButtons |
                                     (m.DoubleClick ? ssDouble : 0));
     FPending.push_back(std::move(m));
 }
@@ -792,77 +504,12 @@ void TSdlScreen::WaitEvent(TMicros deadline) {
         if (Fetch()) return;
         const TMicros now = Now();
         if (now >= deadline) return;
-        if (FDisplayFd < 0 || gDisplayLost) {
-            SleepInSlices(deadline);
-            continue;
-        }
-        // Any call into Xlib that waits for a reply (grabbing the mouse, a present) reads the
-        // events that arrived meanwhile; those must be taken before sleeping on the socket.
-        if (!FDisplayQuiet) {
-            if (gEventsQueued(static_cast<Display*>(FDisplay), QueuedAfterFlush) > 0) continue;
-            Quiet(now);
-        }
-        // Now the connection's file descriptor tells of new input; ppoll sleeps to the
-        // microsecond.
-        pollfd fd{FDisplayFd, POLLIN, 0};
-        timespec timeout{};
-        if (deadline != NoDeadline) {
-            const TMicros left = deadline - now;
-            timeout.tv_sec = left / 1000000;
-            timeout.tv_nsec = static_cast<long>(left % 1000000) * 1000;
-        }
-        const int ready = ppoll(&fd, 1, deadline == NoDeadline ? nullptr : &timeout, nullptr);
-        if (ready == 0) {
-            const TMicros woke = Now();
-            Quiet(woke);
-            if (woke >= deadline) return;
-        } else if (ready > 0) {
-            FDisplayQuiet = false; // input came: the next look reads it
-        }
+        FWaiter->Wait(now, deadline);
     }
-}
-
-void TSdlScreen::SleepInSlices(TMicros deadline) {
-    // Without the connection to sleep on, input is looked for every 2 ms.
-    constexpr TMicros slice = 2000;
-    const TMicros until = std::min(deadline, Now() + slice);
-    std::this_thread::sleep_until(
-        std::chrono::steady_clock::time_point(std::chrono::microseconds(until)));
 }
 
 void TSdlScreen::IdleWait(TMicros deadline) {
     WaitEvent(std::min(deadline, Now() + 1000));
-}
-
-// The display connection ---------------------------------------------------------------------
-
-void TSdlScreen::WatchDisplay(SDL_Window* native) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(native, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (!gEventsQueued)
-        gEventsQueued = reinterpret_cast<TEventsQueued>(dlsym(RTLD_DEFAULT, "XEventsQueued"));
-    if (!gEventsQueued) return;
-    Display* display = info.info.x11.display;
-    FDisplay = display;
-    FDisplayFd = ConnectionNumber(display);
-    // Xlib ends the process when the connection breaks, unless both its error handler and
-    // (libX11 1.7 and later) its exit handler return: then the program hears Quit and can close
-    // down in order, and Xlib ignores further calls on the dead connection.
-    using TIOHandler = int (*)(Display*);
-    using TSetIOHandler = TIOHandler (*)(TIOHandler);
-    using TExitHandler = void (*)(Display*, void*);
-    using TSetExitHandler = void (*)(Display*, TExitHandler, void*);
-    auto setHandler = reinterpret_cast<TSetIOHandler>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"));
-    auto setExit = reinterpret_cast<TSetExitHandler>(dlsym(RTLD_DEFAULT, "XSetIOErrorExitHandler"));
-    if (!setHandler || !setExit) return;
-    TIOHandler onError = [](Display*) {
-        gDisplayLost = true;
-        return 0;
-    };
-    TExitHandler onExit = [](Display*, void*) { gDisplayLost = true; };
-    setHandler(onError);
-    setExit(display, onExit, nullptr);
 }
 
 } // namespace vcl

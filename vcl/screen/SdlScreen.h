@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 struct SDL_Window;
@@ -15,6 +16,8 @@ struct SDL_Rect;
 union SDL_Event;
 
 namespace vcl {
+
+class TSdlDisplayWaiter;
 
 class TSdlScreen : public TScreenBackend {
 public:
@@ -57,7 +60,7 @@ public:
     // The native window behind an id, or null; for tests and diagnostics.
     SDL_Window* NativeWindow(int window) const;
     // True once waiting sleeps on the display connection itself rather than in slices.
-    bool WaitsOnDisplay() const { return FDisplayFd >= 0; }
+    bool WaitsOnDisplay() const;
 
 private:
     struct TWindow {
@@ -78,31 +81,24 @@ private:
     bool PrepareTexture(TWindow& w);
     void Redraw(TWindow& w);
 
+    // True once the display connection is gone.
+    bool DisplayLost() const;
     // Moves everything SDL has queued into FPending; true when input is waiting.
     bool Fetch();
-    // True when SDL must read the display: it sent something, or a pump is due anyway.
-    bool PumpDue();
-    void Quiet(TMicros now);
     void Translate(SDL_Event& e);
     void TranslateKey(const SDL_Event& e, int window);
     void TranslateText(const SDL_Event& e, int window);
     void TranslateButton(const SDL_Event& e, int window);
     void TranslateWindowEvent(const SDL_Event& e, int window);
-    void WatchDisplay(SDL_Window* native);
-    void SleepInSlices(TMicros deadline);
 
     TPresentPath FPath;
     std::map<int, TWindow> FWindows;
     int FNextId = 1;
     std::deque<TInputEvent> FPending;
     std::vector<SDL_Rect> FRects; // reused by every present
-    void* FDisplay = nullptr;     // the X11 connection, once a window exists
-    int FDisplayFd = -1;          // and its file descriptor
-    TMicros FLastPump = 0;        // when SDL last read the display
-    // True while nothing has used the connection since it was last flushed and read dry, so
-    // that the socket alone tells whether input came; every use of SDL's video clears it.
-    mutable bool FDisplayQuiet = false;
-    TMicros FQuietAt = 0; // when the socket was last seen empty
+    // Sleeps on the display connection of the first window; in slices until one exists.
+    std::unique_ptr<TSdlDisplayWaiter> FWaiter;
+    bool FWatching = false; // FWaiter watches a window's display
     bool FQuitSent = false;
     uint16_t FShortcutMods = 0; // SDL modifiers of the last key press while Ctrl or Alt was held
     int FShortcutKey = 0;       // its SDL key code

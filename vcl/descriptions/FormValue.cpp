@@ -1,0 +1,152 @@
+#include "vcl/descriptions/FormValue.h"
+
+#include "vcl/core/Exceptions.h"
+
+#include <cmath>
+
+namespace vcl {
+
+const char* FormValueKindName(TFormValueKind kind) {
+    switch (kind) {
+    case TFormValueKind::Integer:
+        return "Integer";
+    case TFormValueKind::Float:
+        return "Float";
+    case TFormValueKind::String:
+        return "String";
+    case TFormValueKind::Ident:
+        return "Ident";
+    case TFormValueKind::Set:
+        return "Set";
+    case TFormValueKind::StringList:
+        return "StringList";
+    case TFormValueKind::Binary:
+        return "Binary";
+    }
+    return "?";
+}
+
+namespace {
+
+bool IsIdentStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsIdentChar(char c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+
+} // namespace
+
+bool IsFormIdentifier(std::string_view text, bool dotted) {
+    bool atStart = true;
+    for (char c : text) {
+        if (atStart) {
+            if (!IsIdentStart(c)) return false;
+            atStart = false;
+        } else if (c == '.' && dotted) {
+            atStart = true;
+        } else if (!IsIdentChar(c)) {
+            return false;
+        }
+    }
+    return !atStart;
+}
+
+TFormValue TFormValue::Integer(int64_t value) {
+    TFormValue v;
+    v.integer_ = value;
+    return v;
+}
+
+TFormValue TFormValue::Float(double value) {
+    if (!std::isfinite(value))
+        throw Exception("A form value cannot hold an infinite or NaN number");
+    TFormValue v;
+    v.kind_ = TFormValueKind::Float;
+    v.float_ = value;
+    return v;
+}
+
+TFormValue TFormValue::String(std::string bytes) {
+    TFormValue v;
+    v.kind_ = TFormValueKind::String;
+    v.text_ = std::move(bytes);
+    return v;
+}
+
+TFormValue TFormValue::Ident(std::string name) {
+    if (!IsFormIdentifier(name, true))
+        throw Exception("'" + name + "' is not a valid identifier for a form value");
+    TFormValue v;
+    v.kind_ = TFormValueKind::Ident;
+    v.text_ = std::move(name);
+    return v;
+}
+
+TFormValue TFormValue::Set(std::vector<std::string> items) {
+    for (const auto& item : items)
+        if (!IsFormIdentifier(item, true))
+            throw Exception("'" + item + "' is not a valid identifier for a set element");
+    TFormValue v;
+    v.kind_ = TFormValueKind::Set;
+    v.items_ = std::move(items);
+    return v;
+}
+
+TFormValue TFormValue::StringList(std::vector<std::string> items) {
+    TFormValue v;
+    v.kind_ = TFormValueKind::StringList;
+    v.items_ = std::move(items);
+    return v;
+}
+
+TFormValue TFormValue::Binary(std::vector<uint8_t> bytes) {
+    TFormValue v;
+    v.kind_ = TFormValueKind::Binary;
+    v.bytes_ = std::move(bytes);
+    return v;
+}
+
+void TFormValue::Require(TFormValueKind kind) const {
+    if (kind_ != kind)
+        throw EReadError(std::string("Form value is ") + FormValueKindName(kind_) + ", not " +
+                         FormValueKindName(kind));
+}
+
+int64_t TFormValue::AsInteger() const {
+    Require(TFormValueKind::Integer);
+    return integer_;
+}
+
+double TFormValue::AsFloat() const {
+    if (kind_ == TFormValueKind::Integer) return static_cast<double>(integer_);
+    Require(TFormValueKind::Float);
+    return float_;
+}
+
+const std::string& TFormValue::AsString() const {
+    Require(TFormValueKind::String);
+    return text_;
+}
+
+const std::string& TFormValue::AsIdent() const {
+    Require(TFormValueKind::Ident);
+    return text_;
+}
+
+const std::vector<std::string>& TFormValue::AsSet() const {
+    Require(TFormValueKind::Set);
+    return items_;
+}
+
+const std::vector<std::string>& TFormValue::AsStringList() const {
+    Require(TFormValueKind::StringList);
+    return items_;
+}
+
+const std::vector<uint8_t>& TFormValue::AsBinary() const {
+    Require(TFormValueKind::Binary);
+    return bytes_;
+}
+
+} // namespace vcl

@@ -1,0 +1,7 @@
+#include "vcl/graphics/FontProvider.h"
+
+namespace vcl {
+
+TFontProvider* CanvasFonts = nullptr;
+
+} // namespace vcl

@@ -1,0 +1,39 @@
+#pragma once
+// How the SDL screen sleeps until the display has something for it: on the display
+// connection's file descriptor where the driver has one, else in short slices. The waiter alone
+// knows whether SDL must read the display; the screen only tells it when SDL has.
+
+#include "vcl/screen/ScreenBackend.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace vcl {
+
+class TSdlDisplayWaiter {
+public:
+    virtual ~TSdlDisplayWaiter() = default;
+
+    // The best waiter for the display that shows the window.
+    static std::unique_ptr<TSdlDisplayWaiter> For(SDL_Window* window);
+
+    // True when SDL must read the display now: it sent something, or a read is due anyway.
+    virtual bool PumpDue(TMicros now) = 0;
+    // SDL has just read the display.
+    virtual void Pumped(TMicros now) = 0;
+    // Sleeps until the display has sent something, a signal has come or the deadline has come
+    // (it may return earlier; the caller looks again).
+    virtual void Wait(TMicros now, TMicros deadline) = 0;
+    // True when waiting sleeps on the display connection itself rather than in slices.
+    virtual bool OnDisplay() const = 0;
+    // True once the display connection is gone.
+    virtual bool Lost() const { return false; }
+
+protected:
+    // Sleeps until fd (if not negative) is readable, a signal has come or the deadline has
+    // come; true when fd is readable or broken.
+    static bool SleepOn(int fd, TMicros now, TMicros deadline);
+};
+
+} // namespace vcl
