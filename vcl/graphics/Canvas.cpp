@@ -54,11 +54,29 @@ TRect TCanvas::ClipRect() {
     return FClip.IsEmpty() ? TRect() : FClip.Offset(-FOriginX, -FOriginY);
 }
 
+namespace {
+
+// Fills a rectangle of a target. Wide rows after the first are copies of it: the copy reads
+// from the cache and writes whole lines with string stores, which need not read the lines
+// first as ordinary stores do.
+void FillArea(const TPixelView& target, const TRect& r, TPixel pixel) {
+    const int width = r.Width();
+    TPixel* first = target.Row(r.Top) + r.Left;
+    std::fill_n(first, width, pixel);
+    constexpr int WideRow = 256;
+    for (int y = r.Top + 1; y < r.Bottom; ++y) {
+        if (width >= WideRow)
+            rows::CopyRow(target.Row(y) + r.Left, first, width);
+        else
+            std::fill_n(target.Row(y) + r.Left, width, pixel);
+    }
+}
+
+} // namespace
+
 void TCanvas::FillTarget(const TRect& r, TPixel pixel) {
     if (r.IsEmpty()) return;
-    const int width = r.Width();
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(FTarget.Row(y) + r.Left, width, pixel);
+    FillArea(FTarget, r, pixel);
     Changed(r);
 }
 
@@ -66,6 +84,18 @@ void TCanvas::FillRect(const TRect& rect) {
     Prepare();
     if (FBrush.Style == bsClear) return;
     FillTarget(ToTarget(rect), ResolvePixel(FBrush.Color));
+}
+
+void TCanvas::FillRects(std::span<const TRect> rects, std::span<const TColor> colours) {
+    Prepare();
+    TRect changed;
+    for (size_t i = 0; i < rects.size() && i < colours.size(); ++i) {
+        const TRect r = ToTarget(rects[i]);
+        if (r.IsEmpty()) continue;
+        FillArea(FTarget, r, ResolvePixel(colours[i]));
+        changed = Union(changed, r);
+    }
+    if (!changed.IsEmpty()) Changed(changed);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {

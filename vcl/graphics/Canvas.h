@@ -8,6 +8,7 @@
 #include "vcl/graphics/PixelView.h"
 #include "vcl/graphics/TextLayout.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     TFont& Font() { return FFont; }
 
     void FillRect(const TRect& rect);
+    // Fills each rectangle with the colour of the same index, as FillRect with a solid brush of
+    // that colour would, in one operation: the brush is not used, and the change reported is
+    // the rectangle around all that was filled.
+    void FillRects(std::span<const TRect> rects, std::span<const TColor> colours);
     // Outline in the pen colour, inside filled with the brush (unless bsClear).
     void Rectangle(const TRect& rect);
     void Rectangle(int left, int top, int right, int bottom) {
