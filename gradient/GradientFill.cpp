@@ -4,6 +4,8 @@
 #include "vcl/graphics/Canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace ombrix {
 
@@ -84,31 +86,30 @@ void TGradientFill::DrawGradient() {
     const TChannels diff{end.Red - start.Red, end.Green - start.Green, end.Blue - start.Blue};
 
     // The bands go straight onto the control's canvas, each pixel written once, and only
-    // inside the canvas's clip, as the copy of a finished bitmap would write them. The
-    // canvas's own brush is left as it was.
+    // inside the canvas's clip, as the copy of a finished bitmap would write them.
     vcl::TCanvas& canvas = Canvas();
     const vcl::TRect clip = canvas.ClipRect();
     if (clip.IsEmpty()) return;
-    const vcl::TBrush saved = canvas.Brush();
-    canvas.Brush().Style = vcl::bsSolid;
 
     const int n = std::max<int>(FNumberOfColors, 1);
     const int extent = vertical ? height : width;
     // Side by side, the bands are columns: they are filled on the first row inside the clip,
-    // which is then copied down (filling the columns themselves would visit every row once
-    // per band).
+    // which is then repeated below it (filling the columns themselves would visit every row
+    // once per band).
     const int firstRow = clip.Top;
+    std::array<vcl::TRect, 255> bands;
+    std::array<vcl::TColor, 255> colours;
     for (int i = 0; i < n; ++i) {
         const int nearEdge = vcl::MulDiv(i, extent, n);
         const int farEdge = vcl::MulDiv(i + 1, extent, n);
         const int red = Channel(start.Red, diff.Red, i, n);
         const int green = Channel(start.Green, diff.Green, i, n);
         const int blue = Channel(start.Blue, diff.Blue, i, n);
-        canvas.Brush().Color = blue * 65536 + green * 256 + red;
-        canvas.FillRect(vertical ? vcl::TRect(0, nearEdge, width, farEdge)
-                                 : vcl::TRect(nearEdge, firstRow, farEdge, firstRow + 1));
+        colours[i] = blue * 65536 + green * 256 + red;
+        bands[i] = vertical ? vcl::TRect(0, nearEdge, width, farEdge)
+                            : vcl::TRect(nearEdge, firstRow, farEdge, firstRow + 1);
     }
-    canvas.Brush() = saved;
+    canvas.FillRects(std::span(bands).first(n), std::span(colours).first(n));
     // One source row stretched over the rows below it repeats that row.
     if (!vertical && clip.Bottom > firstRow + 1)
         canvas.CopyRect(vcl::TRect(0, firstRow + 1, width, clip.Bottom), canvas,
