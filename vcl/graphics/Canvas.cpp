@@ -56,27 +56,29 @@ TRect TCanvas::ClipRect() {
 
 namespace {
 
-// Fills a rectangle of a target. Wide rows after the first are copies of it: the copy reads
-// from the cache and writes whole lines with string stores, which need not read the lines
-// first as ordinary stores do.
-void FillArea(const TPixelView& target, const TRect& r, TPixel pixel) {
-    const int width = r.Width();
-    TPixel* first = target.Row(r.Top) + r.Left;
-    std::fill_n(first, width, pixel);
-    constexpr int WideRow = 256;
-    for (int y = r.Top + 1; y < r.Bottom; ++y) {
-        if (width >= WideRow)
-            rows::CopyRow(target.Row(y) + r.Left, first, width);
-        else
+// Fills a rectangle of a target. Wide rows are copies of one row filled in the scratch row:
+// the copy reads from the cache and writes whole lines with string stores, which need not read
+// each line first as ordinary stores do.
+void FillArea(const TPixelView& target, const TRect& r, TPixel pixel,
+              std::vector<TPixel>& scratch) {
+    const size_t width = r.Width();
+    constexpr size_t WideRow = 256;
+    if (width < WideRow || r.Height() == 1) {
+        for (int y = r.Top; y < r.Bottom; ++y)
             std::fill_n(target.Row(y) + r.Left, width, pixel);
+        return;
     }
+    if (scratch.size() < width) scratch.resize(width);
+    std::fill_n(scratch.data(), width, pixel);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        rows::CopyRow(target.Row(y) + r.Left, scratch.data(), width);
 }
 
 } // namespace
 
 void TCanvas::FillTarget(const TRect& r, TPixel pixel) {
     if (r.IsEmpty()) return;
-    FillArea(FTarget, r, pixel);
+    FillArea(FTarget, r, pixel, FRowBuffer);
     Changed(r);
 }
 
@@ -92,7 +94,7 @@ void TCanvas::FillRects(std::span<const TRect> rects, std::span<const TColor> co
     for (size_t i = 0; i < rects.size() && i < colours.size(); ++i) {
         const TRect r = ToTarget(rects[i]);
         if (r.IsEmpty()) continue;
-        FillArea(FTarget, r, ResolvePixel(colours[i]));
+        FillArea(FTarget, r, ResolvePixel(colours[i]), FRowBuffer);
         changed = Union(changed, r);
     }
     if (!changed.IsEmpty()) Changed(changed);

@@ -109,7 +109,7 @@ private:
     TFont FFont;
     TPoint FPenPos;
     std::vector<int32_t> FColumnMap;  // reused between scaled copies
-    std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out
+    std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out; a fill's row
     std::vector<TPixel> FOverlapCopy; // for copies within one pixel buffer
 };
 
