@@ -1,5 +1,6 @@
 #include "effects/Ombrix.h"
 
+#include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/WinControl.h"
@@ -114,6 +115,8 @@ void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
 void TOmbrix::LoadPicture(std::string fileName) {
     NeedWorkingParts();
     FImage->Picture().LoadFromFile(fileName);
+    // On a high-density screen the picture is shown enlarged by a whole factor, pixel for pixel.
+    if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
 void TOmbrix::Execute() {

@@ -5,6 +5,9 @@
 #   start_xvfb WORK GEOMETRY [XVFB_ARGS...]
 #     starts Xvfb with one screen of GEOMETRY (for example 1280x1024x24) and its log in
 #     WORK/xvfb.log; on success sets xpid and display (":N") and returns 0, else returns 1.
+#     XVFB_ARGS go to the server, e.g. a high-density screen: 2560x1600x24 -dpi 192 -noreset
+#     (without -noreset the server resets when its last client leaves, and forgets what xrdb
+#     loaded into its resource database).
 #   forget_xvfb_files PID
 #     removes the lock file and socket that the server PID, killed with SIGKILL, left on
 #     display; only while the lock still names PID, so that a server which has since taken

@@ -39,6 +39,8 @@ protected:
     std::vector<RunRecord> Runs;
     std::vector<std::string> Errors;
     int Sequences = 0;
+    int PixelsPerInch = 96; // the screen's, set before the forms are made
+    vcl::TRect WorkArea = vcl::TRect(0, 0, 1024, 768);
 
     void SetUp() override {
         Previous = fs::current_path();
@@ -59,6 +61,8 @@ protected:
             }
             return false;
         };
+        Env.Screen->SetPixelsPerInch(PixelsPerInch);
+        Env.Screen->SetWorkArea(WorkArea);
         Forms = CreateDemoForms(*Env.App);
         Form = Forms.Form1;
         Form->OnRunStarted = [this](int run, ombrix::TEffect) {

@@ -1,8 +1,12 @@
 // e2e-check: checks a screenshot of the demo's main window (binary PPM of its client area).
-//   e2e-check gradient SHOT.ppm X            the column X runs teal to grey down the picture area
-//   e2e-check picture SHOT.ppm PICTURE.bmp   the picture is shown whole at the component's place
-//   e2e-check differs SHOT.ppm PICTURE.bmp   the component's place does not show the picture
-//   e2e-check size SHOT.ppm W H              the screenshot is W x H
+//   e2e-check gradient SHOT.ppm X [SCALE]            the column X runs teal to grey down the
+//                                                    picture area
+//   e2e-check picture SHOT.ppm PICTURE.bmp [SCALE]   the picture is shown whole at the
+//                                                    component's place
+//   e2e-check differs SHOT.ppm PICTURE.bmp [SCALE]   the component's place does not show it
+//   e2e-check size SHOT.ppm W H                      the screenshot is W x H
+// SCALE (default 1) is the whole factor of a high-density screen: the forms are that many
+// times their design size and the picture is shown with each pixel as SCALE x SCALE.
 // Exit code 0 when the check holds, 1 with a message when not.
 
 #include "vcl/graphics/BmpReader.h"
@@ -71,22 +75,31 @@ bool Near(unsigned a, unsigned b, int tolerance) {
     return true;
 }
 
-// The component's top-left corner in the client area: (48, 40) in the picture panel, whose
-// client area starts inside its one-pixel window border.
-constexpr int PictureX = 49, PictureY = 41;
+// The component's top-left corner in the client area: (48, 40) in the picture panel (times
+// the scale), whose client area starts inside its one-pixel window border.
+int PictureX(int scale) {
+    return 1 + 48 * scale;
+}
+int PictureY(int scale) {
+    return 1 + 40 * scale;
+}
 
-int MatchPicture(const Shot& shot, const std::string& file, bool wantMatch) {
+int MatchPicture(const Shot& shot, const std::string& file, int scale, bool wantMatch) {
     auto bytes = vcl::ReadFileBytes(file);
     vcl::TDecodedImage picture = vcl::DecodeBmp(bytes.data(), bytes.size());
     long long same = 0, total = 0;
+    const int left = PictureX(scale), top = PictureY(scale);
     for (int y = 0; y < picture.Height; y += 3)
-        for (int x = 0; x < picture.Width; x += 3) {
-            if (PictureX + x >= shot.W || PictureY + y >= shot.H) continue;
-            ++total;
-            if (Near(shot.Pixel(PictureX + x, PictureY + y),
-                     picture.Pixels[static_cast<size_t>(y) * picture.Width + x], 2))
-                ++same;
-        }
+        for (int x = 0; x < picture.Width; x += 3)
+            // Every pixel of the block that shows the picture's pixel.
+            for (int i = 0; i < scale * scale; ++i) {
+                const int sx = left + x * scale + i % scale, sy = top + y * scale + i / scale;
+                if (sx >= shot.W || sy >= shot.H) continue;
+                ++total;
+                if (Near(shot.Pixel(sx, sy),
+                         picture.Pixels[static_cast<size_t>(y) * picture.Width + x], 2))
+                    ++same;
+            }
     if (total == 0) return Fail("the picture area is outside the screenshot");
     const double share = double(same) / double(total);
     std::printf("e2e-check: %.1f %% of the sampled picture pixels match %s\n", 100 * share,
@@ -110,15 +123,19 @@ int main(int argc, char** argv) {
                             std::to_string(shot.H));
             return 0;
         }
-        if (what == "gradient" && argc == 4) {
+        const int scale = argc == 5 && what != "size" ? std::atoi(argv[4]) : 1;
+        if (scale < 1 || scale > 8) return Fail("bad scale");
+        if (what == "gradient" && (argc == 4 || argc == 5)) {
             const int x = std::atoi(argv[3]);
-            if (x < 0 || x >= shot.W || shot.H < 256) return Fail("column outside the screenshot");
-            // Rows 7..255 of the client area: teal (0, 128, 128) at the top, grey at the bottom,
-            // red never falling.
+            // Rows 7 to the last of the picture panel's client area (263 high at design size,
+            // inside its 7 pixels of border and bevels): teal (0, 128, 128) at the top, grey
+            // at the bottom, red never falling.
+            const int last = 263 * scale - 8;
+            if (x < 0 || x >= shot.W || shot.H <= last) return Fail("column outside the screenshot");
             if (!Near(shot.Pixel(x, 7), 0x008080, 1)) return Fail("the top row is not teal");
-            if (!Near(shot.Pixel(x, 255), 0x808080, 1)) return Fail("the bottom row is not grey");
+            if (!Near(shot.Pixel(x, last), 0x808080, 1)) return Fail("the bottom row is not grey");
             int previous = -1;
-            for (int y = 7; y <= 255; ++y) {
+            for (int y = 7; y <= last; ++y) {
                 const unsigned p = shot.Pixel(x, y);
                 const int red = (p >> 16) & 255;
                 if (red < previous || !Near(p & 0xFFFF, 0x8080, 1))
@@ -127,8 +144,8 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        if ((what == "picture" || what == "differs") && argc == 4)
-            return MatchPicture(shot, argv[3], what == "picture");
+        if ((what == "picture" || what == "differs") && (argc == 4 || argc == 5))
+            return MatchPicture(shot, argv[3], scale, what == "picture");
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

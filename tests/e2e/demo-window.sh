@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # End to end in a real window: runs ombrix-demo under Xvfb as a user would and checks what
-# the screen shows. Usage: demo-window.sh DEMO CHECK ASSETS [normal|missing-skyline]
+# the screen shows. Usage: demo-window.sh DEMO CHECK ASSETS [SCENARIO]
+#   normal, missing-skyline         on a 96-DPI screen of 1280 x 1024
+#   hidpi, hidpi-missing-skyline    on a 192-DPI screen of 2560 x 1600 whose X resources say
+#                                   Xft.dpi: 192, as a desktop at 200 % does: everything twice
+#                                   the size; hidpi clicks "More info..." while the sequence
+#                                   plays and checks its last picture, doubled
 # Exit 77 (skipped) only where Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
 
-for tool in Xvfb xdotool xwininfo xwd convert; do
+scale=1 screen=1280x1024x24 screen_w=1280 screen_h=1024 xvfb_args=()
+case "$scenario" in
+  # -noreset: a server whose last client leaves resets, and forgets the resources xrdb loaded.
+  hidpi*) scale=2 screen=2560x1600x24 screen_w=2560 screen_h=1600 xvfb_args=(-dpi 192 -noreset) ;;
+esac
+tools=(Xvfb xdotool xwininfo xwd convert)
+[ "$scale" = 1 ] || tools+=(xrdb)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -21,9 +33,13 @@ trap cleanup EXIT
 
 # shellcheck source=../../scripts/xvfb.sh
 source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+start_xvfb "$work" "$screen" "${xvfb_args[@]}" || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
 pids+=("$xpid")
 export DISPLAY="$display"
+unset OMBRIX_SCALE GDK_SCALE QT_SCALE_FACTOR
+if [ "$scale" = 2 ]; then
+  echo "Xft.dpi: 192" | xrdb -merge - || { echo "FAIL: xrdb cannot load Xft.dpi"; exit 1; }
+fi
 
 fail() { echo "FAIL: $*"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
 step() { echo "-- $*"; }
@@ -36,6 +52,12 @@ geometry() { # WINDOW -> "x y w h"
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+centred() { # X Y W H: the window's centre is the screen's, within a frame's worth
+  local cx=$(( $1 + $3 / 2 )) cy=$(( $2 + $4 / 2 ))
+  local dx=$(( cx - screen_w / 2 )) dy=$(( cy - screen_h / 2 ))
+  [ "${dx#-}" -le $(( 12 * scale )) ] && [ "${dy#-}" -le $(( 20 * scale )) ] \
+    || { echo "centre at $cx,$cy"; return 1; }
+}
 wait_windows() { # NAME COUNT SECONDS
   for _ in $(seq $(( $3 * 10 ))); do
     [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1
@@ -46,28 +68,64 @@ press() { xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; xdotool key "$
 
 cp "$demo" "$work/ombrix-demo"
 cp "$assets/earth.bmp" "$work/"
-[ "$scenario" = missing-skyline ] || cp "$assets/skyline.bmp" "$work/"
+missing_skyline=false
+[ "${scenario%missing-skyline}" != "$scenario" ] && missing_skyline=true
+$missing_skyline || cp "$assets/skyline.bmp" "$work/"
 (cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
 app=$!
 pids+=("$app")
 
-step "the main window appears with its design client size"
+step "the main window appears with its design client size times $scale"
 wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
 main="$(windows "^TOmbrix for C" | head -n1)"
 read -r _ _ w h <<<"$(geometry "$main")"
-[ "$w" = 338 ] && [ "$h" = 372 ] || fail "client area ${w}x$h, not 338x372"
+[ "$w" = $(( 338 * scale )) ] && [ "$h" = $(( 372 * scale )) ] \
+  || fail "client area ${w}x$h, not $(( 338 * scale ))x$(( 372 * scale ))"
 
-if [ "$scenario" = missing-skyline ]; then
+if $missing_skyline; then
   step "runs 1 to 3 play, then the error box says skyline.bmp is missing"
   wait_windows "^TOmbrix for C" 2 15 || fail "no error box"
   box="$(windows "^TOmbrix for C" | while read -r id; do [ "$id" != "$main" ] && echo "$id"; done | head -n1)"
-  read -r _ _ bw bh <<<"$(geometry "$box")"
-  [ "$bw" -lt 400 ] && [ "$bh" -lt 200 ] || fail "the error box is ${bw}x$bh"
+  read -r bx by bw bh <<<"$(geometry "$box")"
+  # About 250 x 110 at 96 DPI (as wide as its text), twice that at 192.
+  [ "$bw" -gt $(( 150 * scale )) ] && [ "$bw" -lt $(( 400 * scale )) ] && [ "$bh" -gt $(( 80 * scale )) ] \
+    && [ "$bh" -lt $(( 200 * scale )) ] || fail "the error box is ${bw}x$bh"
+  centred "$bx" "$by" "$bw" "$bh" || fail "the error box is not centred"
   press "$box" Return
   for _ in $(seq 50); do [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] && break; sleep 0.1; done
   [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] || fail "the error box did not close"
   press "$main" alt+F4
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  wait "$app"; code=$?
+  [ "$code" = 0 ] || fail "exit code $code"
+  echo "PASS"; exit 0
+fi
+
+if [ "$scenario" = hidpi ]; then
+  step "a click on \"More info...\" while the sequence plays opens the About box, centred, 596 x 624"
+  sleep 2
+  # The button's centre: (219 + 105 / 2, 328 + 8 + 27 / 2) at design size, twice that here.
+  xdotool mousemove --window "$main" 543 699 click 1
+  wait_windows "About TOmbrix" 1 5 || fail "no About box after the click"
+  about="$(windows "About TOmbrix" | head -n1)"
+  read -r ax ay aw ah <<<"$(geometry "$about")"
+  [ "$aw" = 596 ] && [ "$ah" = 624 ] || fail "About box client ${aw}x$ah"
+  centred "$ax" "$ay" "$aw" "$ah" || fail "About box not centred"
+  press "$about" Return
+  for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
+  [ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"
+
+  step "the sequence ends on skyline.bmp, each pixel drawn as 2 x 2, over the gradient"
+  sleep 23
+  shot "$main" first
+  "$check" size "$work/first.ppm" 676 744 || fail "size"
+  "$check" gradient "$work/first.ppm" 660 2 || fail "gradient"
+  "$check" picture "$work/first.ppm" "$work/skyline.bmp" 2 || fail "last picture"
+
+  step "closing the main window ends the program"
+  press "$main" alt+F4
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end"
   wait "$app"; code=$?
   [ "$code" = 0 ] || fail "exit code $code"
   echo "PASS"; exit 0
@@ -104,9 +162,7 @@ wait_windows "About TOmbrix" 1 5 || fail "no About box"
 about="$(windows "About TOmbrix" | head -n1)"
 read -r ax ay aw ah <<<"$(geometry "$about")"
 [ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "About box client ${aw}x$ah"
-cx=$(( ax + aw / 2 )) cy=$(( ay + ah / 2 ))
-[ $(( cx - 640 )) -le 12 ] && [ $(( 640 - cx )) -le 12 ] && [ $(( cy - 512 )) -le 20 ] && [ $(( 512 - cy )) -le 20 ] \
-  || fail "About box not centred: centre at $cx,$cy"
+centred "$ax" "$ay" "$aw" "$ah" || fail "About box not centred"
 
 step "OK closes the About box; closing the main window ends the program after its sequence"
 press "$about" Return

@@ -2,6 +2,7 @@
 
 #include "vcl/graphics/FontEngine.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/core/SysUtils.h"
 #include "vcl/graphics/TextLayout.h"
 
 #include <fontconfig/fontconfig.h>
@@ -221,6 +222,30 @@ TEST(FontEngine, PositiveHeightIsTheCellHeight) {
 
 TEST(FontEngine, DefaultHeightIsThirteenPixels) {
     EXPECT_EQ(Engine().Face({"Arial", 0}).EmHeight(), 13);
+}
+
+// On a screen of another resolution the System cell and the default height grow with it; an
+// explicit pixel height stays what it says.
+TEST(FontEngine, SystemCellAndDefaultHeightFollowTheResolution) {
+    const struct {
+        int Ppi, SystemCell, DefaultEm;
+    } cases[] = {{96, 16, 13}, {120, 20, 16}, {144, 24, 20}, {192, 32, 26}, {0, 16, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ppi);
+        TFontRequest system{"System", -13};
+        system.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(system).TextHeight(), c.SystemCell);
+        // The characters fill the larger cell as they fill the cell at 96, so that text keeps
+        // its width against the scaled layout.
+        const int em96 = Engine().Face({"System", -13}).EmHeight();
+        EXPECT_EQ(Engine().Face(system).EmHeight(), MulDiv(em96, c.Ppi > 0 ? c.Ppi : 96, 96));
+        TFontRequest byDefault{"Arial", 0};
+        byDefault.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(byDefault).EmHeight(), c.DefaultEm);
+        TFontRequest explicitHeight{"Arial", -11};
+        explicitHeight.PixelsPerInch = c.Ppi;
+        EXPECT_EQ(Engine().Face(explicitHeight).EmHeight(), 11);
+    }
 }
 
 TEST(FontEngine, HugeHeightsClampAndStillDraw) {

@@ -10,13 +10,21 @@
 
 namespace vcl {
 
+class TPicture;
+
 class TScreen : public TComponent, public TFontProvider {
 public:
     explicit TScreen(TScreenBackend& backend);
     ~TScreen() override;
     const char* ClassName() const override { return "TScreen"; }
 
-    int PixelsPerInch() const { return FBackend.PixelsPerInch(); }
+    // The desktop's resolution: 96 unless the desktop is scaled (see DesktopScale).
+    int PixelsPerInch() const override { return FBackend.PixelsPerInch(); }
+    // The whole factor by which pictures and glyphs are enlarged here (1 at 96 per inch).
+    int PictureScale() const;
+    // Enlarges the picture by PictureScale with nearest sampling; nothing at 1, nothing for
+    // an empty picture or one that would grow beyond the platform's limits.
+    void ScalePicture(TPicture& picture) const;
     TRect WorkArea() const { return FBackend.WorkArea(); }
     int Width() const { return WorkArea().Width(); }
     int Height() const { return WorkArea().Height(); }

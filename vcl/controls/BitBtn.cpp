@@ -1,6 +1,8 @@
 #include "vcl/controls/BitBtn.h"
 
+#include "vcl/app/Screen.h"
 #include "vcl/graphics/Frame3D.h"
+#include "vcl/graphics/PixelScaling.h"
 #include "vcl/controls/StockGlyphs.h"
 #include "vcl/controls/FormHost.h"
 
@@ -34,7 +36,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 }
 
 void TBitBtn::GlyphChanged() {
-    FDisabledImageValid = false;
+    FDisabledImageValid = FEnlargedGlyphValid = FEnlargedDisabledImageValid = false;
     if (!FSettingStockGlyph) FKind = bkCustom;
     Invalidate();
 }
@@ -43,7 +45,7 @@ void TBitBtn::SetNumGlyphs(int n) {
     n = std::clamp(n, 1, 4);
     if (n == FNumGlyphs) return;
     FNumGlyphs = n;
-    FDisabledImageValid = false;
+    FDisabledImageValid = FEnlargedDisabledImageValid = false;
     Invalidate();
 }
 
@@ -71,6 +73,19 @@ int TBitBtn::GlyphWidth() const {
     return FGlyph.Width() / FNumGlyphs;
 }
 
+int TBitBtn::GlyphScale() const {
+    const int factor = Screen ? Screen->PictureScale() : 1;
+    return CanEnlarge(FGlyph.Width(), FGlyph.Height(), factor) ? factor : 1;
+}
+
+TBitmap& TBitBtn::AsDrawn(TBitmap& image, TBitmap& cache, bool& cacheValid) {
+    const int factor = GlyphScale();
+    if (factor <= 1) return image;
+    if (!cacheValid || cache.Width() != image.Width() * factor) EnlargeBitmap(image, factor, cache);
+    cacheValid = true;
+    return cache;
+}
+
 TPixel TBitBtn::TransparentPixel() {
     if (FGlyph.Width() <= 0 || FGlyph.Height() <= 0) return 0;
     return FGlyph.ScanLine(FGlyph.Height() - 1)[0];
@@ -79,8 +94,9 @@ TPixel TBitBtn::TransparentPixel() {
 TBitBtn::TLayout TBitBtn::Layout() {
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(Font());
-    const int glyphW = GlyphWidth() > 0 ? GlyphWidth() : 0;
-    const int glyphH = glyphW > 0 ? FGlyph.Height() : 0;
+    const int scale = GlyphScale();
+    const int glyphW = GlyphWidth() > 0 ? GlyphWidth() * scale : 0;
+    const int glyphH = glyphW > 0 ? FGlyph.Height() * scale : 0;
     int textW = 0, textH = 0;
     if (!Caption().empty()) {
         const TFontFace& face = canvas.Face();
@@ -90,7 +106,8 @@ TBitBtn::TLayout TBitBtn::Layout() {
         textH = face.TextHeight();
     }
     const int w = Width(), h = Height();
-    int margin = FMargin, spacing = FSpacing;
+    int margin = FMargin > 0 ? FMargin * scale : FMargin;
+    int spacing = FSpacing > 0 ? FSpacing * scale : FSpacing;
     if (textW == 0 || glyphW == 0) spacing = 0; // nothing to space apart
     if (margin == -1) {
         if (spacing == -1) {
@@ -131,6 +148,7 @@ void TBitBtn::BuildDisabledImage() {
         for (int x = 0; x < w; ++x)
             if (dark(x, y)) FDisabledImage.ScanLine(y)[x] = shadow;
     FDisabledImageValid = true;
+    FEnlargedDisabledImageValid = false;
 }
 
 void TBitBtn::Paint() {
@@ -172,7 +190,8 @@ void TBitBtn::Paint() {
 
     const TLayout layout = Layout();
     const int shift = FPressed ? 1 : 0;
-    const int glyphW = GlyphWidth();
+    const int scale = GlyphScale();
+    const int glyphW = GlyphWidth() * scale;
     if (glyphW > 0 && FGlyph.Height() > 0) {
         const TPixel clear = TransparentPixel();
         const int gx = layout.GlyphPos.X + shift, gy = layout.GlyphPos.Y + shift;
@@ -182,13 +201,15 @@ void TBitBtn::Paint() {
         else if (FPressed && FNumGlyphs >= 3)
             image = 2;
         if (image < FNumGlyphs) {
-            const TRect source = Bounds(image * glyphW, 0, glyphW, FGlyph.Height());
-            canvas.DrawTransparent(gx, gy, FGlyph.View(), source, clear);
+            TBitmap& glyph = AsDrawn(FGlyph, FEnlargedGlyph, FEnlargedGlyphValid);
+            const TRect source = Bounds(image * glyphW, 0, glyphW, glyph.Height());
+            canvas.DrawTransparent(gx, gy, glyph.View(), source, clear);
         } else {
             if (!FDisabledImageValid) BuildDisabledImage();
-            canvas.DrawTransparent(gx, gy, FDisabledImage.View(),
-                                   TRect(0, 0, FDisabledImage.Width(), FDisabledImage.Height()),
-                                   clear);
+            TBitmap& disabled =
+                AsDrawn(FDisabledImage, FEnlargedDisabledImage, FEnlargedDisabledImageValid);
+            canvas.DrawTransparent(gx, gy, disabled.View(),
+                                   TRect(0, 0, disabled.Width(), disabled.Height()), clear);
         }
     }
 

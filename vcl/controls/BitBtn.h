@@ -25,7 +25,8 @@ public:
     int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int n); // 1..4
     // -1 centres glyph and caption together; otherwise the glyph stands Margin pixels from
-    // the left edge.
+    // the left edge. On a high-density screen the glyph is drawn enlarged by the screen's
+    // PictureScale, and Margin and Spacing grow with it.
     int Margin() const { return FMargin; }
     void SetMargin(int v);
     // Pixels between glyph and caption; -1 centres the caption in the room right of the glyph.
@@ -69,11 +70,16 @@ private:
     int GlyphWidth() const;
     TPixel TransparentPixel();
     void BuildDisabledImage();
+    int GlyphScale() const;
+    // image as drawn: enlarged into cache when the screen's factor is above 1.
+    TBitmap& AsDrawn(TBitmap& image, TBitmap& cache, bool& cacheValid);
 
     TBitBtnKind FKind = bkCustom;
     TBitmap FGlyph;
     TBitmap FDisabledImage; // made from a single-image glyph, rebuilt when the glyph changes
     bool FDisabledImageValid = false;
+    TBitmap FEnlargedGlyph, FEnlargedDisabledImage; // at the factor of their last use
+    bool FEnlargedGlyphValid = false, FEnlargedDisabledImageValid = false;
     bool FSettingStockGlyph = false;
     int FNumGlyphs = 1;
     int FMargin = -1;

@@ -1,6 +1,8 @@
 #include "vcl/forms/ErrorBox.h"
 
 #include "vcl/app/Application.h"
+#include "vcl/app/Screen.h"
+#include "vcl/core/SysUtils.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
@@ -13,14 +15,16 @@ namespace vcl {
 
 namespace {
 
-// A red octagon with a white cross, 32 x 32, on the dialog's face.
-void DrawStopIcon(TBitmap& bitmap) {
-    bitmap.SetSize(32, 32);
+// A red octagon with a white cross on the dialog's face, drawn at side × side pixels (32 at
+// 96 pixels per inch) from its outline, so that it is sharp at any size.
+void DrawStopIcon(TBitmap& bitmap, int side) {
+    bitmap.SetSize(side, side);
     const TPixel face = ResolvePixel(clBtnFace), red = ColorToPixel(clRed),
                  dark = ColorToPixel(clMaroon), white = ColorToPixel(clWhite);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const double dx = std::abs(x - 15.5), dy = std::abs(y - 15.5);
+    const double f = side / 32.0, centre = (side - 1) / 2.0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const double dx = std::abs(x - centre) / f, dy = std::abs(y - centre) / f;
             const bool inside = dx <= 15 && dy <= 15 && dx + dy <= 21.5;
             const bool rim = inside && !(dx <= 13.5 && dy <= 13.5 && dx + dy <= 19.5);
             const bool cross = std::abs(dx - dy) <= 1.6 && dx <= 8 && dy <= 8;
@@ -34,14 +38,18 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetCaption(Application ? Application->Title() : std::string());
+    // Laid out in pixels at 96 per inch, scaled to the screen's resolution.
+    const int ppi = Screen ? Screen->PixelsPerInch() : 96;
+    const auto px = [ppi](int v) { return MulDiv(v, ppi, 96); };
     Font().SetName("MS Sans Serif");
-    Font().SetHeight(-11);
+    Font().SetHeight(px(-11));
     Font().SetStyle(fsBold);
 
     FIcon = new TImage(this);
     FIcon->SetParent(this);
-    FIcon->SetBounds(16, 16, 32, 32);
-    DrawStopIcon(FIcon->Picture().NewBitmap(32, 32));
+    const int icon = px(32);
+    FIcon->SetBounds(px(16), px(16), icon, icon);
+    DrawStopIcon(FIcon->Picture().NewBitmap(icon, icon), icon);
 
     FMessage = new TLabel(this);
     FMessage->SetParent(this);
@@ -52,21 +60,22 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
     // Up to 320 pixels wide, as many lines as the text needs.
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(Font());
-    TRect need = canvas.DrawText(text, TRect(0, 0, 320, 0), DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    const int textW = std::clamp(need.Width(), 120, 320);
+    TRect need =
+        canvas.DrawText(text, TRect(0, 0, px(320), 0), DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const int textW = std::clamp(need.Width(), px(120), px(320));
     const int textH = std::max(need.Height(), canvas.TextHeight("M"));
-    FMessage->SetBounds(64, std::max(16, 32 - textH / 2), textW, textH);
+    FMessage->SetBounds(px(64), std::max(px(16), px(32) - textH / 2), textW, textH);
 
-    const int clientW = 64 + textW + 24;
-    const int buttonTop = std::max(16 + 32, FMessage->Top() + textH) + 16;
+    const int clientW = px(64) + textW + px(24);
+    const int buttonTop = std::max(px(16 + 32), FMessage->Top() + textH) + px(16);
     FOKButton = new TBitBtn(this);
     FOKButton->SetParent(this);
     FOKButton->SetKind(bkOK);
     FOKButton->SetCancel(true);
     FOKButton->SetModalResult(mrOk);
-    FOKButton->SetBounds((clientW - 77) / 2, buttonTop, 77, 27);
+    FOKButton->SetBounds((clientW - px(77)) / 2, buttonTop, px(77), px(27));
     FOKButton->SetTabStop(true);
-    SetClientSize(clientW, buttonTop + 27 + 12);
+    SetClientSize(clientW, buttonTop + px(27) + px(12));
     SetActiveControl(FOKButton);
 }
 

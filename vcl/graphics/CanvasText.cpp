@@ -17,6 +17,7 @@ const TFontFace& TCanvas::Face() {
     request.Italic = FFont.Style() & fsItalic;
     request.Underline = FFont.Style() & fsUnderline;
     request.StrikeOut = FFont.Style() & fsStrikeOut;
+    request.PixelsPerInch = CanvasFonts->PixelsPerInch();
     return CanvasFonts->Fonts().Face(request);
 }
 

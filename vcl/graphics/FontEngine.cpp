@@ -1,6 +1,7 @@
 #include "vcl/graphics/FontEngine.h"
 
 #include "vcl/core/Exceptions.h"
+#include "vcl/core/SysUtils.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -14,8 +15,8 @@ namespace vcl {
 
 namespace {
 
-constexpr int DefaultHeight = -13; // what Height 0 means
-constexpr int SystemCell = 16;     // the Windows System font is a 16-pixel raster font
+constexpr int DefaultHeight = -13; // what Height 0 means at 96 pixels per inch
+constexpr int SystemCell = 16;     // the Windows System font is a 16-pixel raster font at 96
 
 int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
@@ -31,10 +32,12 @@ bool Is(std::string_view name, std::string_view known) {
     return CompareNoCase(name, known) == 0;
 }
 
-// The height and weight a request really gets: "System" is always a bold 16-pixel cell.
+// The height and weight a request really gets: "System" is always a bold cell, 16 pixels at
+// 96 per inch; like the default height, it follows the screen's resolution.
 int EffectiveHeight(const TFontRequest& r) {
-    if (Is(r.Name, "System")) return SystemCell;
-    return r.Height == 0 ? DefaultHeight : r.Height;
+    const int ppi = r.PixelsPerInch > 0 ? r.PixelsPerInch : 96;
+    if (Is(r.Name, "System")) return MulDiv(SystemCell, ppi, 96);
+    return r.Height == 0 ? MulDiv(DefaultHeight, ppi, 96) : r.Height;
 }
 bool EffectiveBold(const TFontRequest& r) {
     return r.Bold || Is(r.Name, "System");
@@ -85,7 +88,9 @@ bool HasFamily(FcPattern* font, const char* family) {
 
 bool TFontEngine::TRequestLess::operator()(const TFontRequest& a, const TFontRequest& b) const {
     const auto key = [](const TFontRequest& r) {
-        return std::make_tuple(EffectiveHeight(r), EffectiveBold(r), r.Italic, r.Underline,
+        // System's character height depends on the resolution, not only on its cell.
+        const int ppi = Is(r.Name, "System") ? r.PixelsPerInch : 0;
+        return std::make_tuple(EffectiveHeight(r), ppi, EffectiveBold(r), r.Italic, r.Underline,
                                r.StrikeOut);
     };
     const auto ka = key(a), kb = key(b);
@@ -129,6 +134,7 @@ std::unique_ptr<TFontFace> TFontEngine::Make(const TFontRequest& request) {
     TFontFace::TSetup setup;
     setup.Request = request;
     setup.Height = EffectiveHeight(request);
+    if (Is(request.Name, "System")) setup.PixelsPerInch = request.PixelsPerInch;
     const bool bold = EffectiveBold(request);
     TCandidate candidates[4];
     const int count = Candidates(request, candidates);

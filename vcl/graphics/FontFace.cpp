@@ -1,5 +1,7 @@
 #include "vcl/graphics/FontFace.h"
 
+#include "vcl/core/SysUtils.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -108,15 +110,19 @@ void TFontFace::SetSize() {
         // Positive: the cell height. Take the largest whole pixel size that fits and give the
         // rest to the ascent (as internal leading), so that TextHeight() is exactly the cell.
         const int cell = std::min(height, MaxCell);
+        const int ppi = Setup.PixelsPerInch;
+        const bool scaled = ppi > 0 && ppi != 96;
+        const int fitted = scaled ? std::max(1, MulDiv(cell, 96, ppi)) : cell;
         long units = Face->ascender - Face->descender;
         if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
         int em = static_cast<int>(std::clamp<long long>(
-            static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
+            static_cast<long long>(fitted) * Face->units_per_EM / units, 1, MaxEm));
         SetEm(em);
-        while (em > 1 && AscentPx + DescentPx > cell)
+        while (em > 1 && AscentPx + DescentPx > fitted)
             SetEm(--em);
-        while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= cell)
+        while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= fitted)
             ++em;
+        if (scaled) em = std::clamp(MulDiv(em, ppi, 96), 1, MaxEm);
         SetEm(em);
         if (AscentPx + DescentPx > cell) DescentPx = std::min(DescentPx, cell);
         AscentPx = cell - DescentPx;

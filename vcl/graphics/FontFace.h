@@ -16,11 +16,13 @@ struct FT_FaceRec_;
 namespace vcl {
 
 // What a font asks for. Height: negative = character (em) height in pixels, positive = cell
-// height (ascent + descent), 0 = the default 13-pixel character height.
+// height (ascent + descent), 0 = the default character height (13 pixels at 96 per inch).
+// PixelsPerInch is the screen's: the default height and the System font grow with it.
 struct TFontRequest {
     std::string Name;
     int Height = 0;
     bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+    int PixelsPerInch = 96;
 };
 
 // Decodes the code point at pos and moves pos past it; invalid or truncated sequences,
@@ -32,7 +34,10 @@ public:
     // How the engine sized and styled the face it hands over.
     struct TSetup {
         TFontRequest Request; // as asked (kept for reference)
-        int Height = 0;       // the height actually used (System forces a 16-pixel cell)
+        int Height = 0;       // the height actually used (System forces a 16-pixel cell at 96 dpi)
+        // For a cell height scaled from 96 pixels per inch to this resolution: the character
+        // height is the one at 96 scaled alike, so that text keeps its proportions in the cell.
+        int PixelsPerInch = 96;
         bool SyntheticBold = false;
         bool SyntheticItalic = false;
     };

@@ -12,6 +12,8 @@ public:
     virtual ~TFontProvider() = default;
     // The engine, made on first use.
     virtual TFontEngine& Fonts() = 0;
+    // The resolution text is drawn for: the default height and the System font follow it.
+    virtual int PixelsPerInch() const { return 96; }
 };
 
 // The provider canvases draw text with; nullptr while no application runs.

@@ -1,6 +1,7 @@
 #include "vcl/screen/SdlScreen.h"
 
 #include "vcl/core/Exceptions.h"
+#include "vcl/screen/SdlDesktopScale.h"
 #include "vcl/screen/SdlDisplayWaiter.h"
 #include "vcl/screen/SdlKeyMap.h"
 #include "vcl/screen/SdlSignals.h"
@@ -68,9 +69,8 @@ TSdlScreen::TSdlScreen(TPresentPath path)
     for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
         SDL_EventState(type, SDL_IGNORE);
     SDL_StartTextInput();
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0)
-        FPixelsPerInch = std::clamp(static_cast<int>(std::lround(dpi)), 72, 288);
+    // As desktop toolkits do, not from the screen's millimetres, which are often wrong.
+    FPixelsPerInch = DesktopScale(SdlDesktopScaleSources()).PixelsPerInch;
 }
 
 TSdlScreen::~TSdlScreen() {

@@ -1,0 +1,145 @@
+// The platform on a screen of another resolution: pictures and glyphs enlarged by whole
+// factors pixel for pixel, the error box laid out at the screen's size.
+
+#include "support/HeadlessApp.h"
+#include "vcl/app/Screen.h"
+#include "vcl/controls/BitBtn.h"
+#include "vcl/forms/ErrorBox.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Picture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+
+namespace {
+
+// width x height pixels, each a different value with the top byte set.
+void Fill(TBitmap& bitmap, int width, int height) {
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = 0x80000000u | (y << 8) | x;
+}
+
+TEST(HighDensity, PicturesGrowByTheScreensWholeFactor) {
+    const struct {
+        int Ppi, Factor;
+    } cases[] = {{96, 1}, {144, 1}, {168, 2}, {192, 2}, {288, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ppi);
+        test::HeadlessApp env;
+        env.Screen->SetPixelsPerInch(c.Ppi);
+        ASSERT_EQ(Screen->PictureScale(), c.Factor);
+        TPicture picture;
+        TBitmap& source = picture.NewBitmap(3, 2);
+        Fill(source, 3, 2);
+        source.SetHasAlpha(true);
+        const TGraphic* before = picture.Graphic();
+        Screen->ScalePicture(picture);
+        if (c.Factor == 1) {
+            EXPECT_EQ(picture.Graphic(), before); // untouched, not even copied
+            continue;
+        }
+        TBitmap* enlarged = picture.Bitmap();
+        ASSERT_NE(enlarged, nullptr);
+        ASSERT_EQ(enlarged->Width(), 3 * c.Factor);
+        ASSERT_EQ(enlarged->Height(), 2 * c.Factor);
+        EXPECT_TRUE(enlarged->HasAlpha());
+        for (int y = 0; y < enlarged->Height(); ++y)
+            for (int x = 0; x < enlarged->Width(); ++x)
+                ASSERT_EQ(enlarged->ScanLine(y)[x],
+                          0x80000000u | ((y / c.Factor) << 8) | (x / c.Factor))
+                    << x << "," << y;
+    }
+}
+
+TEST(HighDensity, PicturesThatWouldOutgrowTheLimitsStayAsTheyAre) {
+    test::HeadlessApp env;
+    env.Screen->SetPixelsPerInch(192);
+    TPicture empty;
+    Screen->ScalePicture(empty);
+    EXPECT_EQ(empty.Graphic(), nullptr);
+    TPicture wide;
+    wide.NewBitmap(20000, 1);
+    Screen->ScalePicture(wide); // 40000 pixels would not fit a control's extent
+    EXPECT_EQ(wide.Width(), 20000);
+}
+
+// A 16 x 16 glyph on olive with a red 8 x 8 square, beside its disabled image.
+void MakeGlyph(TBitmap& glyph) {
+    glyph.SetSize(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool square = x % 16 >= 4 && x % 16 < 12 && y >= 4 && y < 12;
+            glyph.ScanLine(y)[x] = ColorToPixel(!square ? clOlive : x < 16 ? clRed : clBlue);
+        }
+    glyph.CanvasChanged();
+}
+
+TEST(HighDensity, ButtonGlyphsAreDrawnEnlargedAndLaidOutAtTheirDrawnSize) {
+    for (int ppi : {96, 192}) {
+        SCOPED_TRACE(ppi);
+        test::HeadlessApp env;
+        env.Screen->SetPixelsPerInch(ppi);
+        const int k = ppi / 96;
+        TForm* form = env.ShownForm(400, 200);
+        auto* button = new TBitBtn(form);
+        button->SetParent(form);
+        button->SetBounds(20, 20, 81 * k, 38 * k);
+        MakeGlyph(button->Glyph());
+        button->SetNumGlyphs(2);
+        button->SetMargin(3);
+        env.App->ProcessMessages();
+        const TPoint glyph = button->Layout().GlyphPos;
+        EXPECT_EQ(glyph.X, 3 * k);
+        EXPECT_EQ(glyph.Y, (38 * k - 16 * k + 1) / 2);
+        // The red square covers 8k x 8k pixels from 4k in, edges sharp.
+        const int x0 = 20 + glyph.X, y0 = 20 + glyph.Y;
+        const TPixel red = ColorToPixel(clRed);
+        EXPECT_EQ(env.Pixel(form, x0 + 4 * k, y0 + 4 * k), red);
+        EXPECT_EQ(env.Pixel(form, x0 + 12 * k - 1, y0 + 12 * k - 1), red);
+        EXPECT_NE(env.Pixel(form, x0 + 4 * k - 1, y0 + 4 * k), red);
+        EXPECT_NE(env.Pixel(form, x0 + 12 * k, y0 + 12 * k - 1), red);
+        // Disabled: the second image, enlarged the same way.
+        button->SetEnabled(false);
+        env.App->ProcessMessages();
+        EXPECT_EQ(env.Pixel(form, x0 + 12 * k - 1, y0 + 4 * k), ColorToPixel(clBlue));
+    }
+}
+
+TEST(HighDensity, TheErrorBoxIsLaidOutAtTheScreensSize) {
+    const std::string text = "Cannot open file skyline.bmp.";
+    TRect at96;
+    for (int ppi : {96, 192}) {
+        SCOPED_TRACE(ppi);
+        test::HeadlessApp env;
+        env.Screen->SetPixelsPerInch(ppi);
+        env.Screen->SetWorkArea(TRect(0, 0, 2560, 1600));
+        auto* box = new TErrorBox(env.App.get(), text);
+        box->Show();
+        env.App->ProcessMessages();
+        const TRect client(0, 0, box->ClientWidth(), box->ClientHeight());
+        if (ppi == 96) {
+            at96 = client;
+        } else {
+            // Twice the size, within what hinting changes in the width of small text (the box
+            // is as wide as its text).
+            EXPECT_NEAR(client.Width(), 2 * at96.Width(), at96.Width() / 10);
+            EXPECT_NEAR(client.Height(), 2 * at96.Height(), 4);
+            EXPECT_EQ(box->OKButton()->Width(), 154);
+            EXPECT_EQ(box->OKButton()->Height(), 54);
+            EXPECT_EQ(box->Font().Height(), -22);
+        }
+        EXPECT_EQ(box->Left(), (2560 - box->Width()) / 2);
+        EXPECT_EQ(box->Top(), (1600 - box->Height()) / 2);
+        const int ok = box->OKButton()->Left() + box->OKButton()->Width() / 2;
+        EXPECT_NEAR(ok, box->ClientWidth() / 2, 1);
+        // The stop icon's red fills its centre; its corner is the dialog's face.
+        const TPixel red = ColorToPixel(clRed);
+        const int s = ppi / 96;
+        EXPECT_EQ(env.Pixel(box, 16 * s + 16 * s, 16 * s + 4 * s), red);
+        EXPECT_NE(env.Pixel(box, 16 * s + 1, 16 * s + 1), red);
+    }
+}
+
+} // namespace
