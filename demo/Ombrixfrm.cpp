@@ -11,6 +11,8 @@
 #include "vcl/core/SysUtils.h"
 #include "vcl/descriptions/DesignedForm.h"
 
+#include <string_view>
+
 using namespace vcl;
 using ombrix::TEffect;
 
@@ -48,6 +50,19 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
             .Method("DelayScrollerChange", &TForm1::DelayScrollerChange)
             .Method("RateScrollerChange", &TForm1::RateScrollerChange);
     });
+    // Scaled with the form when it was read on a screen of another resolution (text 16
+    // pixels high at design).
+    SetMinClientSize(MulDiv(MinClientWidthForUse, DesignTextHeight(), 16),
+                     MulDiv(MinClientHeightForUse, DesignTextHeight(), 16));
+}
+
+void TForm1::SetPictureFiles(std::string first, std::string second) {
+    FFirstPicture = std::move(first);
+    FSecondPicture = std::move(second);
+}
+
+const std::string& TForm1::PictureFile(const char* scriptPicture) const {
+    return std::string_view(scriptPicture) == FirstPicture ? FFirstPicture : FSecondPicture;
 }
 
 void TForm1::CopyScrollerPositions() {
@@ -78,7 +93,7 @@ void TForm1::FormResize(TObject*) {
     int run = 0;
     for (const TRun& step : Script) {
         ++run;
-        if (step.Picture) Ombrix1->LoadPicture(step.Picture);
+        if (step.Picture) Ombrix1->LoadPicture(PictureFile(step.Picture));
         Ombrix1->SetEffect(step.Effect);
         Panel3->SetCaption(std::string(StatusPrefix) + std::string(ombrix::EffectName(step.Effect)));
         Ombrix1->Execute();

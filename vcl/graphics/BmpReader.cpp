@@ -4,7 +4,8 @@
 //      with masks, 108-byte V4, 124-byte V5; size, planes, bit count and compression checked.
 //   3. Bit-field masks: in the longer headers or after a 40-byte one; checked, then turned into
 //      per-channel shifts and bit-replication tables.
-//   4. Palette: 3-byte entries after a core header, 4-byte ones otherwise, padded with black.
+//   4. Palette: 3-byte entries after a core header (as many as fit before the pixel offset),
+//      4-byte ones otherwise, padded with black.
 //   5. Rows: one tight loop per format (indexed 1/2/4/8, 16 and 32 with masks, 24, plain 32).
 //   6. RLE8 and RLE4 streams.
 //   7. DecodeDib (layout, pixel offset, size checks) and DecodeBmp (the file header).
@@ -385,7 +386,8 @@ TDib DecodeDib(const TDibSource& source) {
         masks.R = TChannel(m[0]);
         masks.G = TChannel(m[1]);
         masks.B = TChannel(m[2]);
-        masks.Alpha = source.IconImage && info.Bits == 32 && m[3] != 0;
+        // Icons always carry alpha in 32 bits; a plain file only when its masks say so.
+        masks.Alpha = info.Bits == 32 && m[3] != 0 && (source.IconImage || bitfields);
         if (masks.Alpha) masks.A = TChannel(m[3]);
         plain32 = info.Bits == 32 && m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF &&
                   (!masks.Alpha || m[3] == 0xFF000000);
@@ -400,6 +402,13 @@ TDib DecodeDib(const TDibSource& source) {
         const uint64_t full = 1u << info.Bits;
         count = info.Core || info.ColorsUsed == 0 ? full : info.ColorsUsed;
         if (count > full) Bad();
+        // An OS/2 1.x header has no colour count: a pixel offset that ends the palette sooner
+        // gives its length, in whole entries and at least one.
+        const uint64_t offset = source.PixelOffset;
+        if (info.Core && offset >= at && offset < at + full * entryBytes) {
+            if (offset == at || (offset - at) % entryBytes != 0) Bad();
+            count = (offset - at) / entryBytes;
+        }
     } else {
         count = info.Core ? 0 : info.ColorsUsed;
         if (info.Bits == 16 && count > 65536) Bad();
@@ -449,7 +458,13 @@ TDecodedImage DecodeBmp(const uint8_t* data, size_t size) {
     source.Data = data + 14;
     source.Size = size - 14;
     source.PixelOffset = offset > 14 ? offset - 14 : 0;
-    return std::move(DecodeDib(source).Image);
+    TDib dib = DecodeDib(source);
+    TDecodedImage& image = dib.Image;
+    image.HasAlpha = dib.HasAlpha &&
+                     std::any_of(image.Pixels.begin(), image.Pixels.end(),
+                                 [](TPixel p) { return (p >> 24) != 0; });
+    DropOpaqueAlpha(image);
+    return std::move(image);
 }
 
 } // namespace vcl
