@@ -53,7 +53,7 @@ vcl::TForm* MakeForm(vcl::TApplication& app) {
     return form;
 }
 
-// The same anchor with the copy going where the gradient's goes: through a control's canvas
+// The same anchor with the copy going where the gradient draws: through a control's canvas
 // to the form's surface.
 void GradientAnchorFillAndCopyToForm(benchmark::State& state) {
     vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());
