@@ -1,6 +1,7 @@
 // A full-screen gradient of 255 bands against its anchors: one plain fill of a bitmap of the
-// same size, and that fill plus one copy of it to another. The drawing should stay within
-// 2.5 x the plain fill. GradientVersus draws both ways and fills in turn and reports the ratios.
+// same size, and that fill plus one copy of it to another. The drawing, which writes each
+// pixel of the control once, should stay within 1.3 x the plain fill in both directions.
+// GradientVersus draws both ways and fills in turn and reports the ratios.
 
 #include "gradient/GradientFill.h"
 #include "vcl/app/Application.h"
@@ -52,7 +53,7 @@ vcl::TForm* MakeForm(vcl::TApplication& app) {
     return form;
 }
 
-// The same anchor with the copy going where the gradient's goes: through a control's canvas
+// The same anchor with the copy going where the gradient draws: through a control's canvas
 // to the form's surface.
 void GradientAnchorFillAndCopyToForm(benchmark::State& state) {
     vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());

@@ -95,8 +95,8 @@ echo "== DrawGradient" >&2
 for dir in top_to_bottom left_to_right; do
   x=$(median "x_fill_$dir" GradientVersus "$work/gradient.txt")
   xc=$(median "x_fill_and_copy_$dir" GradientVersus "$work/gradient.txt")
-  row "\`DrawGradient\` 1920 × 1080, 255 bands, ${dir//_/ }" "a plain fill of the same bitmap" "≤ 2.5 ×" \
-    "$(fmt "$x") × ($(fmt "$xc") × the fill and copy; $(mark "$x" "<=" 2.5))"
+  row "\`DrawGradient\` 1920 × 1080, 255 bands, ${dir//_/ }" "a plain fill of the same bitmap" "≤ 1.3 ×" \
+    "$(fmt "$x") × ($(fmt "$xc") × the fill and copy; $(mark "$x" "<=" 1.3))"
 done
 
 echo "== BMP decoding" >&2
@@ -160,7 +160,7 @@ if [ -n "$display" ]; then
   value() { awk -v k="$1" '$1 == k { print $2 }' "$work/probe.txt"; }
   play=$(value play_cpu_pct) spin=$(value spin_cpu_pct) idle=$(value idle_cpu_pct)
   row "CPU while the demo plays a sequence in a real window (Xvfb)" "a polling loop that never yields: $(fmt "$spin") % of a core" \
-    "≤ 3 % of a core" "$(fmt "$play") % (sequences 2 and 3: $(fmt "$(value play_cpu_pct_seq2)"), $(fmt "$(value play_cpu_pct_seq3)") %; $(mark "$play" "<=" 3))"
+    "≤ 1 % of a core" "$(fmt "$play") % (sequences 2 and 3: $(fmt "$(value play_cpu_pct_seq2)"), $(fmt "$(value play_cpu_pct_seq3)") %; $(mark "$play" "<=" 1))"
   row "CPU while the demo is idle" "the same polling loop" "≈ 0 %" "$(fmt "$idle") %"
   start=$(value start_ms)
   # The phases' lengths, and what came before main (exec, loading the shared libraries).

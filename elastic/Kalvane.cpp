@@ -14,6 +14,44 @@ int16_t Round16(double value) {
     return Saturate16(RoundHalfEven(value));
 }
 
+// One axis of the panel as the child layout sees it: across (left to right) or down.
+struct TAxis {
+    int PanelSize;   // the new width or height
+    double Factor;   // the stored relative change plus 1.0
+    bool NearAnchor; // AnchorLeft or AnchorTop
+    bool FarAnchor;  // AnchorRight or AnchorBottom
+};
+
+// Where a child starts along an axis and how far it extends, as reals.
+struct TSpan {
+    double Position, Size;
+};
+
+// A child's span scaled by the axis's factor, then anchored: to the near edge it keeps its
+// position; to the far edge it keeps its gap there (farGap, measured at the old size); to
+// both it keeps both and takes the size between.
+TSpan Anchored(const TAxis& axis, int position, int size, double farGap, long long m) {
+    TSpan span{position * axis.Factor, size * axis.Factor};
+    if (axis.NearAnchor) {
+        span.Position = position;
+        if (axis.FarAnchor) {
+            span.Size = (axis.PanelSize - span.Position) - farGap;
+            // Not positive: the child's own size, or the panel's less m when the child is
+            // larger than the panel; either way the position stays where it was.
+            if (!(span.Size > 0.0))
+                span.Size = axis.PanelSize < size ? static_cast<double>(axis.PanelSize - m) : size;
+        }
+    } else if (axis.FarAnchor) {
+        span.Position = (axis.PanelSize - span.Size) - farGap;
+    }
+    return span;
+}
+
+// A child that reaches or passes the panel's far edge gives up m pixels, once.
+void KeepOffTheFarEdge(const TAxis& axis, TSpan& span, long long m) {
+    if (axis.PanelSize <= span.Position + span.Size && span.Size > m) span.Size -= m;
+}
+
 } // namespace
 
 void TKalvane::SetMinDimension(int value) {
@@ -56,9 +94,11 @@ void TKalvane::Resize() {
 }
 
 bool TKalvane::LayoutControls(bool Apply) {
-    const int W = Width(), H = Height();
     const long long m = FMinDimension;
-    const double heightFactor = FHeightChange + 1.0, widthFactor = FWidthChange + 1.0;
+    const TAxis across{Width(), FWidthChange + 1.0, FAnchors.Contains(AnchorLeft),
+                       FAnchors.Contains(AnchorRight)};
+    const TAxis down{Height(), FHeightChange + 1.0, FAnchors.Contains(AnchorTop),
+                     FAnchors.Contains(AnchorBottom)};
     // The count is read on every turn: a child's own resize handling may change the list.
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* child = Controls(i);
@@ -67,44 +107,20 @@ bool TKalvane::LayoutControls(bool Apply) {
 
         FBottomGap = FOldHeight - (T + Hc);
         FRightGap = FOldWidth - (L + Wc);
-
-        double NewTop = T * heightFactor;
-        double NewHeight = Hc * heightFactor;
-        if (FAnchors.Contains(AnchorTop)) {
-            NewTop = T;
-            if (FAnchors.Contains(AnchorBottom)) {
-                NewHeight = (H - NewTop) - FBottomGap;
-                // Not positive: the child's own height, or the panel's less m when the child
-                // is taller than the panel; either way the top stays where it was.
-                if (!(NewHeight > 0.0)) NewHeight = H < Hc ? static_cast<double>(H - m) : Hc;
-            }
-        } else if (FAnchors.Contains(AnchorBottom)) {
-            NewTop = (H - NewHeight) - FBottomGap;
-        }
-
-        double NewWidth = Wc * widthFactor;
-        double NewLeft = L * widthFactor;
-        if (FAnchors.Contains(AnchorLeft)) {
-            NewLeft = L;
-            if (FAnchors.Contains(AnchorRight)) {
-                NewWidth = (W - NewLeft) - FRightGap;
-                if (!(NewWidth > 0.0)) NewWidth = W < Wc ? static_cast<double>(W - m) : Wc;
-            }
-        } else if (FAnchors.Contains(AnchorRight)) {
-            NewLeft = (W - NewWidth) - FRightGap;
-        }
+        TSpan vertical = Anchored(down, T, Hc, FBottomGap, m);
+        TSpan horizontal = Anchored(across, L, Wc, FRightGap, m);
 
         // A child with no height (width) to take the ratio from keeps the anchored size.
-        if (FKeepAspect == HeightBased && Hc != 0) NewWidth = (NewHeight / Hc) * Wc;
-        if (FKeepAspect == WidthBased && Wc != 0) NewHeight = (NewWidth / Wc) * Hc;
+        if (FKeepAspect == HeightBased && Hc != 0) horizontal.Size = (vertical.Size / Hc) * Wc;
+        if (FKeepAspect == WidthBased && Wc != 0) vertical.Size = (horizontal.Size / Wc) * Hc;
 
-        if (H <= NewTop + NewHeight && NewHeight > m) NewHeight -= m;
-        if (W <= NewLeft + NewWidth && NewWidth > m) NewWidth -= m;
+        KeepOffTheFarEdge(down, vertical, m);
+        KeepOffTheFarEdge(across, horizontal, m);
 
-        if (RoundHalfEven(NewHeight) <= m || RoundHalfEven(NewWidth) <= m) return false;
+        if (RoundHalfEven(vertical.Size) <= m || RoundHalfEven(horizontal.Size) <= m) return false;
         if (Apply)
-            child->SetBounds(Round16(NewLeft), Round16(NewTop), Round16(NewWidth),
-                             Round16(NewHeight));
+            child->SetBounds(Round16(horizontal.Position), Round16(vertical.Position),
+                             Round16(horizontal.Size), Round16(vertical.Size));
     }
     return true;
 }

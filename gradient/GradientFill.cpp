@@ -1,10 +1,11 @@
 #include "gradient/GradientFill.h"
 
 #include "vcl/core/SysUtils.h"
-#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <span>
 
 namespace ombrix {
 
@@ -72,9 +73,10 @@ void TGradientFill::Paint() {
 }
 
 void TGradientFill::DrawGradient() {
-    vcl::TBitmap bitmap;
-    bitmap.SetWidth(Width());
-    bitmap.SetHeight(Height());
+    // An empty control draws nothing and leaves its canvas alone, as drawing an empty bitmap
+    // would.
+    const int width = Width(), height = Height();
+    if (width <= 0 || height <= 0) return;
 
     // Bands are numbered from the top or left edge; the reversed directions swap the colours.
     const bool reversed = FFillDirection == fdBottomToTop || FFillDirection == fdRightToLeft;
@@ -83,27 +85,35 @@ void TGradientFill::DrawGradient() {
     const TChannels end = Split(vcl::ColorToRGB(reversed ? FBeginColor : FEndColor));
     const TChannels diff{end.Red - start.Red, end.Green - start.Green, end.Blue - start.Blue};
 
+    // The bands go straight onto the control's canvas, each pixel written once, and only
+    // inside the canvas's clip, as the copy of a finished bitmap would write them.
+    vcl::TCanvas& canvas = Canvas();
+    const vcl::TRect clip = canvas.ClipRect();
+    if (clip.IsEmpty()) return;
+
     const int n = std::max<int>(FNumberOfColors, 1);
-    const int extent = vertical ? bitmap.Height() : bitmap.Width();
-    // Side by side, the bands are columns: they are filled on the top row, which is then copied
-    // down (filling the columns themselves would visit every row once per band).
-    const int columnHeight = std::min(bitmap.Height(), 1);
-    vcl::TCanvas& canvas = bitmap.Canvas();
+    const int extent = vertical ? height : width;
+    // Side by side, the bands are columns: they are filled on the first row inside the clip,
+    // which is then repeated below it (filling the columns themselves would visit every row
+    // once per band).
+    const int firstRow = clip.Top;
+    std::array<vcl::TRect, 255> bands;
+    std::array<vcl::TColor, 255> colours;
     for (int i = 0; i < n; ++i) {
         const int nearEdge = vcl::MulDiv(i, extent, n);
         const int farEdge = vcl::MulDiv(i + 1, extent, n);
         const int red = Channel(start.Red, diff.Red, i, n);
         const int green = Channel(start.Green, diff.Green, i, n);
         const int blue = Channel(start.Blue, diff.Blue, i, n);
-        canvas.Brush().Color = blue * 65536 + green * 256 + red;
-        canvas.FillRect(vertical ? vcl::TRect(0, nearEdge, bitmap.Width(), farEdge)
-                                 : vcl::TRect(nearEdge, 0, farEdge, columnHeight));
+        colours[i] = blue * 65536 + green * 256 + red;
+        bands[i] = vertical ? vcl::TRect(0, nearEdge, width, farEdge)
+                            : vcl::TRect(nearEdge, firstRow, farEdge, firstRow + 1);
     }
-    if (!vertical && bitmap.Width() > 0)
-        for (int y = 1; y < bitmap.Height(); ++y)
-            std::memcpy(bitmap.ScanLine(y), bitmap.ScanLine(0),
-                        sizeof(vcl::TPixel) * static_cast<size_t>(bitmap.Width()));
-    Canvas().Draw(0, 0, bitmap);
+    canvas.FillRects(std::span(bands).first(n), std::span(colours).first(n));
+    // One source row stretched over the rows below it repeats that row.
+    if (!vertical && clip.Bottom > firstRow + 1)
+        canvas.CopyRect(vcl::TRect(0, firstRow + 1, width, clip.Bottom), canvas,
+                        vcl::TRect(0, firstRow, width, firstRow + 1));
 }
 
 } // namespace ombrix

@@ -1,7 +1,7 @@
 #pragma once
 // TGradientFill: a windowless control that fills its area with a gradient of solid colour
 // bands, from a begin colour to an end colour, in one of four directions. Nothing is cached:
-// every drawing builds the whole gradient afresh in a temporary bitmap.
+// every drawing computes the whole gradient afresh and writes each pixel of it once.
 
 #include "vcl/controls/GraphicControl.h"
 

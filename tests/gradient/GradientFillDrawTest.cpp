@@ -23,6 +23,8 @@ struct BandCase {
 
 constexpr int Cross = 6; // size of the control across the bands
 
+const char* const DirectionNames[] = {"TopToBottom", "BottomToTop", "LeftToRight", "RightToLeft"};
+
 const BandCase BandCases[] = {
     {"OneBandDown", fdTopToBottom, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clRed}},
     {"OneBandUp", fdBottomToTop, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clBlue}},
@@ -204,13 +206,74 @@ TEST_P(GradientEmpty, ZeroSizedControlFillsNothing) {
 }
 
 std::string EmptyCaseName(const ::testing::TestParamInfo<EmptyCase>& info) {
-    static const char* const Directions[] = {"TopToBottom", "BottomToTop", "LeftToRight",
-                                             "RightToLeft"};
     return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) +
-           Directions[info.param.Direction];
+           DirectionNames[info.param.Direction];
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GradientEmpty, ::testing::ValuesIn(EmptyCases), EmptyCaseName);
+
+// A drawing inside a clip (a paint of part of the control) writes only the clip, and the
+// pixels there are those of a whole drawing, whichever row or column the clip starts at.
+class GradientClipped : public GradientFillFixture,
+                        public ::testing::WithParamInterface<TFillDirection> {};
+
+TEST_P(GradientClipped, WritesOnlyInsideTheClipWhatAWholeDrawingWrites) {
+    constexpr int Width = 40, Height = 30;
+    constexpr vcl::TPixel Marker = 0x123456;
+    Fill->SetBeginColor(Rgb(250, 10, 0));
+    Fill->SetEndColor(Rgb(0, 90, 240));
+    Fill->SetNumberOfColors(7);
+    Fill->SetFillDirection(GetParam());
+    Place(Width, Height);
+    std::vector<vcl::TPixel> whole;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            whole.push_back(Surface(x, y));
+            Surface(x, y) = Marker;
+        }
+
+    const vcl::TRect clip(11, 9, 29, 23); // in the control's coordinates
+    {
+        vcl::TCustomForm::TPaintClip painting(*Form, clip.Offset(FillLeft, FillTop));
+        Fill->SetBeginColor(Rgb(250, 10, 0));
+    }
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const bool inside = clip.Contains(x, y);
+            ASSERT_EQ(Surface(x, y), inside ? whole[y * Width + x] : Marker) << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, GradientClipped,
+                         ::testing::Values(fdTopToBottom, fdBottomToTop, fdLeftToRight,
+                                           fdRightToLeft),
+                         [](const auto& info) { return std::string(DirectionNames[info.param]); });
+
+// The drawing leaves the control's canvas as it found it, and a clear brush there does not
+// keep the bands from being filled.
+TEST_F(GradientFillFixture, DrawingLeavesTheCanvasBrushAlone) {
+    Place(20, 20);
+    for (TFillDirection direction : {fdLeftToRight, fdTopToBottom}) {
+        Fill->Canvas().Brush().Color = vcl::clLime;
+        Fill->Canvas().Brush().Style = vcl::bsClear;
+        Fill->SetFillDirection(direction);
+        Fill->SetBeginColor(vcl::clRed);
+        EXPECT_EQ(Surface(0, 0), vcl::ColorToPixel(vcl::clRed)) << direction;
+        EXPECT_EQ(Surface(19, 19), vcl::ColorToPixel(vcl::clBlack)) << direction;
+        EXPECT_EQ(Fill->Canvas().Brush().Color, vcl::clLime) << direction;
+        EXPECT_EQ(Fill->Canvas().Brush().Style, vcl::bsClear) << direction;
+    }
+}
+
+// An empty control without a parent has nothing to draw and so never asks for its canvas.
+TEST_F(GradientFillFixture, EmptyOrphanDrawsWithoutError) {
+    auto* orphan = new TGradientFill(Form);
+    orphan->SetName("GradientFill2");
+    orphan->SetBounds(0, 0, 0, 12);
+    EXPECT_NO_THROW(orphan->SetBeginColor(vcl::clRed));
+    EXPECT_NO_THROW(orphan->SetFillDirection(fdLeftToRight));
+    EXPECT_EQ(orphan->BeginColor(), vcl::clRed);
+}
 
 // A system colour is resolved before the channel arithmetic, afresh at each drawing.
 TEST_F(GradientFillFixture, SystemColourFollowsTheSchemeAtEachPaint) {

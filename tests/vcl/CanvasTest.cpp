@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 using namespace vcl;
 
@@ -140,6 +142,57 @@ TEST(CanvasFill, FillRectIsClippedToTheBitmap) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(b.ScanLine(y)[x], ColorToPixel(y >= 1 && x < 3 ? clRed : clWhite));
+}
+
+// Rows of a fill either side of the width from which rows are copied from the first one.
+TEST(CanvasFill, WideAndNarrowFillsCoverExactlyTheirRectangle) {
+    for (int width : {1, 255, 256, 257, 319}) {
+        TBitmap b(320, 5);
+        b.Canvas().Brush().Color = clNavy;
+        const TRect rect(1, 1, 1 + width, 4);
+        b.Canvas().FillRect(rect);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 320; ++x)
+                ASSERT_EQ(b.ScanLine(y)[x], ColorToPixel(rect.Contains(x, y) ? clNavy : clWhite))
+                    << "width " << width << " at " << x << "," << y;
+    }
+}
+
+// Records the changes a canvas over a pixel buffer reports.
+class TRecordingCanvas : public TViewCanvas {
+public:
+    using TViewCanvas::TViewCanvas;
+    std::vector<TRect> Changes;
+
+protected:
+    void Changed(const TRect& area) override { Changes.push_back(area); }
+};
+
+TEST(CanvasFill, FillRectsGivesEachItsColourClippedAndReportsOneChange) {
+    std::vector<TPixel> pixels(6 * 4, ColorToPixel(clWhite));
+    TRecordingCanvas canvas(TPixelView{pixels.data(), 6, 4, 6});
+    canvas.Brush().Style = bsClear; // not used
+    const TRect rects[] = {TRect(-2, 0, 2, 1), TRect(2, 0, 2, 4), TRect(2, 1, 9, 2),
+                           TRect(0, 3, 1, 4)};
+    const TColor colours[] = {clRed, clGreen, clBtnFace, clBlue, clYellow};
+    canvas.FillRects(rects, colours);
+    const TPixel white = ColorToPixel(clWhite);
+    const TPixel expected[4][6] = {
+        {ColorToPixel(clRed), ColorToPixel(clRed), white, white, white, white},
+        {white, white, ResolvePixel(clBtnFace), ResolvePixel(clBtnFace), ResolvePixel(clBtnFace),
+         ResolvePixel(clBtnFace)},
+        {white, white, white, white, white, white},
+        {ColorToPixel(clBlue), white, white, white, white, white},
+    };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(pixels[y * 6 + x], expected[y][x]) << x << "," << y;
+    EXPECT_EQ(canvas.Changes, (std::vector<TRect>{TRect(0, 0, 6, 4)}));
+
+    // More colours than rectangles, or fewer, fill only the pairs; nothing filled, no change.
+    canvas.Changes.clear();
+    canvas.FillRects(std::span(rects).first(1), std::span(colours).first(0));
+    EXPECT_TRUE(canvas.Changes.empty());
 }
 
 TEST(CanvasFill, RectangleOutlinesWithPenAndFillsWithBrush) {

@@ -1,12 +1,10 @@
 #include "vcl/graphics/Canvas.h"
 
 #include "vcl/graphics/Graphic.h"
+#include "vcl/graphics/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace vcl {
 
@@ -37,91 +35,6 @@ TRect Narrow(const IRect& r) {
 // each line before it is overwritten.
 constexpr long long StreamingBytes = 8LL * 1024 * 1024;
 
-void StreamFill(TPixel* out, TPixel pixel, int n) {
-#if defined(__SSE2__)
-    int i = 0;
-    while (i < n && (reinterpret_cast<uintptr_t>(out + i) & 15)) out[i++] = pixel;
-    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), v);
-    for (; i < n; ++i) out[i] = pixel;
-#else
-    std::fill_n(out, n, pixel);
-#endif
-}
-
-// Copies a row with streaming stores.
-void StreamRow(TPixel* out, const TPixel* in, size_t n) {
-#if defined(__SSE2__)
-    size_t i = 0;
-    for (; i < n && (reinterpret_cast<uintptr_t>(out + i) & 15); ++i)
-        out[i] = in[i];
-    for (; i + 8 <= n; i += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i), a);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i + 4), b);
-    }
-    for (; i < n; ++i)
-        out[i] = in[i];
-#else
-    std::memcpy(out, in, sizeof(TPixel) * n);
-#endif
-}
-
-// A row scaled up by a whole factor: each source pixel factor times, the first one only
-// factor - phase times (the row starts inside its run).
-void Replicate(TPixel* out, const TPixel* in, int n, int factor, int phase) {
-    int i = 0;
-    if (phase) {
-        i = std::min(n, factor - phase);
-        std::fill_n(out, i, *in++);
-    }
-    if (factor != 2) {
-        for (; i < n; i += factor)
-            std::fill_n(out + i, std::min(factor, n - i), *in++);
-        return;
-    }
-#if defined(__SSE2__)
-    for (; i + 8 <= n; i += 8, in += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi32(v, v));
-    }
-#endif
-    for (; i + 2 <= n; i += 2, ++in)
-        out[i] = out[i + 1] = *in;
-    if (i < n) out[i] = *in;
-}
-
-void StreamDone() {
-#if defined(__SSE2__)
-    _mm_sfence();
-#endif
-}
-
-// Copies a row of pixels, as memmove does. glibc copies rows of a few KiB with `rep movsb`,
-// which AMD Zen processors run up to ten times slower when the destination lies 1 to 63 bytes
-// above the source modulo 4 KiB (loads and stores falsely alias); two bitmaps allocated one
-// after the other sit just so. Such rows, when they do not overlap, are copied in blocks.
-void CopyRow(TPixel* to, const TPixel* from, size_t count) {
-    const uintptr_t t = reinterpret_cast<uintptr_t>(to), f = reinterpret_cast<uintptr_t>(from);
-    const size_t bytes = sizeof(TPixel) * count;
-    const uintptr_t distance = (t - f) & 4095;
-    if (distance == 0 || distance >= 64 || (t < f + bytes && f < t + bytes)) {
-        std::memmove(to, from, bytes);
-        return;
-    }
-    size_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        TPixel block[16];
-        std::memcpy(block, from + i, sizeof block);
-        std::memcpy(to + i, block, sizeof block);
-        asm volatile("" ::: "memory"); // keeps the loop from becoming a memmove call
-    }
-    for (; i < count; ++i)
-        to[i] = from[i];
-}
-
 } // namespace
 
 TCanvas::TCanvas() {
@@ -141,11 +54,31 @@ TRect TCanvas::ClipRect() {
     return FClip.IsEmpty() ? TRect() : FClip.Offset(-FOriginX, -FOriginY);
 }
 
+namespace {
+
+// Fills a rectangle of a target. Wide rows are copies of one row filled in the scratch row:
+// the copy reads from the cache and writes whole lines with string stores, which need not read
+// each line first as ordinary stores do.
+void FillArea(const TPixelView& target, const TRect& r, TPixel pixel,
+              std::vector<TPixel>& scratch) {
+    const size_t width = r.Width();
+    constexpr size_t WideRow = 256;
+    if (width < WideRow || r.Height() == 1) {
+        for (int y = r.Top; y < r.Bottom; ++y)
+            std::fill_n(target.Row(y) + r.Left, width, pixel);
+        return;
+    }
+    if (scratch.size() < width) scratch.resize(width);
+    std::fill_n(scratch.data(), width, pixel);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        rows::CopyRow(target.Row(y) + r.Left, scratch.data(), width);
+}
+
+} // namespace
+
 void TCanvas::FillTarget(const TRect& r, TPixel pixel) {
     if (r.IsEmpty()) return;
-    const int width = r.Width();
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(FTarget.Row(y) + r.Left, width, pixel);
+    FillArea(FTarget, r, pixel, FRowBuffer);
     Changed(r);
 }
 
@@ -153,6 +86,18 @@ void TCanvas::FillRect(const TRect& rect) {
     Prepare();
     if (FBrush.Style == bsClear) return;
     FillTarget(ToTarget(rect), ResolvePixel(FBrush.Color));
+}
+
+void TCanvas::FillRects(std::span<const TRect> rects, std::span<const TColor> colours) {
+    Prepare();
+    TRect changed;
+    for (size_t i = 0; i < rects.size() && i < colours.size(); ++i) {
+        const TRect r = ToTarget(rects[i]);
+        if (r.IsEmpty()) continue;
+        FillArea(FTarget, r, ResolvePixel(colours[i]), FRowBuffer);
+        changed = Union(changed, r);
+    }
+    if (!changed.IsEmpty()) Changed(changed);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
@@ -308,8 +253,9 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
         FTarget.Stride == FTarget.Width && x0 + dx == 0 && src.Stride == src.Width &&
         src.Width == FTarget.Width) {
         if (streaming) {
-            StreamRow(FTarget.Row(y0), src.Row(y0 + dy), static_cast<size_t>(x1 - x0) * (y1 - y0));
-            StreamDone();
+            rows::StreamRow(FTarget.Row(y0), src.Row(y0 + dy),
+                            static_cast<size_t>(x1 - x0) * (y1 - y0));
+            rows::StreamDone();
         } else {
             std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
         }
@@ -318,8 +264,8 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
     }
     if (streaming) {
         for (int y = y0; y < y1; ++y)
-            StreamRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
-        StreamDone();
+            rows::StreamRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
+        rows::StreamDone();
         Changed(TRect(x0, y0, x1, y1));
         return;
     }
@@ -327,127 +273,150 @@ void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src
     const bool upwards = src.Pixels == FTarget.Pixels && dy < 0;
     if (upwards) {
         for (int y = y1 - 1; y >= y0; --y)
-            CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
+            rows::CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
     } else {
         for (int y = y0; y < y1; ++y)
-            CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
+            rows::CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
     }
     Changed(TRect(x0, y0, x1, y1));
 }
 
+// The nearest-neighbour mapping along one axis: destination d of d0 .. d0 + dn maps to source
+// s0 + ((2 (d - d0) + 1) * sn) div (2 * dn).
+struct TCanvas::TNearest {
+    long long D0, Dn, S0, Sn;
+    int operator()(int d) const {
+        return static_cast<int>(S0 + ((2LL * (d - D0) + 1) * Sn) / (2 * Dn));
+    }
+};
+
+// How a scaled copy makes each row it writes from its source row.
+struct TCanvas::TRowScaling {
+    enum TKind { SameWidth, OnePixelWide, Halve, EveryStep, Replicate, Gather };
+    TKind Kind;
+    int X0, X1;      // destination columns whose source lies inside the source pixels
+    int FirstColumn; // source column of X0
+    int Step;        // EveryStep: source columns per destination column
+    int Factor;      // Replicate: destination columns per source column
+    int Phase;       // Replicate: where X0 lies inside its run
+    bool Streaming;  // rows written with streaming stores
+    bool Buffered;   // a scaled row made in the row buffer first, then streamed out
+    int Width() const { return X1 - X0; }
+};
+
 void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s) {
-    const long long dw = d.Width(), dh = d.Height(), sw = s.Width(), sh = s.Height();
-    auto sourceColumn = [&](int x) {
-        return static_cast<int>(s.Left + ((2LL * (x - d.Left) + 1) * sw) / (2 * dw));
-    };
-    auto sourceRow = [&](int y) {
-        return static_cast<int>(s.Top + ((2LL * (y - d.Top) + 1) * sh) / (2 * dh));
-    };
+    const TNearest column{d.Left, d.Width(), s.Left, s.Width()};
+    const TNearest row{d.Top, d.Height(), s.Top, s.Height()};
+    TRowScaling scaling{};
+    if (ChooseScaling(c, src, column, row, scaling)) ScaleRows(scaling, c, src, row);
+}
+
+bool TCanvas::ChooseScaling(const TRect& c, const TPixelView& src, const TNearest& column,
+                            const TNearest& row, TRowScaling& k) {
     // The mapping is monotonic, so the columns that land inside the source form one run.
-    int x0 = c.Left, x1 = c.Right;
-    while (x0 < x1 && sourceColumn(x0) < 0)
-        ++x0;
-    while (x1 > x0 && sourceColumn(x1 - 1) >= src.Width)
-        --x1;
-    if (x0 >= x1) return;
-    const int n = x1 - x0;
-    const bool sameWidth = sw == dw;
-    const bool onePixelWide = sw == 1;
+    k.X0 = c.Left;
+    k.X1 = c.Right;
+    while (k.X0 < k.X1 && column(k.X0) < 0)
+        ++k.X0;
+    while (k.X1 > k.X0 && column(k.X1 - 1) >= src.Width)
+        --k.X1;
+    if (k.X0 >= k.X1) return false;
+    k.FirstColumn = column(k.X0);
+    const long long dw = column.Dn, sw = column.Sn;
     // Shrinking by a whole factor reads every step-th pixel, growing by one repeats every
     // pixel factor times: no table needed.
-    const int step = sw % dw == 0 ? static_cast<int>(sw / dw) : 0;
-    const int factor = dw % sw == 0 ? static_cast<int>(dw / sw) : 0;
-    const int phase = factor ? static_cast<int>((x0 - d.Left) % factor) : 0;
-    if (!sameWidth && !onePixelWide && !step && !factor) {
-        FColumnMap.resize(n);
-        for (int i = 0; i < n; ++i)
-            FColumnMap[i] = sourceColumn(x0 + i);
+    if (sw == dw) {
+        k.Kind = TRowScaling::SameWidth;
+    } else if (sw == 1) {
+        k.Kind = TRowScaling::OnePixelWide;
+    } else if (sw % dw == 0) {
+        k.Step = static_cast<int>(sw / dw);
+        k.Kind = k.Step == 2 ? TRowScaling::Halve : TRowScaling::EveryStep;
+    } else if (dw % sw == 0) {
+        k.Kind = TRowScaling::Replicate;
+        k.Factor = static_cast<int>(dw / sw);
+        k.Phase = static_cast<int>((k.X0 - column.D0) % k.Factor);
+    } else {
+        k.Kind = TRowScaling::Gather;
+        FColumnMap.resize(k.Width());
+        for (int i = 0; i < k.Width(); ++i)
+            FColumnMap[i] = column(k.X0 + i);
     }
-    const int firstColumn = sourceColumn(x0);
     // Destinations larger than the caches are written with streaming stores, unless fewer
     // rows are written than read (streaming then loses to the reads). A gathered row is made
     // in a buffer first, so that a repeated row is copied from the cache.
-    const bool streaming =
-        dh >= sh && static_cast<long long>(n) * (c.Bottom - c.Top) * 4 > StreamingBytes;
-    const bool gathered = !sameWidth && !onePixelWide;
-    if (streaming && gathered) FRowBuffer.resize(n);
+    k.Streaming = row.Dn >= row.Sn &&
+                  static_cast<long long>(k.Width()) * (c.Bottom - c.Top) * 4 > StreamingBytes;
+    k.Buffered =
+        k.Streaming && k.Kind != TRowScaling::SameWidth && k.Kind != TRowScaling::OnePixelWide;
+    if (k.Buffered) FRowBuffer.resize(k.Width());
+    return true;
+}
+
+void TCanvas::ScaleRow(const TRowScaling& k, TPixel* to, const TPixel* in) {
+    const int n = k.Width();
+    switch (k.Kind) {
+    case TRowScaling::Halve:
+        rows::HalveRow(to, in + k.FirstColumn, n);
+        break;
+    case TRowScaling::EveryStep:
+        rows::StepRow(to, in + k.FirstColumn, n, k.Step);
+        break;
+    case TRowScaling::Replicate:
+        rows::ReplicateRow(to, in + k.FirstColumn, n, k.Factor, k.Phase);
+        break;
+    case TRowScaling::Gather:
+        rows::GatherRow(to, in, FColumnMap.data(), n);
+        break;
+    case TRowScaling::SameWidth:
+        rows::CopyRow(to, in + k.FirstColumn, n);
+        break;
+    case TRowScaling::OnePixelWide:
+        std::fill_n(to, n, in[k.FirstColumn]);
+        break;
+    }
+}
+
+void TCanvas::ScaleRows(const TRowScaling& k, const TRect& c, const TPixelView& src,
+                        const TNearest& sourceRow) {
+    const int n = k.Width();
     const TPixel* last = nullptr; // the row written last, where a streamed copy reads it
     int previousRow = -1, previousY = -1;
     TRect written;
     for (int y = c.Top; y < c.Bottom; ++y) {
         const int row = sourceRow(y);
         if (row < 0 || row >= src.Height) continue;
-        TPixel* out = FTarget.Row(y) + x0;
+        TPixel* out = FTarget.Row(y) + k.X0;
         if (row == previousRow && previousY == y - 1) {
             // Upscaled rows repeat: copy the row just written.
-            if (!streaming)
-                CopyRow(out, FTarget.Row(y - 1) + x0, n);
-            else if (onePixelWide)
-                StreamFill(out, src.Row(row)[firstColumn], n);
+            if (!k.Streaming)
+                rows::CopyRow(out, FTarget.Row(y - 1) + k.X0, n);
+            else if (k.Kind == TRowScaling::OnePixelWide)
+                rows::StreamFill(out, src.Row(row)[k.FirstColumn], n);
             else
-                StreamRow(out, last, n);
+                rows::StreamRow(out, last, n);
         } else {
             const TPixel* in = src.Row(row);
-            TPixel* to = streaming && gathered ? FRowBuffer.data() : out;
-            // The hardware prefetcher starts afresh on every row: the start of the next source
-            // row is asked for ahead.
             const int next = y + 1 < c.Bottom ? sourceRow(y + 1) : row;
-            if (next != row && next < src.Height) {
-                const char* ahead = reinterpret_cast<const char*>(src.Row(next) + firstColumn);
-                for (int line = 0; line < 8; ++line)
-                    __builtin_prefetch(ahead + 64 * line);
-            }
-            if (sameWidth) {
-                last = in + firstColumn;
-                if (streaming)
-                    StreamRow(out, last, n);
-                else
-                    CopyRow(out, last, n);
-            } else if (onePixelWide) {
-                if (streaming)
-                    StreamFill(out, in[firstColumn], n);
-                else
-                    std::fill_n(out, n, in[firstColumn]);
-            } else if (step == 2) {
-                const TPixel* from = in + firstColumn;
-                int i = 0;
-#if defined(__SSE2__)
-                // Eight pixels from sixteen; the last one read is never used, so the last
-                // eight are left to the plain loop, which stops inside the source.
-                for (; i + 9 <= n; i += 8) {
-                    auto load = [&](int k) {
-                        return _mm_castsi128_ps(
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 2 * i + k)));
-                    };
-                    const __m128 a = _mm_shuffle_ps(load(0), load(4), _MM_SHUFFLE(2, 0, 2, 0));
-                    const __m128 b = _mm_shuffle_ps(load(8), load(12), _MM_SHUFFLE(2, 0, 2, 0));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_castps_si128(a));
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), _mm_castps_si128(b));
-                }
-#endif
-                for (; i < n; ++i)
-                    to[i] = from[2 * i];
-            } else if (step) {
-                const TPixel* from = in + firstColumn;
-                for (int i = 0; i < n; ++i)
-                    to[i] = from[static_cast<size_t>(step) * i];
-            } else if (factor) {
-                Replicate(to, in + firstColumn, n, factor, phase);
+            if (next != row && next < src.Height) rows::PrefetchRow(src.Row(next) + k.FirstColumn);
+            if (!k.Streaming) {
+                ScaleRow(k, out, in);
+            } else if (k.Kind == TRowScaling::SameWidth) {
+                last = in + k.FirstColumn;
+                rows::StreamRow(out, last, n);
+            } else if (k.Kind == TRowScaling::OnePixelWide) {
+                rows::StreamFill(out, in[k.FirstColumn], n);
             } else {
-                const int32_t* map = FColumnMap.data();
-                for (int i = 0; i < n; ++i)
-                    to[i] = in[map[i]];
-            }
-            if (streaming && gathered) {
-                StreamRow(out, to, n);
-                last = to;
+                ScaleRow(k, FRowBuffer.data(), in);
+                last = FRowBuffer.data();
+                rows::StreamRow(out, last, n);
             }
         }
         previousRow = row;
         previousY = y;
-        written = Union(written, TRect(x0, y, x1, y + 1));
+        written = Union(written, TRect(k.X0, y, k.X1, y + 1));
     }
-    if (streaming) StreamDone();
+    if (k.Streaming) rows::StreamDone();
     if (!written.IsEmpty()) Changed(written);
 }
 

@@ -8,6 +8,7 @@
 #include "vcl/graphics/PixelView.h"
 #include "vcl/graphics/TextLayout.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     TFont& Font() { return FFont; }
 
     void FillRect(const TRect& rect);
+    // Fills each rectangle with the colour of the same index, as FillRect with a solid brush of
+    // that colour would, in one operation: the brush is not used, and the change reported is
+    // the rectangle around all that was filled.
+    void FillRects(std::span<const TRect> rects, std::span<const TColor> colours);
     // Outline in the pen colour, inside filled with the brush (unless bsClear).
     void Rectangle(const TRect& rect);
     void Rectangle(int left, int top, int right, int bottom) {
@@ -93,7 +98,15 @@ protected:
 private:
     TRect ToTarget(const TRect& rect) const;
     void FillTarget(const TRect& targetRect, TPixel pixel);
+    // A scaled copy: the way each row is made (ChooseScaling), then the rows (ScaleRows).
+    struct TNearest;
+    struct TRowScaling;
     void CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
+    bool ChooseScaling(const TRect& c, const TPixelView& src, const TNearest& column,
+                       const TNearest& row, TRowScaling& scaling);
+    void ScaleRows(const TRowScaling& scaling, const TRect& c, const TPixelView& src,
+                   const TNearest& sourceRow);
+    void ScaleRow(const TRowScaling& scaling, TPixel* to, const TPixel* in);
     void CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
     void DrawLine(int x0, int y0, int x1, int y1);
 
@@ -102,7 +115,7 @@ private:
     TFont FFont;
     TPoint FPenPos;
     std::vector<int32_t> FColumnMap;  // reused between scaled copies
-    std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out
+    std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out; a fill's row
     std::vector<TPixel> FOverlapCopy; // for copies within one pixel buffer
 
     // Reused between BlendRects: the column table of a scaled one, the source of one within
