@@ -485,9 +485,9 @@ std::string Nested(int depth) {
 }
 
 TEST(FormText, LimitsNestingDepth) {
-    TFormObject deepest = ParseFormText(Nested(kMaxFormDepth));
+    TFormObject deepest = ParseFormText(Nested(MaxFormDepth));
     EXPECT_EQ(ParseFormText(WriteFormText(deepest)), deepest);
-    EXPECT_EQ(ReadError(Nested(kMaxFormDepth + 1)),
+    EXPECT_EQ(ReadError(Nested(MaxFormDepth + 1)),
               "Line 65: objects nested more than 64 levels deep");
     // Far deeper input is refused at the same point, without recursing further.
     EXPECT_EQ(ReadError(Nested(100000)), "Line 65: objects nested more than 64 levels deep");
