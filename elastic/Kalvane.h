@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace ombrix {
+
 class TKalvane : public vcl::TPanel {
 public:
     using vcl::TPanel::TPanel;
@@ -70,3 +72,5 @@ private:
     bool FStretchControls = false;
     bool FStretchFonts = false;
 };
+
+} // namespace ombrix

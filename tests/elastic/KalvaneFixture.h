@@ -16,6 +16,7 @@
 namespace kalvane_testing {
 
 using namespace vcl;
+using namespace ombrix;
 
 // Left, top, width and height of a control.
 struct Box {

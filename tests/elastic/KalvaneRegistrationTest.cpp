@@ -15,6 +15,7 @@
 namespace {
 
 using namespace vcl;
+using namespace ombrix;
 
 const TFormObject& OnlyChild(const TFormObject& root) {
     return root.Children.at(0);
