@@ -4,6 +4,9 @@
 #include "OmbrixFixture.h"
 
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
+
+using ombrix::testing::ThrowsWithText;
 
 namespace ombrix::testing {
 namespace {
@@ -57,12 +60,7 @@ TEST_F(OmbrixTest, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     second->BeginLoading();
     second->SetName("Ombrix2");
     second->SetParent(panel);
-    try {
-        second->Loaded();
-        FAIL() << "Loaded did not fail";
-    } catch (const vcl::EComponentError& e) {
-        EXPECT_STREQ(e.what(), "A component named Image already exists");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { second->Loaded(); }, "A component named Image already exists"));
     EXPECT_EQ(panel->ComponentCount(), 3) << "a stray image was left on the parent";
     EXPECT_THROW(second->Execute(), vcl::EComponentError);
 
@@ -120,12 +118,7 @@ TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     const std::string path = SavePicture(20, 10, FirstPicture);
     for (auto call : {+[](TOmbrix*x, const std::string&p) { x->LoadPicture(p); },
                       +[](TOmbrix*x, const std::string&) { x->Execute(); }}) {
-        try {
-            call(o, path);
-            ADD_FAILURE() << "no error";
-        } catch (const vcl::EInvalidOperation& e) {
-            EXPECT_STREQ(e.what(), "Control 'Loose' has no parent window");
-        }
+        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { call(o, path); }, "Control 'Loose' has no parent window"));
     }
     EXPECT_FALSE(o->Busy());
     o->SetEffectDelay(0);
@@ -156,18 +149,8 @@ TEST_F(OmbrixTest, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
 TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
     Load(20, 10);
     const std::string missing = (dir / "missing.bmp").string();
-    try {
-        ombrix->LoadPicture(missing);
-        FAIL() << "no error";
-    } catch (const vcl::EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + missing);
-    }
-    try {
-        ombrix->LoadPicture((dir / "picture.xyz").string());
-        FAIL() << "no error";
-    } catch (const vcl::EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Unknown picture file extension (.xyz)");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { ombrix->LoadPicture(missing); }, "Cannot open file " + missing));
+    ASSERT_TRUE(ThrowsWithText<vcl::EInvalidGraphic>([&] { ombrix->LoadPicture((dir / "picture.xyz").string()); }, "Unknown picture file extension (.xyz)"));
     vcl::TBitmap* kept = Hidden("Image")->Picture().Bitmap();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Width(), 20);
@@ -177,12 +160,7 @@ TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
 TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
     headless->SetTimerLimit(0);
-    try {
-        Start(TEffect::ViewExplode, 5);
-        FAIL() << "no error";
-    } catch (const vcl::EOutOfResources& e) {
-        EXPECT_STREQ(e.what(), "Not enough timers available");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); }, "Not enough timers available"));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->Timer()->Enabled());
     EXPECT_FALSE(ombrix->Timer()->Running());

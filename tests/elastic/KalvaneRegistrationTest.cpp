@@ -7,10 +7,13 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace {
 
@@ -77,19 +80,17 @@ TEST(KalvaneRegistration, UnknownAnchorNamesTheLine) {
     RegisterKalvane();
     test::HeadlessApp env;
     auto* form = new TForm(env.App.get());
-    try {
-        ReadComponentText("object Form: TForm\n"
-                          "  object Panel2: TKalvane\n"
-                          "    Anchors = [AnchorMiddle]\n"
-                          "  end\n"
-                          "end\n",
-                          *form);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Line 3: unknown value 'AnchorMiddle' in the set of property Anchors "
-                     "of TKalvane (AnchorLeft, AnchorTop, AnchorRight, AnchorBottom)");
-    }
+    EXPECT_TRUE(ThrowsWithText<EReadError>(
+        [&] {
+            ReadComponentText("object Form: TForm\n"
+                              "  object Panel2: TKalvane\n"
+                              "    Anchors = [AnchorMiddle]\n"
+                              "  end\n"
+                              "end\n",
+                              *form);
+        },
+        "Line 3: unknown value 'AnchorMiddle' in the set of property Anchors "
+        "of TKalvane (AnchorLeft, AnchorTop, AnchorRight, AnchorBottom)"));
     EXPECT_EQ(form->ComponentCount(), 0);
 }
 

@@ -7,11 +7,14 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace {
 
@@ -78,18 +81,17 @@ TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {
     RegisterGradientFill();
     test::HeadlessApp env;
     auto* form = new TForm(env.App.get());
-    try {
-        ReadComponentText("object Form: TForm\n"
-                          "  object GradientFill1: TGradientFill\n"
-                          "    NumberOfColors = 256\n"
-                          "  end\n"
-                          "end\n",
-                          *form);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Line 3: value 256 out of range for property NumberOfColors of "
-                               "TGradientFill (0..255)");
-    }
+    EXPECT_TRUE(ThrowsWithText<EReadError>(
+        [&] {
+            ReadComponentText("object Form: TForm\n"
+                              "  object GradientFill1: TGradientFill\n"
+                              "    NumberOfColors = 256\n"
+                              "  end\n"
+                              "end\n",
+                              *form);
+        },
+        "Line 3: value 256 out of range for property NumberOfColors of "
+                               "TGradientFill (0..255)"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "vcl/graphics/BmpReader.h"
 #include "support/DibBuilder.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -470,12 +473,7 @@ TEST(BmpReader, LargeRlePictureFromAFewBytes) {
 // ---- Refusals ----
 
 void ExpectRefused(const TBytes& file) {
-    try {
-        DecodeBmp(file.data(), file.size());
-        ADD_FAILURE() << "decoded";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Bitmap image is not valid");
-    }
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeBmp(file.data(), file.size()); }, "Bitmap image is not valid"));
 }
 
 TEST(BmpReader, RefusesEveryTruncation) {

@@ -2,11 +2,14 @@
 #include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -149,12 +152,7 @@ TEST(Control, CanvasWithoutParentRaises) {
     test::HeadlessApp env;
     auto* c = new Swatch(env.App.get(), clRed);
     c->SetName("Lonely");
-    try {
-        c->Canvas().FillRect(TRect(0, 0, 5, 5));
-        FAIL() << "drew without a parent";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Control 'Lonely' has no parent window");
-    }
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { c->Canvas().FillRect(TRect(0, 0, 5, 5)); }, "Control 'Lonely' has no parent window"));
 }
 
 // Two swatches side by side on a shown form, painted once, with the log of their paints.

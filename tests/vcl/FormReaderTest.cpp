@@ -13,6 +13,7 @@
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/descriptions/Resources.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,14 @@
 #include <string>
 #include <vector>
 
+using ombrix::testing::ErrorText;
+
 namespace vcl::test {
 namespace {
 
 // "" when the text reads, else the error's message.
 std::string ReadError(TComponent& root, const std::string& text) {
-    try {
-        ReadComponentText(text, root);
-    } catch (const EReadError& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("not a read error: ") + e.what();
-    }
-    return "";
+    return ErrorText<EReadError>([&] { ReadComponentText(text, root); });
 }
 
 // A form holding one object X of the class, whose properties start on line 3.

@@ -10,12 +10,15 @@
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormText.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace vcl::test {
 namespace {
@@ -294,12 +297,7 @@ TEST(FormWriter, RefusesClassesItDoesNotKnow) {
     };
     FormFixture fx;
     (new TUnregistered(fx.Form))->SetName("Odd");
-    try {
-        WriteComponent(*fx.Form);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot write Odd: class TUnregistered is not registered");
-    }
+    EXPECT_TRUE(ThrowsWithText<Exception>([&] { WriteComponent(*fx.Form); }, "Cannot write Odd: class TUnregistered is not registered"));
 }
 
 TEST(FormWriter, AScaledFormWritesTheScreensMetrics) {

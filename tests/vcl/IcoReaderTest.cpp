@@ -1,6 +1,7 @@
 #include "vcl/graphics/IcoReader.h"
 #include "support/DibBuilder.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -205,12 +208,7 @@ TEST(IcoReader, ChoosesTheLargestEntryThenTheMostColours) {
 }
 
 void ExpectRefused(const TBytes& file) {
-    try {
-        DecodeIco(file.data(), file.size());
-        ADD_FAILURE() << "decoded";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Icon image is not valid");
-    }
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeIco(file.data(), file.size()); }, "Icon image is not valid"));
 }
 
 TEST(IcoReader, RefusesEveryTruncation) {

@@ -4,6 +4,7 @@
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/FontFace.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -431,12 +434,7 @@ TEST(Strings, BadIndexIsAnError) {
         {[&] { lines.Insert(2, "x"); }, "List index out of bounds (2)"},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(ThrowsWithText<Exception>([&] { c.call(); }, c.message));
     }
     EXPECT_EQ(lines.Count(), 1);
 }

@@ -1,12 +1,15 @@
 #include "vcl/controls/ScrollBar.h"
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <functional>
 #include <string>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -234,12 +237,7 @@ TEST_F(ScrollBarFixture, SetParamsChangesOnceAndRejectsAnInvertedRange) {
     bar->SetMax(15); // the position follows the shrinking range
     EXPECT_EQ(bar->Position(), 15);
     EXPECT_EQ(changes, 2);
-    try {
-        bar->SetMin(16);
-        FAIL() << "no error for Min above Max";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Scroll bar property out of range");
-    }
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { bar->SetMin(16); }, "Scroll bar property out of range"));
     EXPECT_EQ(bar->Min(), 10);
     EXPECT_EQ(bar->Max(), 15);
 }

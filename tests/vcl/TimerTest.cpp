@@ -1,10 +1,13 @@
 #include "support/HeadlessApp.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -95,12 +98,7 @@ TEST_F(TimerFixture, DisabledOrZeroIntervalNeverTicks) {
 
 TEST_F(TimerFixture, ScreenWithoutTimersRaises) {
     env.Screen->SetTimerLimit(0);
-    try {
-        Record();
-        FAIL() << "no error";
-    } catch (const EOutOfResources& e) {
-        EXPECT_STREQ(e.what(), "Not enough timers available");
-    }
+    ASSERT_TRUE(ThrowsWithText<EOutOfResources>([&] { Record(); }, "Not enough timers available"));
     EXPECT_FALSE(timer->Running());
 }
 
