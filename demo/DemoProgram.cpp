@@ -5,7 +5,7 @@
 #include "gradient/GradientFillRegistration.h"
 #include "vcl/app/Application.h"
 
-TDemoForms CreateDemoForms(vcl::TApplication& application) {
+TDemoForms CreateDemoForms(vcl::TApplication& application, const TDemoPictures& pictures) {
     // The component classes the form descriptions use.
     RegisterOmbrix();
     RegisterKalvane();
@@ -13,6 +13,52 @@ TDemoForms CreateDemoForms(vcl::TApplication& application) {
     TDemoForms forms;
     application.SetTitle(DemoTitle);
     application.CreateForm(forms.Form1);
+    forms.Form1->SetPictureFiles(pictures.First, pictures.Second);
     application.CreateForm(forms.AboutBox);
     return forms;
+}
+
+bool ParseDemoArguments(const std::vector<std::string>& args, TDemoArguments& out,
+                        std::string& error) {
+    std::vector<std::string> files;
+    bool options = true;
+    for (const std::string& a : args) {
+        if (options && a == "--") {
+            options = false;
+        } else if (options && (a == "--help" || a == "-h")) {
+            out.Help = true;
+        } else if (options && a == "--version") {
+            out.Version = true;
+        } else if (options && a.size() > 1 && a[0] == '-') {
+            error = "unknown option '" + a + "'";
+            return false;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() > 2) {
+        error = "at most two pictures, FIRST and SECOND";
+        return false;
+    }
+    for (const std::string& f : files)
+        if (f.empty()) {
+            error = "a picture's file name is empty";
+            return false;
+        }
+    if (files.size() > 0) out.Pictures.First = files[0];
+    if (files.size() > 1) out.Pictures.Second = files[1];
+    return true;
+}
+
+const char* DemoUsage() {
+    return "Usage: ombrix-demo [FIRST [SECOND]]\n"
+           "  Plays the 22 transitions of TOmbrix in a window, whenever it is resized or\n"
+           "  \"Redraw\" is pressed, with FIRST in place of earth.bmp and SECOND in place of\n"
+           "  skyline.bmp (default: those two, from the current folder). Pictures may be BMP,\n"
+           "  ICO, PNG, JPEG or GIF files; one that cannot be read is named in an error box.\n"
+           "  ombrix-demo --help      this text\n"
+           "  ombrix-demo --version   the version\n"
+           "  (-- before a file name that starts with '-')\n"
+           "Exit codes: 0 when the window is closed, 1 no display, 2 bad arguments, 3 the\n"
+           "display was lost, 128 + N ended by signal N.\n";
 }

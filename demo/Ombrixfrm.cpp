@@ -11,6 +11,8 @@
 #include "vcl/core/SysUtils.h"
 #include "vcl/descriptions/DesignedForm.h"
 
+#include <string_view>
+
 using namespace vcl;
 using ombrix::TEffect;
 
@@ -50,6 +52,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     });
 }
 
+void TForm1::SetPictureFiles(std::string first, std::string second) {
+    FFirstPicture = std::move(first);
+    FSecondPicture = std::move(second);
+}
+
+const std::string& TForm1::PictureFile(const char* scriptPicture) const {
+    return std::string_view(scriptPicture) == FirstPicture ? FFirstPicture : FSecondPicture;
+}
+
 void TForm1::CopyScrollerPositions() {
     Ombrix1->SetEffectDelay(DelayScroller->Position());
     Ombrix1->SetEffectRate(RateScroller->Position());
@@ -78,7 +89,7 @@ void TForm1::FormResize(TObject*) {
     int run = 0;
     for (const TRun& step : Script) {
         ++run;
-        if (step.Picture) Ombrix1->LoadPicture(step.Picture);
+        if (step.Picture) Ombrix1->LoadPicture(PictureFile(step.Picture));
         Ombrix1->SetEffect(step.Effect);
         Panel3->SetCaption(std::string(StatusPrefix) + std::string(ombrix::EffectName(step.Effect)));
         Ombrix1->Execute();

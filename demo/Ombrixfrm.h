@@ -58,6 +58,12 @@ public:
 
     static constexpr const char* StatusPrefix = " Effect: ";
 
+    // The script's two pictures; the program may put other files in their place before the
+    // window is first shown.
+    static constexpr const char* FirstPicture = "earth.bmp";
+    static constexpr const char* SecondPicture = "skyline.bmp";
+    void SetPictureFiles(std::string first, std::string second);
+
     struct TRun {
         const char* Picture; // loaded first when not null
         ombrix::TEffect Effect;
@@ -69,5 +75,9 @@ private:
     void CopyScrollerPositions();
     void WriteValueLabels();
 
+    const std::string& PictureFile(const char* scriptPicture) const;
+
     bool FPlaying = false;
+    std::string FFirstPicture = FirstPicture;
+    std::string FSecondPicture = SecondPicture;
 };

@@ -8,8 +8,24 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
-int main() {
+int main(int argc, char** argv) {
+    TDemoArguments arguments;
+    std::string error;
+    if (!ParseDemoArguments(std::vector<std::string>(argv + 1, argv + argc), arguments, error)) {
+        std::fprintf(stderr, "ombrix-demo: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (arguments.Help) {
+        std::fputs(DemoUsage(), stdout);
+        return 0;
+    }
+    if (arguments.Version) {
+        std::printf("ombrix-demo %s\n", OMBRIX_VERSION);
+        return 0;
+    }
     std::unique_ptr<vcl::TSdlScreen> screen;
     try {
         screen = std::make_unique<vcl::TSdlScreen>();
@@ -19,7 +35,7 @@ int main() {
     }
     try {
         vcl::TApplication application(std::move(screen));
-        CreateDemoForms(application);
+        CreateDemoForms(application, arguments.Pictures);
         application.Run();
         if (application.DisplayLost()) return 3;
         // As a shell reports a program that a signal ended: 128 + its number (Ctrl+C: 130).

@@ -7,11 +7,16 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& a : args)
+    for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::cout << RecordUsage();
             return 0;
         }
+        if (a == "--version") {
+            std::cout << "ombrix-record " << OMBRIX_VERSION << "\n";
+            return 0;
+        }
+    }
     TRecordOptions options;
     std::string error;
     if (!ParseRecordOptions(args, options, error)) {

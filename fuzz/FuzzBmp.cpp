@@ -1,5 +1,5 @@
 // BMP reading: any bytes either raise EInvalidGraphic or decode to a picture of sane size
-// whose pixels have a clear top byte.
+// whose pixels have a clear top byte unless it has alpha.
 
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/BmpReader.h"
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     for (vcl::TPixel p : image.Pixels)
-        if (p >> 24) {
+        if ((p >> 24) && !image.HasAlpha) {
             std::fprintf(stderr, "pixel with a top byte: %08x\n", p);
             std::abort();
         }

@@ -3,7 +3,8 @@
 # runs each for SECONDS (default 20) with JOBS processes (default 1; more use libFuzzer's fork
 # mode). First every target replays the inputs of its earlier findings, kept as test fixtures
 # in tests/data/fuzz/<target>. Seeds: the BMP conformance files (good and bad) for fuzz_bmp, a
-# few generated icons for fuzz_ico, the sample descriptions of fuzz/corpus and demo/*.dfm for
+# few generated icons for fuzz_ico, generated PNG, JPEG and GIF files of every variant for
+# fuzz_png, fuzz_jpeg and fuzz_gif, the sample descriptions of fuzz/corpus and demo/*.dfm for
 # the form-text and form-reader targets, which also get the tokens of fuzz/forms.dict. Corpora,
 # logs and findings stay in the build folder ($OMBRIX_FUZZ_BUILD, default build-fuzz at the top
 # of the tree); a second run goes on from the corpora of the first. Exits non-zero when a
@@ -14,13 +15,13 @@ seconds=${1:-20}
 jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_FUZZ_BUILD:-$root/build-fuzz}
-targets=${OMBRIX_FUZZ_TARGETS:-bmp ico formtext formreader}
+targets=${OMBRIX_FUZZ_TARGETS:-bmp ico png jpeg gif formtext formreader}
 [ -f "$root/fuzz/FuzzFormReader.cpp" ] || targets=$(echo "$targets" | sed 's/formreader//')
 
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DOMBRIX_FUZZ=ON -DOMBRIX_BENCHMARKS=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 2; }
-build_targets="make-ico-seeds"
+build_targets="make-ico-seeds make-picture-seeds"
 for t in $targets; do build_targets="$build_targets fuzz_$t"; done
 # shellcheck disable=SC2086
 cmake --build "$build" -j"$(nproc)" --target $build_targets >"$build/build.log" 2>&1 ||
@@ -31,6 +32,7 @@ for t in $targets; do mkdir -p "$work/seeds/$t" "$work/corpus/$t"; done
 mkdir -p "$work/findings"
 cp "$root"/tests/data/bmpsuite/good/*.bmp "$root"/tests/data/bmpsuite/bad/*.bmp "$work/seeds/bmp/"
 "$build/fuzz/make-ico-seeds" "$work/seeds/ico" || exit 2
+"$build/fuzz/make-picture-seeds" "$work/seeds" || exit 2
 for t in formtext formreader; do
     cp "$root"/fuzz/corpus/formtext/* "$root"/demo/*.dfm "$work/seeds/$t/"
     [ -d "$root/fuzz/corpus/formreader" ] && cp "$root"/fuzz/corpus/formreader/* "$work/seeds/$t/"

@@ -1,5 +1,12 @@
 #include "demo/Recorder.h"
+#include "support/PictureBuilder.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/GifReader.h"
+#include "vcl/graphics/Picture.h"
+#include "vcl/graphics/PngReader.h"
+#include "vcl/graphics/PngWriter.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,14 +65,14 @@ TEST_F(RecorderFixture, EffectWritesOnePngPerTick) {
         int rate;
         int frames;
     };
-    const Case cases[] = {{"ViewExplode", 5, 22}, {"WipeLeftSlide", 30, 5}, {"None", 5, 1},
-                          {"HideImplode", 100, 3}};
+    const Case cases[] = {
+        {"ViewExplode", 5, 22}, {"WipeLeftSlide", 30, 5}, {"None", 5, 1}, {"HideImplode", 100, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
         fs::path frames = Dir / (std::string("frames-") + c.effect);
-        EXPECT_EQ(Run({"effect", "--picture", Picture("earth.bmp"), "--effect", c.effect,
-                       "--rate", std::to_string(c.rate), "--before", Picture("skyline.bmp"),
-                       "--frames", frames.string()}),
+        EXPECT_EQ(Run({"effect", "--picture", Picture("earth.bmp"), "--effect", c.effect, "--rate",
+                       std::to_string(c.rate), "--before", Picture("skyline.bmp"), "--frames",
+                       frames.string()}),
                   0);
         EXPECT_EQ(Frames(frames), c.frames);
     }
@@ -79,7 +86,8 @@ TEST_F(RecorderFixture, SequenceLogsEveryRun) {
               0);
     std::ifstream in(log);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     ASSERT_EQ(lines.size(), 22u * 2 + 1);
     EXPECT_EQ(lines[0], "0\tstart\t1\tViewExplode\t Effect: ViewExplode");
     EXPECT_EQ(lines[1], "350\tend\t1\t7"); // 100 / 20 + 2 ticks of 50 ms
@@ -114,6 +122,106 @@ TEST_F(RecorderFixture, LayoutPrintsTheFormAtEachSize) {
     EXPECT_NE(out.find("object Ombrix1: TOmbrix", second), std::string::npos);
 }
 
+// The frames of a GIF file and their delays in centiseconds.
+std::vector<int> GifDelays(const fs::path& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return {};
+    std::vector<int> delays;
+    if (DGifSlurp(gif) == GIF_OK)
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif, i, &control);
+            delays.push_back(control.DelayTime);
+        }
+    DGifCloseFile(gif, &error);
+    return delays;
+}
+
+vcl::TDecodedImage ReadPicture(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string name = path.string();
+    return path.extension() == ".gif" ? vcl::DecodeGif(bytes.data(), bytes.size(), name)
+                                      : vcl::DecodePng(bytes.data(), bytes.size(), name);
+}
+
+TEST_F(RecorderFixture, EffectWritesAGifWithTheRealDelays) {
+    const fs::path gif = Dir / "explode.gif", frames = Dir / "frames";
+    ASSERT_EQ(Run({"effect", "--picture", Picture("earth.bmp"), "--effect", "ViewExplode",
+                   "--delay", "5", "--gif", gif.string(), "--frames", frames.string()}),
+              0);
+    EXPECT_EQ(Frames(frames), 22);
+    const std::vector<int> delays = GifDelays(gif);
+    ASSERT_GE(delays.size(), 2u);
+    int total = 0;
+    for (int d : delays)
+        total += d;
+    EXPECT_EQ(total, 21 * 5 + 200);         // 50 ms a tick, the last frame held for 2 s
+    EXPECT_EQ(ReadPicture(gif).Width, 200); // earth.bmp's
+}
+
+TEST_F(RecorderFixture, EffectAndSequenceTakeAnySupportedPicture) {
+    vcl::TBitmap green(50, 30);
+    green.Canvas().Brush().Color = vcl::clLime;
+    green.Canvas().FillRect(vcl::TRect(0, 0, 50, 30));
+    vcl::WritePng(Picture("green.png"), green.View());
+    const test::TPictureBytes jpeg = test::MakeJpeg({.Width = 64, .Height = 40});
+    std::ofstream(Picture("grey.jpg"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()),
+               static_cast<std::streamsize>(jpeg.size()));
+    const fs::path frames = Dir / "frames";
+    ASSERT_EQ(Run({"effect", "--picture", Picture("green.png"), "--before", Picture("grey.jpg"),
+                   "--effect", "WipeUpSlide", "--rate", "25", "--frames", frames.string()}),
+              0);
+    EXPECT_EQ(Frames(frames), 6);
+    EXPECT_EQ(ReadPicture(frames / "frame-005.png").Pixels[0], 0x00FF00u);
+
+    const fs::path log = Dir / "run.tsv";
+    ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--first", Picture("green.png"),
+                   "--second", Picture("grey.jpg"), "--rate", "20", "--log", log.string()}),
+              0);
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.find("error"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tend\t22\t"), std::string::npos) << text;
+}
+
+TEST_F(RecorderFixture, GalleryShowsEveryEffectAtFivePoints) {
+    const fs::path sheet = Dir / "gallery.png";
+    ASSERT_EQ(Run({"gallery", "--in", (Dir / "pictures").string(), "--out", sheet.string()}), 0);
+    const vcl::TDecodedImage image = ReadPicture(sheet);
+    const int cellW = 120, cellH = 90; // skyline.bmp, the larger, halved
+    EXPECT_EQ(image.Width, GalleryLabelWidth + GalleryColumns * (cellW + 4));
+    EXPECT_EQ(image.Height, 20 + 21 * (cellH + 4));
+    auto at = [&](int row, int column, int x, int y) {
+        return image.Pixels[static_cast<size_t>(20 + row * (cellH + 4) + y) * image.Width +
+                            GalleryLabelWidth + column * (cellW + 4) + x];
+    };
+    // ViewExplode (row 4) starts on the background and ends on the whole picture.
+    EXPECT_EQ(at(4, 0, cellW / 2, cellH / 2), 0xC0C0C0u);
+    EXPECT_NE(at(4, 4, cellW / 4, cellH / 2), 0xC0C0C0u);
+    // HideImplode (row 1) the other way round.
+    EXPECT_NE(at(1, 1, cellW / 2, cellH / 2), 0xC0C0C0u);
+    EXPECT_EQ(at(1, 4, cellW / 2, cellH / 2), 0xC0C0C0u);
+
+    // The README's copy is this sheet: its frames must be today's (the names, drawn with the
+    // machine's fonts, are left out of the comparison).
+    const fs::path committed = fs::path(OMBRIX_SOURCE_DIR) / "docs" / "gallery.png";
+    const vcl::TDecodedImage docs = ReadPicture(committed);
+    ASSERT_EQ(docs.Width, image.Width);
+    ASSERT_EQ(docs.Height, image.Height);
+    int differing = 0;
+    for (int y = 20; y < image.Height; ++y)
+        for (int x = GalleryLabelWidth; x < image.Width; ++x) {
+            const size_t i = static_cast<size_t>(y) * image.Width + x;
+            differing += image.Pixels[i] != docs.Pixels[i];
+        }
+    EXPECT_EQ(differing, 0) << "docs/gallery.png is out of date; write it anew with\n"
+                               "  build/demo/ombrix-record gallery --in build/demo --out "
+                               "docs/gallery.png";
+}
+
 TEST_F(RecorderFixture, BadArgumentsAndFailures) {
     struct Case {
         std::vector<std::string> args;
@@ -123,16 +231,51 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
     const Case cases[] = {
         {{}, 2, "no mode"},
         {{"paint"}, 2, "unknown mode"},
-        {{"effect", "--picture", "x.bmp"}, 2, "needs --picture, --effect and --frames"},
+        {{"effect", "--picture", "x.bmp"}, 2, "needs --picture, --effect and --frames or --gif"},
+        {{"effect", "--picture", "x.bmp", "--effect", "None", "--gif"}, 2, "--gif needs a value"},
+        {{"effect", "--picture", "", "--effect", "None"}, 2, "--picture needs a value"},
+        {{"effect", "--rate", "12a"}, 2, "--rate needs a whole number from 0 to 100"},
+        {{"effect", "--delay", "0"}, 2, "--delay needs a whole number from 1 to 100"},
+        {{"effect", "--background", "12345G"}, 2, "RRGGBB"},
+        {{"effect", "--log", "x"}, 2, "unknown option '--log' for effect"},
+        {{"sequence", "--size", "9000x10"}, 2, "--size"},
+        {{"sequence", "--first"}, 2, "--first needs a value"},
+        {{"gallery"}, 2, "gallery needs --out"},
+        {{"gallery", "--out", "g.png", "--rate", "0"}, 2, "--rate"},
+        {{"effect", "--picture", "pictures/earth.bmp", "--effect", "None", "--gif",
+          "/nonexistent/e.gif"},
+         1,
+         "Cannot write file /nonexistent/e.gif"},
+        {{"gallery", "--in", "pictures", "--out", "/nonexistent/g.png"}, 1, "/nonexistent/g.png"},
+        {{"sequence", "--in", "pictures", "--delay", "0", "--gif", "none.gif"},
+         1,
+         "No frames to write to"},
+        {{"effect", "--picture", "huge.png", "--effect", "None", "--frames", "f"},
+         1,
+         "PNG image huge.png is too large: 40000 x 40000 pixels"},
+        {{"effect", "--picture", "pictures/earth.bmp", "--effect", "None", "--frames",
+          "/proc/version/f"},
+         1,
+         "/proc/version/f"},
         {{"sequence", "--delay", "500"}, 2, "--delay"},
         {{"sequence", "--size", "0x10"}, 2, "--size"},
         {{"layout"}, 2, "at least one --size"},
-        {{"effect", "--picture", "x.bmp", "--effect", "Sparkle", "--frames", "f"}, 2,
+        {{"effect", "--picture", "x.bmp", "--effect", "Sparkle", "--frames", "f"},
+         2,
          "unknown effect name 'Sparkle'"},
-        {{"effect", "--picture", "missing.bmp", "--effect", "None", "--frames", "f"}, 1,
+        {{"effect", "--picture", "missing.bmp", "--effect", "None", "--frames", "f"},
+         1,
          "Cannot open file missing.bmp"},
     };
     fs::current_path(Dir);
+    {
+        test::TPictureBytes huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        test::PutPngChunk(huge, "IHDR", {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40, 8, 2, 0, 0, 0});
+        test::PutPngChunk(huge, "IDAT", {});
+        std::ofstream("huge.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(huge.data()),
+                   static_cast<std::streamsize>(huge.size()));
+    }
     for (const Case& c : cases) {
         std::string err;
         EXPECT_EQ(Run(c.args, nullptr, &err), c.code);

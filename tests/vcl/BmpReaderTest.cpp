@@ -321,13 +321,13 @@ TEST(BmpReader, ThirtyTwoBitFieldsTakeTheTopEightBitsOfWideChannels) {
          6,
          {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
          0x80445566,
-         0x445566},
+         0x80445566},
         {"V5 with alpha",
          124,
          3,
          {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF},
          0x33221180,
-         0x112233},
+         0x80112233},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -339,7 +339,46 @@ TEST(BmpReader, ThirtyTwoBitFieldsTakeTheTopEightBitsOfWideChannels) {
         bmp.Compression = c.Compression;
         bmp.Masks = c.Masks;
         bmp.Pixels = PackRows(32, {{c.Word}});
-        ExpectPixels(Decode(bmp.Build()), {{c.Want}});
+        const TDecodedImage image = Decode(bmp.Build());
+        ExpectPixels(image, {{c.Want}});
+        EXPECT_EQ(image.HasAlpha, (c.Want >> 24) != 0);
+    }
+}
+
+// 32-bit bit fields with an alpha mask keep their alpha in the top byte. Writers that leave
+// the byte at 0 everywhere meant no alpha; one that is 255 everywhere is simply opaque; a
+// plain 32-bit file's fourth byte is never alpha, whatever masks its header holds.
+TEST(BmpReader, ThirtyTwoBitAlphaMasksKeepAlphaUnlessItIsUnused) {
+    struct Case {
+        const char* Name;
+        uint32_t HeaderSize;
+        uint32_t Compression;
+        std::vector<uint32_t> Words;
+        std::vector<TPixel> Want;
+        bool HasAlpha;
+    };
+    const std::vector<uint32_t> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    const Case cases[] = {
+        {"mixed alpha", 124, 3, {0x80102030, 0x00405060, 0xFF708090},
+         {0x80102030, 0x00405060, 0xFF708090}, true},
+        {"alpha bit fields", 40, 6, {0x01102030, 0xFF405060}, {0x01102030, 0xFF405060}, true},
+        {"all zero", 124, 3, {0x00102030, 0x00405060}, {0x102030, 0x405060}, false},
+        {"all opaque", 108, 3, {0xFF102030, 0xFF405060}, {0x102030, 0x405060}, false},
+        {"plain 32 bits", 124, 0, {0x80102030, 0x00405060}, {0x102030, 0x405060}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBmp bmp;
+        bmp.HeaderSize = c.HeaderSize;
+        bmp.Width = static_cast<int32_t>(c.Words.size());
+        bmp.Height = 1;
+        bmp.Bits = 32;
+        bmp.Compression = c.Compression;
+        bmp.Masks = argb;
+        bmp.Pixels = PackRows(32, {c.Words});
+        const TDecodedImage image = Decode(bmp.Build());
+        ExpectPixels(image, {c.Want});
+        EXPECT_EQ(image.HasAlpha, c.HasAlpha);
     }
 }
 

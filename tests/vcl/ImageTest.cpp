@@ -64,7 +64,7 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
     };
     const Case cases[] = {
         {"no-such-file.bmp", "Cannot open file no-such-file.bmp"},
-        {"picture.gif", "Unknown picture file extension (.gif)"},
+        {"picture.tif", "Unknown picture file extension (.tif)"},
         {"noextension", "Unknown picture file extension (.)"},
         {WriteTemp("bad.bmp", {'B', 'M', 1, 2, 3}), "Bitmap image is not valid"},
     };

@@ -49,11 +49,14 @@ void TBitmap::DrawOn(TCanvas& canvas, const TRect& rect) {
 }
 
 void TBitmap::LoadFromBytes(const uint8_t* data, size_t size) {
-    TDecodedImage image = DecodeBmp(data, size);
+    LoadFromImage(DecodeBmp(data, size));
+}
+
+void TBitmap::LoadFromImage(TDecodedImage&& image) {
     FPixels = std::move(image.Pixels);
     FWidth = image.Width;
     FHeight = image.Height;
-    FHasAlpha = false;
+    FHasAlpha = image.HasAlpha;
     Changed();
 }
 

@@ -10,6 +10,7 @@
 namespace vcl {
 
 class TBitmap;
+struct TDecodedImage;
 
 class TBitmapCanvas : public TCanvas {
 public:
@@ -51,7 +52,10 @@ public:
     TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
 
     void DrawOn(TCanvas& canvas, const TRect& rect) override;
+    // Reads a BMP file's bytes.
     void LoadFromBytes(const uint8_t* data, size_t size) override;
+    // Takes the pixels, size and alpha of a picture that a reader decoded.
+    void LoadFromImage(TDecodedImage&& image);
     std::vector<uint8_t> SaveToBytes() const override;
     std::unique_ptr<TGraphic> Clone() const override;
     void Assign(const TBitmap& other);

@@ -385,7 +385,8 @@ TDib DecodeDib(const TDibSource& source) {
         masks.R = TChannel(m[0]);
         masks.G = TChannel(m[1]);
         masks.B = TChannel(m[2]);
-        masks.Alpha = source.IconImage && info.Bits == 32 && m[3] != 0;
+        // Icons always carry alpha in 32 bits; a plain file only when its masks say so.
+        masks.Alpha = info.Bits == 32 && m[3] != 0 && (source.IconImage || bitfields);
         if (masks.Alpha) masks.A = TChannel(m[3]);
         plain32 = info.Bits == 32 && m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF &&
                   (!masks.Alpha || m[3] == 0xFF000000);
@@ -449,7 +450,13 @@ TDecodedImage DecodeBmp(const uint8_t* data, size_t size) {
     source.Data = data + 14;
     source.Size = size - 14;
     source.PixelOffset = offset > 14 ? offset - 14 : 0;
-    return std::move(DecodeDib(source).Image);
+    TDib dib = DecodeDib(source);
+    TDecodedImage& image = dib.Image;
+    image.HasAlpha = dib.HasAlpha &&
+                     std::any_of(image.Pixels.begin(), image.Pixels.end(),
+                                 [](TPixel p) { return (p >> 24) != 0; });
+    DropOpaqueAlpha(image);
+    return std::move(image);
 }
 
 } // namespace vcl

@@ -3,7 +3,7 @@
 // that is truncated, lies or is absurdly large is refused with "Bitmap image is not valid";
 // nothing is read out of bounds.
 
-#include "vcl/graphics/Colors.h"
+#include "vcl/graphics/DecodedImage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +11,10 @@
 
 namespace vcl {
 
-struct TDecodedImage {
-    int Width = 0;
-    int Height = 0;
-    std::vector<TPixel> Pixels; // Width * Height, top row first, 0x00RRGGBB
-};
-
 // Reads a complete BMP file, starting with its 14-byte "BM" file header. Pixels that an RLE
-// stream leaves unwritten take the colour of palette entry 0.
+// stream leaves unwritten take the colour of palette entry 0. A 32-bit file with bit fields
+// and an alpha mask keeps its alpha (HasAlpha), unless every pixel's alpha is 0: such files
+// come from writers that leave the byte unused, and are shown opaque.
 TDecodedImage DecodeBmp(const uint8_t* data, size_t size);
 
 // The device-independent bitmap after a BMP file header, as icon entries hold it too: info
@@ -35,7 +31,7 @@ struct TDibSource {
 struct TDib {
     TDecodedImage Image;
     int BitCount = 0;
-    bool HasAlpha = false; // IconImage with 32 bits: the top byte of each pixel is its alpha
+    bool HasAlpha = false; // 32 bits with an alpha mask: the top byte of each pixel is its alpha
     size_t PixelEnd = 0;   // from Data: just past the last padded row, where an icon's mask starts
 };
 

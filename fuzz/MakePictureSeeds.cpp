@@ -1,0 +1,129 @@
+// make-picture-seeds DIR: writes small PNG, JPEG and GIF files into DIR/png, DIR/jpeg and
+// DIR/gif to start their fuzzers from: each PNG colour type and depth, palettes with tRNS,
+// interlacing; baseline, progressive, arithmetic, grey and CMYK JPEGs, one with an EXIF
+// orientation; GIFs plain, interlaced, transparent, with a local table and animated.
+
+#include "tests/support/PictureBuilder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Save(const fs::path& path, const test::TPictureBytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint16_t> Ramp(size_t count, int depth, int seed) {
+    std::vector<uint16_t> row(count);
+    const unsigned top = (1u << depth) - 1;
+    for (size_t i = 0; i < count; ++i)
+        row[i] = static_cast<uint16_t>((i * 37 + seed * 11) % (top + 1));
+    return row;
+}
+
+void Pngs(const fs::path& dir) {
+    struct Kind {
+        const char* Name;
+        int Type, Depth, Channels;
+    };
+    const Kind kinds[] = {{"grey1", PNG_COLOR_TYPE_GRAY, 1, 1},
+                          {"grey4", PNG_COLOR_TYPE_GRAY, 4, 1},
+                          {"grey16", PNG_COLOR_TYPE_GRAY, 16, 1},
+                          {"greyalpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, 2},
+                          {"greyalpha16", PNG_COLOR_TYPE_GRAY_ALPHA, 16, 2},
+                          {"rgb8", PNG_COLOR_TYPE_RGB, 8, 3},
+                          {"rgb16", PNG_COLOR_TYPE_RGB, 16, 3},
+                          {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, 4},
+                          {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, 4},
+                          {"palette2", PNG_COLOR_TYPE_PALETTE, 2, 1},
+                          {"palette8", PNG_COLOR_TYPE_PALETTE, 8, 1}};
+    for (const Kind& k : kinds)
+        for (bool interlaced : {false, true}) {
+            test::TPngSpec spec;
+            spec.Width = 7, spec.Height = 5, spec.ColorType = k.Type, spec.BitDepth = k.Depth;
+            spec.Interlaced = interlaced;
+            for (uint32_t y = 0; y < spec.Height; ++y)
+                spec.Rows.push_back(Ramp(spec.Width * k.Channels, k.Depth, static_cast<int>(y)));
+            if (k.Type == PNG_COLOR_TYPE_PALETTE) {
+                for (int i = 0; i < (1 << k.Depth); ++i)
+                    spec.Palette.push_back({uint8_t(i * 40), uint8_t(255 - i * 3), uint8_t(i)});
+                spec.PaletteAlpha = {0, 128, 255};
+            }
+            if (k.Type == PNG_COLOR_TYPE_RGB && k.Depth == 8) {
+                png_color_16 colour{};
+                colour.red = 11;
+                spec.Transparent = colour;
+                spec.Gamma = 0.45455;
+            }
+            Save(dir / (std::string(k.Name) + (interlaced ? "-interlaced" : "") + ".png"),
+                 test::MakePng(spec));
+        }
+}
+
+void Jpegs(const fs::path& dir) {
+    struct Kind {
+        const char* Name;
+        int Components;
+        bool Progressive, Arithmetic;
+        int Orientation;
+    };
+    const Kind kinds[] = {{"baseline", 3, false, false, 0},
+                          {"progressive", 3, true, false, 0},
+                          {"arithmetic", 3, false, true, 0},
+                          {"grey", 1, false, false, 0},
+                          {"grey-progressive", 1, true, false, 0},
+                          {"cmyk", 4, false, false, 0},
+                          {"exif6", 3, false, false, 6}};
+    for (const Kind& k : kinds) {
+        test::TJpegSpec spec;
+        spec.Width = 24, spec.Height = 17, spec.Components = k.Components;
+        spec.Progressive = k.Progressive, spec.Arithmetic = k.Arithmetic, spec.Quality = 60;
+        for (int i = 0; i < spec.Width * spec.Height * spec.Components; ++i)
+            spec.Samples.push_back(static_cast<uint8_t>(i * 7));
+        if (k.Orientation) spec.App1 = test::ExifWithOrientation(k.Orientation);
+        Save(dir / (std::string(k.Name) + ".jpg"), test::MakeJpeg(spec));
+    }
+}
+
+void Gifs(const fs::path& dir) {
+    const std::vector<GifColorType> colours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
+    test::TGifFrame frame{.Width = 6, .Height = 9};
+    for (int i = 0; i < 54; ++i)
+        frame.Indices.push_back(static_cast<uint8_t>(i % 4));
+    test::TGifFrame interlaced = frame;
+    interlaced.Interlaced = true;
+    test::TGifFrame transparent = frame;
+    transparent.Transparent = 2;
+    test::TGifFrame local = frame;
+    local.Colours = {{1, 2, 3}, {4, 5, 6}};
+    test::TGifFrame inset{
+        .Left = 2, .Top = 3, .Width = 2, .Height = 2, .Indices = {0, 1, 1, 0}, .DelayCs = 10};
+    Save(dir / "plain.gif", test::MakeGif({6, 9, colours, {frame}}));
+    Save(dir / "interlaced.gif", test::MakeGif({6, 9, colours, {interlaced}}));
+    Save(dir / "transparent.gif", test::MakeGif({6, 9, colours, {transparent}}));
+    Save(dir / "local.gif", test::MakeGif({6, 9, colours, {local}}));
+    Save(dir / "animated.gif", test::MakeGif({6, 9, colours, {inset, frame, transparent}}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-picture-seeds DIR\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    for (const char* kind : {"png", "jpeg", "gif"})
+        fs::create_directories(root / kind);
+    Pngs(root / "png");
+    Jpegs(root / "jpeg");
+    Gifs(root / "gif");
+    return 0;
+}

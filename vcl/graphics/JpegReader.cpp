@@ -1,0 +1,225 @@
+#include "vcl/graphics/JpegReader.h"
+
+#include "vcl/core/Exceptions.h"
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace vcl {
+
+namespace {
+
+constexpr const char* Format = "JPEG";
+// A progressive file may hold any number of scans, each a pass over the whole picture; real
+// files have a dozen or so. Past this many the file is refused, so a few kilobytes cannot
+// keep the reader busy for minutes.
+constexpr int MaxScans = 500;
+
+// libjpeg reports failures through error_exit, which must not return: it longjmps back into
+// the frame that called libjpeg. Everything the callbacks touch is in this plain structure,
+// and every call that may jump sits in a frame that holds no object with a destructor
+// (ReadHeader, ReadPixels).
+struct TJpegJob {
+    jpeg_decompress_struct Info;
+    jpeg_error_mgr Errors;
+    jpeg_progress_mgr Progress;
+    std::jmp_buf Jump;
+    bool Created = false;
+    bool Cmyk = false;
+    char Error[JMSG_LENGTH_MAX] = "";
+};
+
+TJpegJob* JobOf(j_common_ptr info) {
+    return static_cast<TJpegJob*>(info->client_data);
+}
+
+[[noreturn]] void Fail(TJpegJob* job, const char* reason) {
+    if (!job->Error[0]) std::snprintf(job->Error, sizeof job->Error, "%s", reason);
+    std::longjmp(job->Jump, 1);
+}
+
+[[noreturn]] void OnError(j_common_ptr info) {
+    TJpegJob* job = JobOf(info);
+    char message[JMSG_LENGTH_MAX];
+    info->err->format_message(info, message);
+    Fail(job, message);
+}
+
+// Warnings about damaged data are passed over as viewers do, but data that simply ends is
+// a truncated file.
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) Fail(JobOf(info), "the file ends early");
+}
+
+void OnProgress(j_common_ptr info) {
+    if (info->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
+        Fail(JobOf(info), "it holds too many scans");
+}
+
+bool ReadHeader(TJpegJob* job, const uint8_t* data, size_t size) {
+    if (setjmp(job->Jump)) return false;
+    j_decompress_ptr info = &job->Info;
+    info->err = jpeg_std_error(&job->Errors);
+    job->Errors.error_exit = OnError;
+    job->Errors.emit_message = OnMessage;
+    jpeg_create_decompress(info);
+    job->Created = true;
+    info->client_data = job;
+    info->mem->max_memory_to_use = 1024L * 1024 * 1024;
+    job->Progress.progress_monitor = OnProgress;
+    info->progress = &job->Progress;
+    jpeg_mem_src(info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(info, TRUE);
+    job->Cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
+    if (job->Cmyk)
+        info->out_color_space = JCS_CMYK;
+    else if constexpr (std::endian::native == std::endian::little)
+        info->out_color_space = JCS_EXT_BGRX;
+    else
+        info->out_color_space = JCS_EXT_XRGB;
+    return true;
+}
+
+// Decodes into out (width * height pixels); cmykRow holds one row of 4-byte CMYK samples.
+bool ReadPixels(TJpegJob* job, TPixel* out, uint8_t* cmykRow) {
+    if (setjmp(job->Jump)) return false;
+    j_decompress_ptr info = &job->Info;
+    jpeg_start_decompress(info);
+    if (info->output_components != 4) Fail(job, "its colours cannot be read");
+    if (info->output_width != info->image_width || info->output_height != info->image_height)
+        Fail(job, "its size cannot be read");
+    const JDIMENSION width = info->output_width;
+    // Adobe's files store CMYK inverted (0 is full ink); others store it plainly.
+    const bool inverted = info->saw_Adobe_marker;
+    while (info->output_scanline < info->output_height) {
+        TPixel* row = out + static_cast<size_t>(info->output_scanline) * width;
+        JSAMPROW target = job->Cmyk ? cmykRow : reinterpret_cast<JSAMPROW>(row);
+        if (jpeg_read_scanlines(info, &target, 1) != 1) Fail(job, "the file ends early");
+        if (job->Cmyk) {
+            for (JDIMENSION x = 0; x < width; ++x) {
+                const uint8_t* s = cmykRow + 4 * x;
+                unsigned c = s[0], m = s[1], y = s[2], k = s[3];
+                if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+                // Each channel is (1 - ink) * (1 - black), from the inverted values.
+                const unsigned r = (c * k + 127) / 255, g = (m * k + 127) / 255,
+                               b = (y * k + 127) / 255;
+                row[x] = (r << 16) | (g << 8) | b;
+            }
+        } else {
+            for (JDIMENSION x = 0; x < width; ++x)
+                row[x] &= 0x00FFFFFF;
+        }
+    }
+    return true;
+}
+
+struct TJpegDecompress {
+    TJpegJob& Job;
+    ~TJpegDecompress() {
+        if (Job.Created) jpeg_destroy_decompress(&Job.Info);
+    }
+};
+
+uint32_t Read16(const uint8_t* p, bool little) {
+    return little ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
+}
+uint32_t Read32(const uint8_t* p, bool little) {
+    return little ? Read16(p, true) | (Read16(p + 2, true) << 16)
+                  : (Read16(p, false) << 16) | Read16(p + 2, false);
+}
+
+} // namespace
+
+int ExifOrientation(const uint8_t* app1, size_t size) {
+    if (!app1 || size < 6 + 8 || std::memcmp(app1, "Exif\0\0", 6) != 0) return 1;
+    const uint8_t* tiff = app1 + 6;
+    const size_t n = size - 6;
+    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 1;
+    if (Read16(tiff + 2, little) != 42) return 1;
+    const uint64_t ifd = Read32(tiff + 4, little);
+    if (ifd + 2 > n) return 1;
+    const uint32_t count = Read16(tiff + ifd, little);
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t entry = ifd + 2 + 12 * i;
+        if (entry + 12 > n) break;
+        if (Read16(tiff + entry, little) != 0x0112) continue;
+        if (Read16(tiff + entry + 2, little) != 3) return 1; // SHORT
+        const uint32_t value = Read16(tiff + entry + 8, little);
+        return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+    }
+    return 1;
+}
+
+void ApplyOrientation(TDecodedImage& image, int orientation) {
+    if (orientation < 2 || orientation > 8) return;
+    const int w = image.Width, h = image.Height;
+    const bool turned = orientation >= 5; // width and height trade places
+    const int outW = turned ? h : w, outH = turned ? w : h;
+    std::vector<TPixel> out(image.Pixels.size());
+    for (int y = 0; y < outH; ++y)
+        for (int x = 0; x < outW; ++x) {
+            int sx = x, sy = y;
+            switch (orientation) {
+            case 2:
+                sx = w - 1 - x;
+                break; // mirrored
+            case 3:
+                sx = w - 1 - x, sy = h - 1 - y;
+                break; // upside down
+            case 4:
+                sy = h - 1 - y;
+                break; // mirrored upside down
+            case 5:
+                sx = y, sy = x;
+                break; // transposed
+            case 6:
+                sx = y, sy = h - 1 - x;
+                break; // turn clockwise
+            case 7:
+                sx = w - 1 - y, sy = h - 1 - x;
+                break; // transversed
+            default:
+                sx = w - 1 - y, sy = x;
+                break; // 8: turn anticlockwise
+            }
+            out[static_cast<size_t>(y) * outW + x] = image.Pixels[static_cast<size_t>(sy) * w + sx];
+        }
+    image.Pixels.swap(out);
+    image.Width = outW;
+    image.Height = outH;
+}
+
+TDecodedImage DecodeJpeg(const uint8_t* data, size_t size, const std::string& name) {
+    if (!data || size < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
+        RaiseBadImage(Format, name, "it is not a JPEG file");
+    TJpegJob job{};
+    TJpegDecompress owner{job};
+    if (!ReadHeader(&job, data, size)) RaiseBadImage(Format, name, job.Error);
+    const JDIMENSION width = job.Info.image_width, height = job.Info.image_height;
+    CheckImageSize(Format, name, width, height);
+    int orientation = 1;
+    for (jpeg_saved_marker_ptr m = job.Info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && orientation == 1)
+            orientation = ExifOrientation(m->data, m->data_length);
+
+    TDecodedImage image;
+    image.Width = static_cast<int>(width);
+    image.Height = static_cast<int>(height);
+    image.Pixels.resize(static_cast<size_t>(width) * height);
+    std::vector<uint8_t> cmykRow(job.Cmyk ? static_cast<size_t>(width) * 4 : 0);
+    if (!ReadPixels(&job, image.Pixels.data(), cmykRow.data()))
+        RaiseBadImage(Format, name, job.Error);
+    ApplyOrientation(image, orientation);
+    return image;
+}
+
+} // namespace vcl
