@@ -22,6 +22,7 @@
 #include <vector>
 
 using ombrix::testing::ErrorText;
+using ombrix::testing::ThrowsWithText;
 
 namespace vcl::test {
 namespace {
@@ -570,12 +571,7 @@ TEST(FormResources, FormsReadTheResourceNamedLikeTheirClass) {
     // Without a resource the constructor fails and CreateForm leaves no form behind.
     const int before = env.App->ComponentCount();
     TMissingDescriptionForm* missing = nullptr;
-    try {
-        env.App->CreateForm(missing);
-        ADD_FAILURE() << "no error";
-    } catch (const EResNotFound& e) {
-        EXPECT_STREQ(e.what(), "Resource TMISSINGDESCRIPTIONFORM not found");
-    }
+    EXPECT_TRUE(ThrowsWithText<EResNotFound>([&] { env.App->CreateForm(missing); }, "Resource TMISSINGDESCRIPTIONFORM not found"));
     EXPECT_EQ(env.App->ComponentCount(), before);
 }
 

@@ -2,6 +2,7 @@
 // anything else is refused with an error that names the file.
 
 #include "support/PictureBuilder.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/GifReader.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace vcl;
+using ombrix::testing::ThrowsWithText;
 using test::TPictureBytes;
 
 namespace {
