@@ -40,7 +40,7 @@ TEST_F(OmbrixTest, TicksAllocateNothing) {
                 const long before = Allocations;
                 ombrix->Timer()->Tick();
                 during += Allocations - before;
-                app->PresentAll();
+                App->PresentAll();
             }
             ASSERT_FALSE(ombrix->Busy());
         }

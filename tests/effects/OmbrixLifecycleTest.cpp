@@ -37,7 +37,7 @@ TEST_F(OmbrixTest, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
     EXPECT_TRUE(static_cast<bool>(timer->OnTimer()));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->IsLoading());
-    EXPECT_EQ(app->LiveTimerCount(), 0);
+    EXPECT_EQ(App->LiveTimerCount(), 0);
 }
 
 TEST_F(OmbrixTest, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
@@ -92,7 +92,7 @@ TEST_F(OmbrixTest, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
     o->Execute();
     EXPECT_TRUE(o->Busy());
     for (int i = 0; i < 100 && o->Busy(); ++i)
-        app->ProcessMessages();
+        App->ProcessMessages();
     EXPECT_FALSE(o->Busy());
     EXPECT_EQ(o->FrameRect(), TRect(0, 0, 20, 10));
 }
@@ -105,7 +105,7 @@ TEST_F(OmbrixTest, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
     o->Execute();
     EXPECT_TRUE(o->Busy());
     for (int i = 0; i < 100 && o->Busy(); ++i)
-        app->ProcessMessages();
+        App->ProcessMessages();
     EXPECT_FALSE(o->Busy());
     EXPECT_TRUE(errors.empty());
 }
@@ -159,7 +159,7 @@ TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
 
 TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
-    headless->SetTimerLimit(0);
+    Screen->SetTimerLimit(0);
     ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); }, "Not enough timers available"));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->Timer()->Enabled());
@@ -167,7 +167,7 @@ TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Idle();
     EXPECT_EQ(ticks, 0);
 
-    headless->SetTimerLimit(-1);
+    Screen->SetTimerLimit(-1);
     Start(TEffect::ViewExplode, 5);
     EXPECT_EQ(RunToEnd(), 22);
 }
@@ -176,7 +176,7 @@ TEST_F(OmbrixTest, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
     Load(20, 10);
     Start(TEffect::ViewExplode, 5);
     TickTimes(2);
-    headless->SetTimerLimit(0);
+    Screen->SetTimerLimit(0);
     ombrix->SetEffectDelay(7); // the next tick restarts the timer with the new period
     TickOnce();
     EXPECT_FALSE(ombrix->Busy());
@@ -247,7 +247,7 @@ TEST_F(OmbrixNotABitmap, TheIdlePaintDrawsNothingAndRaisesNothing) {
     RunToEnd();
     ombrix->LoadPicture(fake);
     Repaint();
-    app->ProcessMessages();
+    App->ProcessMessages();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(painted, 1);
     ExpectShown(

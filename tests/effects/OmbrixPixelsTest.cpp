@@ -89,7 +89,7 @@ TEST_F(OmbrixTest, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapsh
     RunToEnd();
     Load(40, 20, SecondPicture);
     Start(TEffect::HideImplode, 50);
-    app->PresentAll();
+    App->PresentAll();
     ExpectShown(40, 20, Second, "Execute shows the new picture at once");
     TickOnce();
     ExpectShown(40, 20, Second, "first tick");

@@ -102,7 +102,7 @@ TEST_F(OmbrixTest, HidingDuringARunEndsItAtTheNextTick) {
     ombrix->Hide();
     TickOnce();
     EXPECT_FALSE(ombrix->Busy());
-    app->ProcessMessages();
+    App->ProcessMessages();
     ExpectShown(
         40, 20, [](int, int) { return BackgroundPixel(); }, "hidden");
     Idle();
@@ -177,7 +177,7 @@ TEST_F(OmbrixTest, ExecuteDuringARunRenewsThePeriodButGoesOnWithTheProgress) {
     const TRect frame = ombrix->FrameRect();
     EXPECT_EQ(ombrix->Progress(), 25);
     ombrix->SetEffectDelay(3);
-    const vcl::TMicros again = headless->Now();
+    const vcl::TMicros again = Screen->Now();
     ombrix->Execute();
     EXPECT_TRUE(ombrix->Busy());
     EXPECT_EQ(ombrix->Progress(), 25);

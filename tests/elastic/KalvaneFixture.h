@@ -3,9 +3,8 @@
 // description sets them up: created while loading, then Loaded.
 
 #include "elastic/Kalvane.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/forms/Form.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +55,9 @@ private:
     BoundsLog* FLog;
 };
 
-class KalvaneFixture {
+class KalvaneFixture : protected THeadlessSession {
 protected:
-    KalvaneFixture()
-        : FApp(std::make_unique<TApplication>(std::make_unique<THeadlessScreen>())),
-          Form(new TForm(FApp.get())) {
+    KalvaneFixture() : Form(new TForm(App.get())) {
         Form->SetClientSize(400, 300);
     }
 
@@ -94,7 +91,6 @@ protected:
         c->OnResize = [&count](TObject*) { ++count; };
     }
 
-    std::unique_ptr<TApplication> FApp;
     TForm* Form;
 };
 

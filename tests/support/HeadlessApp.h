@@ -1,24 +1,12 @@
 #pragma once
 // A fresh application on a headless screen for each test.
 
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/forms/Form.h"
-#include "vcl/screen/HeadlessScreen.h"
-
-#include <memory>
 
 namespace vcl::test {
 
-struct HeadlessApp {
-    THeadlessScreen* Screen;
-    std::unique_ptr<TApplication> App;
-
-    HeadlessApp() {
-        auto screen = std::make_unique<THeadlessScreen>();
-        Screen = screen.get();
-        App = std::make_unique<TApplication>(std::move(screen));
-    }
-
+struct HeadlessApp : THeadlessSession {
     // A shown form with the given client size, painted and presented.
     TForm* ShownForm(int clientWidth, int clientHeight) {
         auto* form = new TForm(App.get());
