@@ -50,6 +50,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
             .Method("DelayScrollerChange", &TForm1::DelayScrollerChange)
             .Method("RateScrollerChange", &TForm1::RateScrollerChange);
     });
+    // Scaled with the form when it was read on a screen of another resolution (text 16
+    // pixels high at design).
+    SetMinClientSize(MulDiv(MinClientWidthForUse, DesignTextHeight(), 16),
+                     MulDiv(MinClientHeightForUse, DesignTextHeight(), 16));
 }
 
 void TForm1::SetPictureFiles(std::string first, std::string second) {

@@ -57,6 +57,11 @@ public:
     std::function<void()> OnSequenceEnded;
 
     static constexpr const char* StatusPrefix = " Effect: ";
+    // The smallest client size a user can size the window to, at 96 pixels per inch:
+    // narrower, "Effect Delay:" touches Redraw; lower, the scroll bars shrink below 11
+    // pixels and the captions' rows close up.
+    static constexpr int MinClientWidthForUse = 326;
+    static constexpr int MinClientHeightForUse = 350;
 
     // The script's two pictures; the program may put other files in their place before the
     // window is first shown.

@@ -72,13 +72,6 @@ void TOmbrix::SetImageBounds() {
         image->SetBounds(Left(), Top(), Width(), Height());
 }
 
-bool TOmbrix::Stored(std::string_view property) const {
-    if (property == "Effect") return FEffect != DefaultEffect;
-    if (property == "EffectRate" || property == "EffectDelay") return true;
-    if (property == "OnPaint") return static_cast<bool>(OnPaint);
-    return false;
-}
-
 bool TOmbrix::HasPicture() const {
     if (!FImage) return false;
     const vcl::TGraphic* graphic = FImage->Picture().Graphic();

@@ -7,10 +7,8 @@
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace vcl {
 class TImage;
@@ -29,27 +27,6 @@ public:
     // clamped where they are used.
     static constexpr int MaxEffectRate = 100;
     static constexpr int MaxEffectDelay = 6000;
-
-    // When a form description writes a published property of the component's own.
-    enum class TStoreRule : uint8_t { WhenNotDefault, Always, WhenAssigned };
-    struct TPublishedProperty {
-        std::string_view Name;
-        std::string_view Default; // as a form description writes it
-        TStoreRule Stored;
-    };
-    static constexpr std::array<TPublishedProperty, 4> PublishedProperties{{
-        {"Effect", "None", TStoreRule::WhenNotDefault},
-        {"EffectRate", "5", TStoreRule::Always},
-        {"EffectDelay", "5", TStoreRule::Always},
-        {"OnPaint", "", TStoreRule::WhenAssigned},
-    }};
-    // The paint box's published properties and events, published unchanged.
-    static constexpr std::array<std::string_view, 27> InheritedPublishedProperties{
-        "Align",       "Color",          "Cursor",    "DragCursor", "DragMode",   "Enabled",
-        "Font",        "Height",         "Hint",      "Left",       "Name",       "ParentColor",
-        "ParentFont",  "ParentShowHint", "PopupMenu", "ShowHint",   "Tag",        "Top",
-        "Visible",     "Width",          "OnClick",   "OnDblClick", "OnDragDrop", "OnDragOver",
-        "OnMouseDown", "OnMouseMove",    "OnMouseUp"};
 
     // 105 x 105, Effect None, EffectRate 5, EffectDelay 5; no images and no timer yet.
     explicit TOmbrix(vcl::TComponent* AOwner);
@@ -71,8 +48,6 @@ public:
     // Frame period in units of 10 ms, 0..6000; 0 or less means no animation.
     int EffectDelay() const { return FEffectDelay; }
     void SetEffectDelay(int delay) { FEffectDelay = delay; }
-    // Whether a form description writes the property (a name of PublishedProperties).
-    bool Stored(std::string_view property) const;
 
     // Fired after the idle paint has drawn the picture; separate from the paint box's own
     // OnPaint, which only the standard painting (no picture, or designing) fires.

@@ -16,24 +16,10 @@ int16_t Round16(double value) {
     return Saturate16(RoundHalfEven(value));
 }
 
-constexpr bool OnlyMinDimensionHasDefault() {
-    for (const auto& p : TKalvane::PropertyStorage)
-        if (!p.AlwaysStored && std::string_view(p.Name) != "MinDimension") return false;
-    return true;
-}
-static_assert(OnlyMinDimensionHasDefault(), "IsStored compares only MinDimension with a default");
-
 } // namespace
 
 void TKalvane::SetMinDimension(int value) {
     FMinDimension = value > 1 ? value : 1;
-}
-
-bool TKalvane::IsStored(std::string_view property) const {
-    const std::string name(property);
-    for (const TPropertyStorage& p : PropertyStorage)
-        if (SameText(name, p.Name)) return p.AlwaysStored || FMinDimension != p.Default;
-    return false;
 }
 
 void TKalvane::Loaded() {

@@ -6,9 +6,7 @@
 #include "elastic/KalvaneTypes.h"
 #include "vcl/controls/Panel.h"
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace ombrix {
 
@@ -29,22 +27,6 @@ public:
     void SetStretchControls(bool value) { FStretchControls = value; }
     bool StretchFonts() const { return FStretchFonts; }
     void SetStretchFonts(bool value) { FStretchFonts = value; }
-
-    // How a form description stores the published properties this class adds.
-    struct TPropertyStorage {
-        const char* Name;
-        bool AlwaysStored; // false: stored only when the value differs from Default
-        int Default;
-    };
-    static constexpr std::array<TPropertyStorage, 5> PropertyStorage = {{
-        {"Anchors", true, 0},
-        {"KeepAspect", true, 0},
-        {"MinDimension", false, 1},
-        {"StretchControls", true, 0},
-        {"StretchFonts", true, 0},
-    }};
-    // Whether a form description of this panel writes the named property it adds.
-    bool IsStored(std::string_view property) const;
 
     // Records the size the children belong to and the height and font size fonts scale from;
     // MinDimension becomes 1.

@@ -24,25 +24,6 @@ public:
     static constexpr TFillDirection DefaultFillDirection = fdTopToBottom;
     static constexpr TNumberOfColors DefaultNumberOfColors = 16;
 
-    // The published properties in the order of the class's property table, with their
-    // defaults as a form description writes them; a value is stored only when it differs.
-    struct TPropertyDefault {
-        std::string_view Name;
-        std::string_view Default;
-    };
-    static constexpr std::array<TPropertyDefault, 5> PublishedProperties{{
-        {"AutoSize", "False"},
-        {"BeginColor", "clBlue"},
-        {"EndColor", "clBlack"},
-        {"FillDirection", "fdTopToBottom"},
-        {"NumberOfColors", "16"},
-    }};
-    // Inherited properties and events published again, in their order; besides these only
-    // Name, Tag, Left, Top, Width, Height, Cursor and Hint. Color and Font are not published.
-    static constexpr std::array<std::string_view, 16> RepublishedProperties{
-        "Align",     "DragCursor",  "DragMode",    "Enabled",    "ParentShowHint", "PopupMenu",
-        "ShowHint",  "Visible",     "OnClick",     "OnDblClick", "OnDragDrop",     "OnDragOver",
-        "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"};
     // Identifiers of TFillDirection by ordinal.
     static constexpr std::array<std::string_view, 4> FillDirectionNames{
         "fdTopToBottom", "fdBottomToTop", "fdLeftToRight", "fdRightToLeft"};

@@ -14,9 +14,14 @@ void RegisterGradientFill() {
     for (size_t i = 0; i < TGradientFill::FillDirectionNames.size(); ++i)
         directions.push_back(
             {TGradientFill::FillDirectionNames[i].data(), static_cast<int64_t>(i)});
-    // In the class's table order; NumberOfColors is read as the byte it is stored in.
+    // In the class's table order; NumberOfColors is read as the byte it is stored in. Besides
+    // these it publishes the control's Align, DragCursor, DragMode, Enabled, ParentShowHint,
+    // PopupMenu, ShowHint, Visible, OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag and
+    // mouse events, and what every control has (Name, Tag, bounds, Cursor, Hint).
     vcl::Classes()
         .Register<TGradientFill>("TGradientFill", "TGraphicControl")
+        .Hide(
+            {"Color", "Font", "IsControl", "ParentColor", "ParentFont", "OnResize", "OnStartDrag"})
         .Add(vcl::BoolProperty<TGradientFill>("AutoSize", &TGradientFill::AutoSize,
                                               &TGradientFill::SetAutoSize,
                                               TGradientFill::DefaultAutoSize))

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev
   libwayland-dev libxkbcommon-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libstb-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick valgrind

@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
 # Rebuilds demo/*.dfm from their .dfm.in templates with the glyphs and icon that
-# make-assets draws, as hex lines of binary data. Run after changing tools/MakeAssets.cpp.
+# make-assets draws, as hex lines of binary data. Run after changing tools/MakeAssets.cpp or
+# a template.
+#   update-form-descriptions.sh [BUILD_DIR]     builds the assets there, rewrites demo/*.dfm
+#   update-form-descriptions.sh --check ASSETS  exit 1 when demo/*.dfm differ from what the
+#                                               templates and these built assets give
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-cmake --build "$build" --target demo-assets >/dev/null 2>&1
-assets="$build/assets"
+check=false
+if [ "${1:-}" = --check ]; then
+  check=true
+  assets="${2:?--check needs the folder of the built assets}"
+else
+  build="${1:-$root/build}"
+  cmake --build "$build" --target demo-assets >/dev/null 2>&1
+  assets="$build/assets"
+fi
+
+for asset in program-icon moreinfo-glyph redraw-glyph; do
+  [ -f "$assets/$asset.bmp" ] || { echo "no $assets/$asset.bmp (build the demo-assets target)" >&2; exit 1; }
+done
 
 hex() { od -An -v -tx1 "$1" | tr -d ' \n' | tr 'a-f' 'A-F'; }
 
@@ -30,6 +44,23 @@ fill() { # TEMPLATE OUTPUT: a line "@NAME@}" becomes the file's bytes, 64 hex di
     { print; previous = $0 }
   ' "$1" > "$2"
 }
+
+if $check; then
+  out="$(mktemp -d)"
+  trap 'rm -rf "$out"' EXIT
+  stale=0
+  for name in Ombrixfrm About; do
+    fill "$root/demo/$name.dfm.in" "$out/$name.dfm"
+    if ! cmp -s "$out/$name.dfm" "$root/demo/$name.dfm"; then
+      echo "demo/$name.dfm is not what demo/$name.dfm.in and the assets give:"
+      diff "$root/demo/$name.dfm" "$out/$name.dfm" | head -n 20
+      stale=1
+    fi
+  done
+  [ "$stale" = 0 ] || { echo "run tools/update-form-descriptions.sh and commit the result"; exit 1; }
+  echo "demo/Ombrixfrm.dfm and demo/About.dfm are up to date"
+  exit 0
+fi
 
 fill "$root/demo/Ombrixfrm.dfm.in" "$root/demo/Ombrixfrm.dfm"
 fill "$root/demo/About.dfm.in" "$root/demo/About.dfm"

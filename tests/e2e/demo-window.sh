@@ -15,7 +15,7 @@ case "$scenario" in
   # -noreset: a server whose last client leaves resets, and forgets the resources xrdb loaded.
   hidpi*) scale=2 screen=2560x1600x24 screen_w=2560 screen_h=1600 xvfb_args=(-dpi 192 -noreset) ;;
 esac
-tools=(Xvfb xdotool xwininfo xwd convert)
+tools=(Xvfb xdotool xwininfo xwd convert xprop)
 [ "$scale" = 1 ] || tools+=(xrdb)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -81,6 +81,11 @@ main="$(windows "^TOmbrix for C" | head -n1)"
 read -r _ _ w h <<<"$(geometry "$main")"
 [ "$w" = $(( 338 * scale )) ] && [ "$h" = $(( 372 * scale )) ] \
   || fail "client area ${w}x$h, not $(( 338 * scale ))x$(( 372 * scale ))"
+
+min_w=$(( scale == 1 ? 326 : 652 )) min_h=$(( scale == 1 ? 350 : 700 ))
+step "it asks the window manager for its smallest usable size, ${min_w} x ${min_h}"
+hints="$(xprop -id "$main" WM_NORMAL_HINTS 2>&1)"
+grep -q "program specified minimum size: $min_w by $min_h" <<<"$hints" || fail "minimum size: $hints"
 
 if $missing_skyline; then
   step "runs 1 to 3 play, then the error box says skyline.bmp is missing"

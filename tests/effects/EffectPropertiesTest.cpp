@@ -66,39 +66,6 @@ TEST(OmbrixProperties, CreateSetsTheDefaultsAndMakesNoImagesOrTimer) {
     EXPECT_EQ(owner.ComponentCount(), 1);
 }
 
-TEST(OmbrixProperties, TableGivesTheDefaultsAsFormDescriptionsWriteThem) {
-    const auto& p = TOmbrix::PublishedProperties;
-    ASSERT_EQ(p.size(), 4u);
-    EXPECT_EQ(p[0].Name, "Effect");
-    EXPECT_EQ(p[0].Default, EffectName(TOmbrix::DefaultEffect));
-    EXPECT_EQ(p[1].Name, "EffectRate");
-    EXPECT_EQ(p[1].Default, "5");
-    EXPECT_EQ(p[2].Name, "EffectDelay");
-    EXPECT_EQ(p[2].Default, "5");
-    EXPECT_EQ(p[3].Name, "OnPaint");
-    EXPECT_EQ(p[0].Stored, TOmbrix::TStoreRule::WhenNotDefault);
-    EXPECT_EQ(p[1].Stored, TOmbrix::TStoreRule::Always);
-    EXPECT_EQ(p[2].Stored, TOmbrix::TStoreRule::Always);
-    EXPECT_EQ(p[3].Stored, TOmbrix::TStoreRule::WhenAssigned);
-}
-
-TEST(OmbrixProperties, StoredFollowsTheRules) {
-    vcl::TComponent owner(nullptr);
-    auto* o = new TOmbrix(&owner);
-    EXPECT_FALSE(o->Stored("Effect"));
-    EXPECT_TRUE(o->Stored("EffectRate"));
-    EXPECT_TRUE(o->Stored("EffectDelay"));
-    EXPECT_FALSE(o->Stored("OnPaint"));
-    EXPECT_FALSE(o->Stored("Width")); // not one of the component's own
-
-    o->SetEffect(TEffect::ViewExplode);
-    o->OnPaint = [](vcl::TObject*) {};
-    EXPECT_TRUE(o->Stored("Effect"));
-    EXPECT_TRUE(o->Stored("OnPaint"));
-    o->SetEffect(TEffect::None);
-    EXPECT_FALSE(o->Stored("Effect"));
-}
-
 TEST(OmbrixProperties, WritesAreStoredAsWritten) {
     vcl::TComponent owner(nullptr);
     auto* o = new TOmbrix(&owner);

@@ -1,5 +1,5 @@
-// TOmbrix in form descriptions: Effect by its value names, its own OnPaint, and its storage
-// rules; the hidden images it makes belong to its parent and are not written.
+// TOmbrix in form descriptions: Effect by its value names, its own OnPaint, what it publishes
+// and how it is written; the hidden images it makes belong to its parent and are not written.
 
 #include "effects/OmbrixRegistration.h"
 #include "effects/Ombrix.h"
@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,18 +73,76 @@ TEST(OmbrixRegistration, ReadsEffectByNameAndItsOwnOnPaint) {
     EXPECT_EQ(object.FindProperty("OnPaint")->Value, TFormValue::Ident("Painted"));
 }
 
-TEST(OmbrixRegistration, WritesByTheComponentsStorageRules) {
+TEST(OmbrixRegistration, WritesEffectOnlyWhenNotNoneAndRateAndDelayAlways) {
     test::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
+    form->SetName("Form");
     auto* ombrix = new TOmbrix(form);
     ombrix->SetName("Ombrix1");
     ombrix->SetParent(form);
-    for (TEffect effect : {TEffect::None, TEffect::ViewExplode}) {
-        ombrix->SetEffect(effect);
-        const TFormObject tree = WriteComponent(*form);
-        for (const auto& p : TOmbrix::PublishedProperties) {
-            const TFormProperty* written = tree.Children.at(0).FindProperty(std::string(p.Name));
-            EXPECT_EQ(written != nullptr, ombrix->Stored(p.Name)) << p.Name;
+    // OnPaint set in code names no method: not written.
+    ombrix->OnPaint = [](TObject*) {};
+    const std::string head = "  object Ombrix1: TOmbrix\n"
+                             "    Left = 0\n"
+                             "    Top = 0\n"
+                             "    Width = 105\n"
+                             "    Height = 105\n";
+    const auto written = [&] {
+        const std::string text = WriteComponentText(*form);
+        const size_t at = text.find("  object Ombrix1");
+        return at == std::string::npos ? text : text.substr(at);
+    };
+    EXPECT_EQ(written(), head + "    EffectRate = 5\n"
+                                "    EffectDelay = 5\n"
+                                "  end\n"
+                                "end\n");
+    ombrix->SetEffect(TEffect::ViewExplode);
+    ombrix->SetEffectRate(0);
+    ombrix->SetEffectDelay(-1);
+    EXPECT_EQ(written(), head + "    Effect = ViewExplode\n"
+                                "    EffectRate = 0\n"
+                                "    EffectDelay = -1\n"
+                                "  end\n"
+                                "end\n");
+}
+
+// What the registry publishes for TOmbrix: the paint box's properties and events, then its
+// own, in the table the writer follows.
+TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
+    RegisterOmbrix();
+    const TClassInfo* info = Classes().Find("TOmbrix");
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> names;
+    for (const TPropertyInfo* p : Classes().PropertyTable(*info))
+        names.push_back(p->Name);
+    const std::vector<std::string> expected = {
+        "Name",        "Tag",         "Left",        "Top",        "Width",          "Height",
+        "Align",       "Color",       "Cursor",      "DragCursor", "DragMode",       "Enabled",
+        "Font.Color",  "Font.Height", "Font.Name",   "Font.Style", "Font.Size",      "Font.Charset",
+        "Font.Pitch",  "Hint",        "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
+        "ShowHint",    "Visible",     "OnClick",     "OnDblClick", "OnDragDrop",     "OnDragOver",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnPaint",    "Effect",         "EffectRate",
+        "EffectDelay"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
+    test::HeadlessApp env;
+    TOmbrixTestForm* form = NewForm(env);
+    for (const char* property : {"IsControl = False", "OnResize = Painted", "OnStartDrag = Painted",
+                                 "OnEndDrag = Painted"}) {
+        SCOPED_TRACE(property);
+        const std::string name(property, std::strchr(property, ' '));
+        try {
+            ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
+                                          "  object Ombrix1: TOmbrix\n"
+                                          "    EffectRate = 7\n"
+                                          "    ") +
+                                  property + "\n  end\nend\n",
+                              *form);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()), "Line 4: unknown property '" + name + "' of TOmbrix");
         }
     }
 }

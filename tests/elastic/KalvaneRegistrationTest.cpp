@@ -1,5 +1,5 @@
-// TKalvane in form descriptions: its properties read through their write methods and written
-// by the panel's own storage rules.
+// TKalvane in form descriptions: its properties read through their write methods, and which
+// of them are written.
 
 #include "elastic/KalvaneRegistration.h"
 #include "elastic/Kalvane.h"
@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 using ombrix::testing::ThrowsWithText;
 
@@ -19,10 +21,6 @@ namespace {
 
 using namespace vcl;
 using namespace ombrix;
-
-const TFormObject& OnlyChild(const TFormObject& root) {
-    return root.Children.at(0);
-}
 
 TEST(KalvaneRegistration, ReadsItsProperties) {
     RegisterKalvane();
@@ -50,30 +48,41 @@ TEST(KalvaneRegistration, ReadsItsProperties) {
     EXPECT_EQ(panel->MinDimension(), 1);
 }
 
-TEST(KalvaneRegistration, WritesByThePanelsStorageRules) {
+// Anchors, KeepAspect and the two switches are always written; MinDimension only when not 1.
+TEST(KalvaneRegistration, WritesMinDimensionOnlyWhenNotOneAndTheRestAlways) {
     RegisterKalvane();
     test::HeadlessApp env;
     auto* form = new TForm(env.App.get());
+    form->SetName("Form");
     auto* panel = new TKalvane(form);
     panel->SetName("Panel2");
     panel->SetParent(form);
-    panel->SetMinDimension(1);
-    auto written = [&] { return OnlyChild(WriteComponent(*form)); };
-    for (int minimum : {1, 0, 5}) {
+    // The written lines of the properties the panel adds, in their order.
+    const auto own = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(WriteComponentText(*form));
+        for (std::string line; std::getline(text, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            for (const char* name :
+                 {"Anchors ", "KeepAspect ", "MinDimension ", "StretchControls ", "StretchFonts "})
+                if (line.rfind(name, 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    };
+    for (int minimum : {1, 0, -5}) {
         SCOPED_TRACE(minimum);
         panel->SetMinDimension(minimum);
-        const TFormObject object = written();
-        for (const auto& rule : TKalvane::PropertyStorage)
-            EXPECT_EQ(object.FindProperty(rule.Name) != nullptr, panel->IsStored(rule.Name))
-                << rule.Name;
+        EXPECT_EQ(own(),
+                  (std::vector<std::string>{"Anchors = []", "KeepAspect = NoAspect",
+                                            "StretchControls = False", "StretchFonts = False"}));
     }
+    panel->SetMinDimension(5);
     panel->SetAnchors({AnchorTop, AnchorRight});
     panel->SetKeepAspect(WidthBased);
-    const TFormObject object = written();
-    EXPECT_EQ(object.FindProperty("Anchors")->Value, TFormValue::Set({"AnchorTop", "AnchorRight"}));
-    EXPECT_EQ(object.FindProperty("KeepAspect")->Value, TFormValue::Ident("WidthBased"));
-    EXPECT_EQ(object.FindProperty("MinDimension")->Value, TFormValue::Integer(5));
-    EXPECT_EQ(object.FindProperty("StretchFonts")->Value, TFormValue::Ident("False"));
+    panel->SetStretchControls(true);
+    EXPECT_EQ(own(), (std::vector<std::string>{"Anchors = [AnchorTop, AnchorRight]",
+                                               "KeepAspect = WidthBased", "MinDimension = 5",
+                                               "StretchControls = True", "StretchFonts = False"}));
 }
 
 TEST(KalvaneRegistration, UnknownAnchorNamesTheLine) {

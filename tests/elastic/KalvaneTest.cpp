@@ -54,17 +54,6 @@ TEST_F(Kalvane, LoadedReplacesAStoredMinDimension) {
     EXPECT_EQ(k->MinDimension(), 7);
 }
 
-TEST_F(Kalvane, FormDescriptionStoresMinDimensionOnlyWhenNotOne) {
-    auto* k = new TKalvane(Form);
-    for (const char* name : {"Anchors", "KeepAspect", "StretchControls", "StretchFonts"})
-        EXPECT_TRUE(k->IsStored(name)) << name;
-    k->SetMinDimension(1);
-    EXPECT_FALSE(k->IsStored("MinDimension"));
-    k->SetMinDimension(7);
-    EXPECT_TRUE(k->IsStored("MinDimension"));
-    EXPECT_FALSE(k->IsStored("Caption")); // the panel's, not one of these
-}
-
 // A child at (10, 10, 40, 30) on a 100 x 50 panel would still fit at any of these sizes, so
 // only the gates decide.
 struct GateCase {

@@ -27,25 +27,6 @@ TEST_F(GradientFillFixture, CreatedWithTheDefaults) {
     EXPECT_EQ(fill.NumberOfColors(), 16);
 }
 
-// The defaults as form descriptions write them say the same as the control.
-TEST(GradientFillStorage, DescribedDefaultsMatchTheControl) {
-    const auto& table = TGradientFill::PublishedProperties;
-    ASSERT_EQ(table[0].Name, "AutoSize");
-    EXPECT_EQ(table[0].Default, TGradientFill::DefaultAutoSize ? "True" : "False");
-    vcl::TColor colour = 1;
-    ASSERT_EQ(table[1].Name, "BeginColor");
-    ASSERT_TRUE(vcl::IdentToColor(std::string(table[1].Default), colour));
-    EXPECT_EQ(colour, TGradientFill::DefaultBeginColor);
-    ASSERT_EQ(table[2].Name, "EndColor");
-    ASSERT_TRUE(vcl::IdentToColor(std::string(table[2].Default), colour));
-    EXPECT_EQ(colour, TGradientFill::DefaultEndColor);
-    ASSERT_EQ(table[3].Name, "FillDirection");
-    EXPECT_EQ(table[3].Default,
-              TGradientFill::FillDirectionNames[TGradientFill::DefaultFillDirection]);
-    ASSERT_EQ(table[4].Name, "NumberOfColors");
-    EXPECT_EQ(table[4].Default, std::to_string(TGradientFill::DefaultNumberOfColors));
-}
-
 struct WriteCase {
     const char* Name;
     std::function<void(TGradientFill&)> Write;

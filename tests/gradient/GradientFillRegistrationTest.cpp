@@ -1,16 +1,19 @@
 // TGradientFill in form descriptions: its properties read after its parent is set (the colour
-// writes draw at once), written in its table order only when they differ from the defaults.
+// writes draw at once), written in its table order only when they differ from the defaults;
+// what it publishes, and the inherited properties it does not.
 
 #include "gradient/GradientFillRegistration.h"
 #include "gradient/GradientFill.h"
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
 #include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,31 +53,88 @@ TEST(GradientFillRegistration, ReadsItsPropertiesWithItsParentSet) {
     EXPECT_EQ(fill->Parent()->Name(), "Panel1");
 }
 
+std::string WrittenObject(TForm& form, const std::string& name) {
+    const std::string text = WriteComponentText(form);
+    const size_t at = text.find("object " + name + ":");
+    if (at == std::string::npos) return text;
+    return text.substr(at, text.find("end\n", at) + 4 - at);
+}
+
 TEST(GradientFillRegistration, WritesDifferencesInTableOrder) {
     RegisterGradientFill();
     test::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText(kDescription, *form);
-    const TFormObject tree = WriteComponent(*form);
-    const TFormObject& object = tree.Children.at(0).Children.at(0);
-    std::vector<std::string> own;
-    for (const auto& p : object.Properties)
-        for (const auto& published : TGradientFill::PublishedProperties)
-            if (p.Name == published.Name) own.push_back(p.Name);
-    std::vector<std::string> tableOrder;
-    for (const auto& published : TGradientFill::PublishedProperties)
-        tableOrder.emplace_back(published.Name);
-    EXPECT_EQ(own, tableOrder);
-    EXPECT_EQ(object.FindProperty("BeginColor")->Value, TFormValue::Ident("clTeal"));
+    EXPECT_EQ(WrittenObject(*form, "GradientFill1"), "object GradientFill1: TGradientFill\n"
+                                                     "      Left = 1\n"
+                                                     "      Top = 1\n"
+                                                     "      Width = 318\n"
+                                                     "      Height = 238\n"
+                                                     "      Align = alClient\n"
+                                                     "      AutoSize = True\n"
+                                                     "      BeginColor = clTeal\n"
+                                                     "      EndColor = clGray\n"
+                                                     "      FillDirection = fdLeftToRight\n"
+                                                     "      NumberOfColors = 255\n"
+                                                     "    end\n");
 
-    // A fresh one writes none of them: each default is the class's own.
+    // A fresh one writes none of them: each default is the class's own. Nor does it write a
+    // colour or font of its own, which it does not publish.
     auto* fresh = new TGradientFill(form);
     fresh->SetName("Fresh");
     fresh->SetParent(form);
-    const TFormObject again = WriteComponent(*form);
-    for (const auto& published : TGradientFill::PublishedProperties)
-        EXPECT_EQ(again.Children.at(1).FindProperty(std::string(published.Name)), nullptr)
-            << published.Name;
+    fresh->SetColor(clRed);
+    fresh->SetParentFont(false);
+    fresh->Font().SetName("Arial");
+    EXPECT_EQ(WrittenObject(*form, "Fresh"), "object Fresh: TGradientFill\n"
+                                             "    Left = 0\n"
+                                             "    Top = 0\n"
+                                             "    Width = 105\n"
+                                             "    Height = 105\n"
+                                             "  end\n");
+}
+
+TEST(GradientFillRegistration, PublishesWhatTheControlHasAndNoColourOrFont) {
+    RegisterGradientFill();
+    const TClassInfo* info = Classes().Find("TGradientFill");
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> names;
+    for (const TPropertyInfo* p : Classes().PropertyTable(*info))
+        names.push_back(p->Name);
+    const std::vector<std::string> expected = {
+        "Name",       "Tag",         "Left",           "Top",           "Width",
+        "Height",     "Align",       "Cursor",         "DragCursor",    "DragMode",
+        "Enabled",    "Hint",        "ParentShowHint", "PopupMenu",     "ShowHint",
+        "Visible",    "OnClick",     "OnDblClick",     "OnDragDrop",    "OnDragOver",
+        "OnEndDrag",  "OnMouseDown", "OnMouseMove",    "OnMouseUp",     "AutoSize",
+        "BeginColor", "EndColor",    "FillDirection",  "NumberOfColors"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
+    RegisterGradientFill();
+    test::HeadlessApp env;
+    auto* form = new TForm(env.App.get());
+    const char* const lines[] = {"Color = clRed",       "Font.Name = 'Arial'",  "Font.Height = -11",
+                                 "ParentColor = False", "ParentFont = False",   "IsControl = True",
+                                 "OnResize = Resized",  "OnStartDrag = Started"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::string name(line, std::strchr(line, ' '));
+        try {
+            ReadComponentText(std::string("object Form: TForm\n"
+                                          "  object GradientFill1: TGradientFill\n"
+                                          "    NumberOfColors = 4\n"
+                                          "    ") +
+                                  line + "\n  end\nend\n",
+                              *form);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Line 4: unknown property '" + name + "' of TGradientFill");
+        }
+        EXPECT_EQ(form->ComponentCount(), 0);
+    }
 }
 
 TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {

@@ -210,6 +210,36 @@ TEST(BmpReader, CoreHeaderUsesThreeBytePaletteEntries) {
     ExpectPixels(Decode(bmp.Build()), {{0xFF0000, 0x00FFFF}});
 }
 
+// An OS/2 1.x header has no colour count; the pixel offset says where a shorter palette ends.
+TEST(BmpReader, CoreHeaderTakesAShortPaletteFromThePixelOffset) {
+    struct Case {
+        uint32_t Bits;
+        size_t Entries;
+        std::vector<uint32_t> Indices;
+    };
+    const Case cases[] = {
+        {8, 16, {0, 9, 15, 16, 255}}, // indices past the palette are black
+        {8, 1, {0, 0, 1, 200}},
+        {8, 255, {254, 255, 3}},
+        {4, 3, {2, 1, 0, 15}},
+        {1, 1, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Bits << " bits, " << c.Entries << " entries");
+        TBmp bmp;
+        bmp.HeaderSize = 12;
+        bmp.Width = static_cast<int32_t>(c.Indices.size());
+        bmp.Height = 1;
+        bmp.Bits = c.Bits;
+        bmp.Palette = Palette(c.Entries);
+        bmp.Pixels = PackRows(c.Bits, {c.Indices});
+        std::vector<TPixel> want;
+        for (uint32_t i : c.Indices)
+            want.push_back(i < c.Entries ? bmp.Palette[i] : 0);
+        ExpectPixels(Decode(bmp.Build()), {want});
+    }
+}
+
 TEST(BmpReader, SixteenBitsWidenByBitReplication) {
     struct Case {
         const char* Name;
@@ -592,6 +622,27 @@ TEST(BmpReader, RefusesHeadersThatLie) {
         c.Mutate(bmp);
         ExpectRefused(bmp.Build());
     }
+}
+
+TEST(BmpReader, CoreHeaderRefusesAPixelOffsetThatSplitsThePalette) {
+    TBmp bmp;
+    bmp.HeaderSize = 12;
+    bmp.Width = 2;
+    bmp.Height = 1;
+    bmp.Bits = 8;
+    bmp.Palette = Palette(16);
+    bmp.Pixels = PackRows(8, {{1, 2}});
+    const uint32_t paletteStart = 14 + 12;
+    for (uint32_t offset : {paletteStart, paletteStart + 1, paletteStart + 2, paletteStart + 47}) {
+        SCOPED_TRACE(offset);
+        bmp.OffBits = offset;
+        ExpectRefused(bmp.Build());
+    }
+    // A full palette with a gap after it still reads from the offset.
+    bmp.Palette = Palette(256);
+    bmp.Gap = TBytes(5, 0xEE);
+    bmp.OffBits.reset();
+    ExpectPixels(Decode(bmp.Build()), {{bmp.Palette[1], bmp.Palette[2]}});
 }
 
 TEST(BmpReader, RefusesBadBitFieldMasks) {

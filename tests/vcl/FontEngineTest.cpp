@@ -89,13 +89,38 @@ TEST(FontEngine, NamedFacesResolveToTheirFamilies) {
     }
 }
 
-TEST(FontEngine, SystemIsABoldSansFace) {
+// "System" is Roboto Bold at a 14-pixel em in its 16-pixel cell (the set-up installs it): the
+// one measured face whose widths of the demonstration's captions come within a pixel of the
+// design's (82 and 74; DejaVu Sans Bold, the face before, gave 86 and 79).
+TEST(FontEngine, SystemIsRobotoBoldAtTheDesignWidths) {
     for (const char* name : {"System", "SYSTEM"}) {
         const TFontFace& face = Engine().Face({name});
-        EXPECT_TRUE(face.FamilyName() == "DejaVu Sans" || face.FamilyName() == "Liberation Sans")
-            << face.FamilyName();
+        EXPECT_EQ(face.FamilyName(), "Roboto");
         EXPECT_EQ(face.StyleName(), "Bold");
+        EXPECT_FALSE(face.SyntheticBold());
+        EXPECT_EQ(face.EmHeight(), 14);
+        EXPECT_EQ(face.Ascent(), 12);
+        EXPECT_EQ(face.Descent(), 4);
+        EXPECT_EQ(face.TextWidth("Effect Delay:"), 81);
+        EXPECT_EQ(face.TextWidth("Effect Rate:"), 75);
+        // Ascenders and descenders stay inside the cell.
+        TBitmap bmp(200, 24, White);
+        face.DrawString(bmp.View(), bmp.Bounds(), 0, 4, "Effect Delay: Hdlgjpqy", Black);
+        const TRect ink = bmp.Ink(White);
+        EXPECT_GE(ink.Top, 4);
+        EXPECT_LE(ink.Bottom, 4 + 16);
     }
+}
+
+TEST(FontEngine, SystemFallsBackToAFaceSizedToItsCell) {
+    const std::string bold = FontFile("DejaVuSans-Bold.ttf");
+    if (bold.empty()) GTEST_SKIP() << "DejaVuSans-Bold.ttf is not installed";
+    TFontEngine engine({bold});
+    const TFontFace& face = engine.Face({"System"});
+    EXPECT_EQ(face.FamilyName(), "DejaVu Sans");
+    EXPECT_EQ(face.StyleName(), "Bold");
+    EXPECT_EQ(face.TextHeight(), 16);
+    EXPECT_EQ(face.EmHeight(), 12); // the largest whose ascent and descent fit
 }
 
 TEST(FontEngine, UnknownNameGetsFontconfigsDefaultMatch) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string>
@@ -311,6 +312,42 @@ TEST_F(ScrollBarFixture, DrawsArrowsTrackAndThumb) {
     Pump();
     EXPECT_EQ(At(20, 8), Silver) << "the thumb left";
     EXPECT_EQ(At(90, 8), Black) << "the thumb's frame at the end";
+}
+
+// The thumb shows, and drags, whenever it fits between the arrows: square while the track is
+// twice as long, else half the track (a bar stretched with its panel, as in a maximised
+// window); too short a track shows none.
+TEST(ScrollBar, ThumbShowsAndDragsWheneverItFitsBesideTheArrows) {
+    struct Case {
+        int Width, Height;
+        int Thumb; // its length along the bar; 0: none
+    };
+    const Case cases[] = {
+        {121, 16, 16}, {430, 146, 70}, {300, 120, 31}, {100, 40, 11}, {40, 16, 5}, {36, 16, 0},
+        {46, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
+        test::HeadlessApp env;
+        TForm* form = env.ShownForm(500, 200);
+        auto* bar = new TScrollBar(form);
+        bar->SetParent(form);
+        bar->SetBounds(0, 0, c.Width, c.Height);
+        env.App->ProcessMessages();
+        const int arrow = std::min(c.Height, c.Width / 2), y = c.Height / 2;
+        // At position 0 the thumb's frame lies on the left arrow's inner frame line.
+        const int start = arrow - 1;
+        EXPECT_EQ(env.Pixel(form, start + 1, y), c.Thumb > 0 ? White : Silver) << "raised edge";
+        if (c.Thumb == 0) continue;
+        EXPECT_EQ(env.Pixel(form, start + c.Thumb - 1, y), Black) << "far frame";
+        EXPECT_EQ(env.Pixel(form, start + c.Thumb, y), Silver) << "track after the thumb";
+        env.Screen->MouseDown(form->WindowId(), start + c.Thumb / 2, y);
+        env.App->ProcessMessages();
+        env.Screen->MouseMove(form->WindowId(), c.Width, y);
+        env.Screen->MouseUp(form->WindowId(), c.Width, y);
+        env.App->ProcessMessages();
+        EXPECT_EQ(bar->Position(), 100);
+    }
 }
 
 TEST_F(ScrollBarFixture, FocusShowsOnTheThumb) {

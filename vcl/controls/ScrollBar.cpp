@@ -87,14 +87,20 @@ int TScrollBar::TrackStart() const {
     return std::max(ArrowSize() - 1, 0);
 }
 
+int TScrollBar::TrackLength() const {
+    const int trackEnd = Length() - ArrowSize() + (ArrowSize() > 0 ? 1 : 0);
+    return std::max(trackEnd - TrackStart(), 0);
+}
+
+// Square as the arrows while the track is at least twice that long; in a bar that is thick
+// for its length (a stretched one) half the track, so that it still has room to move.
 int TScrollBar::ThumbSize() const {
-    return ArrowSize();
+    return std::min(ArrowSize(), TrackLength() / 2);
 }
 
 int TScrollBar::ThumbRange() const {
-    if (FMax <= FMin || !Enabled()) return 0;
-    const int trackEnd = Length() - ArrowSize() + (ArrowSize() > 0 ? 1 : 0);
-    return std::max(trackEnd - TrackStart() - ThumbSize(), 0);
+    if (FMax <= FMin || !Enabled() || ThumbSize() < MinThumbSize) return 0;
+    return TrackLength() - ThumbSize();
 }
 
 int TScrollBar::ThumbStart() const {

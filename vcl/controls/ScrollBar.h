@@ -59,12 +59,15 @@ protected:
 
 private:
     enum class TPart : uint8_t { None, LineBack, LineForward, PageBack, PageForward, Thumb };
+    // The smallest thumb drawn: its frame, a raised edge on each side and a face between.
+    static constexpr int MinThumbSize = 5;
 
     // Geometry along the bar: arrow length, the track the thumb moves in, the thumb.
     int Length() const;
     int Thickness() const;
     int ArrowSize() const;
     int TrackStart() const;
+    int TrackLength() const;
     int ThumbSize() const;
     // Pixels the thumb's start can move over; 0 when no thumb fits.
     int ThumbRange() const;

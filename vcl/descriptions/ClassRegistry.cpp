@@ -46,7 +46,8 @@ std::vector<const TClassInfo*> TClassRegistry::Chain(const TClassInfo& info) con
 const TPropertyInfo* TClassRegistry::FindProperty(const TClassInfo& info,
                                                   const std::string& name) const {
     for (const TClassInfo* c : Chain(info))
-        if (const TPropertyInfo* p = c->OwnProperty(name)) return p;
+        for (const TPropertyInfo& p : c->Properties)
+            if (p.Covers(name)) return p.Hidden ? nullptr : &p;
     return nullptr;
 }
 
@@ -77,6 +78,11 @@ std::vector<const TPropertyInfo*> TClassRegistry::PropertyTable(const TClassInfo
     std::vector<const TPropertyInfo*> table;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (const TPropertyInfo& p : (*it)->Properties) {
+            if (p.Hidden) {
+                std::erase_if(table,
+                              [&p](const TPropertyInfo* entry) { return p.Covers(entry->Name); });
+                continue;
+            }
             bool replaced = false;
             for (auto& entry : table)
                 if (SameText(entry->Name, p.Name)) {

@@ -12,6 +12,7 @@
 
 #include "vcl/descriptions/ClassInfo.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,16 @@ public:
     TClassBuilder& Add(std::vector<TPropertyInfo> properties) {
         for (auto& p : properties)
             FInfo.AddProperty(std::move(p));
+        return *this;
+    }
+    // Inherited properties and events the class does not publish (see TPropertyInfo::Hidden).
+    TClassBuilder& Hide(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            TPropertyInfo hidden;
+            hidden.Name = name;
+            hidden.Hidden = true;
+            FInfo.AddProperty(std::move(hidden));
+        }
         return *this;
     }
     // A class that descriptions cannot create (its entries still serve its descendants).
@@ -119,7 +130,8 @@ public:
     // Raises vcl::Exception for a chain deeper than MaxClassDepth.
     std::vector<const TClassInfo*> Chain(const TClassInfo& info) const;
 
-    // Looked up through the chain: the class's own entry first, then its ancestors'.
+    // Looked up through the chain: the class's own entry first, then its ancestors'; nullptr
+    // for a property the class or an ancestor between withdrew.
     const TPropertyInfo* FindProperty(const TClassInfo& info, const std::string& name) const;
     const TPublishedMethod* FindMethod(const TClassInfo& info, const std::string& name) const;
     const TPublishedField* FindField(const TClassInfo& info, const std::string& name) const;
@@ -127,7 +139,8 @@ public:
     std::vector<const TPublishedField*> Fields(const TClassInfo& info) const;
 
     // The table the writer follows: the ancestors' entries first, each replaced in its place
-    // by a descendant's entry of that name, then each class's new entries.
+    // by a descendant's entry of that name, then each class's new entries; without the
+    // entries a class withdrew.
     std::vector<const TPropertyInfo*> PropertyTable(const TClassInfo& info) const;
 
     const std::vector<std::unique_ptr<TClassInfo>>& All() const { return FClasses; }

@@ -1,5 +1,7 @@
 #include "vcl/descriptions/PropertyInfo.h"
 
+#include "vcl/core/SysUtils.h"
+
 #include <algorithm>
 
 namespace vcl {
@@ -43,6 +45,12 @@ std::optional<TFormValue> TPropertyInfo::ValueToWrite(TComponent& component) con
     std::optional<TFormValue> value = Write(component);
     if (value && Default && *value == *Default) return std::nullopt;
     return value;
+}
+
+bool TPropertyInfo::Covers(const std::string& name) const {
+    if (SameText(Name, name)) return true;
+    return Hidden && name.size() > Name.size() && name[Name.size()] == '.' &&
+           SameText(Name, name.substr(0, Name.size()));
 }
 
 TPropertyInfo TPropertyInfo::StoredWhen(std::function<bool(TComponent&)> stored) && {

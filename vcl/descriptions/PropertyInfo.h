@@ -27,6 +27,12 @@ struct TPropertyInfo {
     // When set, the value is written only while this holds (a font that follows the parent's
     // is not written).
     std::function<bool(TComponent&)> Stored;
+    // An entry that withdraws an inherited one: the class does not publish it, nor, for a
+    // name like "Font", any "Font.<part>" entry. Descriptions naming it are refused.
+    bool Hidden = false;
+
+    // Whether this entry stands for the property name (itself or, hidden, one of its parts).
+    bool Covers(const std::string& name) const;
 
     bool Accepts(TFormValueKind kind) const;
     // "an integer", "an identifier or an integer", ... for messages.

@@ -166,7 +166,10 @@ void RegisterWinControl(TClassRegistry& r) {
 
 void RegisterGraphicControls(TClassRegistry& r) {
     r.Register<TGraphicControl>("TGraphicControl", "TControl").NoFactory();
+    // The paint box has no resize event, no start and end of dragging, and IsControl is a
+    // form's.
     r.Register<TPaintBox>("TPaintBox", "TGraphicControl")
+        .Hide({"IsControl", "OnEndDrag", "OnResize", "OnStartDrag"})
         .Add(EventProperty<TPaintBox>("OnPaint", &TPaintBox::OnPaint));
     r.Register<TImage>("TImage", "TGraphicControl")
         .Add(BoolProperty<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, false))

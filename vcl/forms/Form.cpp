@@ -72,6 +72,15 @@ void TCustomForm::HandleNeeded() {
     params.Resizable = FBorderStyle == bsSizeable;
     params.Dialog = FBorderStyle == bsDialog;
     FWindowId = Backend()->CreateWindow(params);
+    if (FMinClientWidth > 0 || FMinClientHeight > 0)
+        Backend()->SetWindowMinimumSize(FWindowId, FMinClientWidth, FMinClientHeight);
+}
+
+void TCustomForm::SetMinClientSize(int width, int height) {
+    FMinClientWidth = std::max(width, 0);
+    FMinClientHeight = std::max(height, 0);
+    if (FWindowId && Backend())
+        Backend()->SetWindowMinimumSize(FWindowId, FMinClientWidth, FMinClientHeight);
 }
 
 void TCustomForm::SendWindowBounds() {

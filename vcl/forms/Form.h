@@ -33,6 +33,11 @@ public:
     TPoint FrameSize() const;
     TRect ClientRect() const override;
     TPoint ClientFormOrigin() const override { return TPoint{0, 0}; }
+    // The smallest client size the user may give the window, through the window system (a
+    // window manager enforces it); 0 x 0 for none. Sizes set in code are not bound by it.
+    void SetMinClientSize(int width, int height);
+    int MinClientWidth() const { return FMinClientWidth; }
+    int MinClientHeight() const { return FMinClientHeight; }
     void SetClientWidth(int width) { SetClientSize(width, ClientHeight()); }
     void SetClientHeight(int height) { SetClientSize(ClientWidth(), height); }
 
@@ -104,6 +109,7 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 16;
     int FWindowId = 0;
+    int FMinClientWidth = 0, FMinClientHeight = 0;
     bool FShownOnce = false;
     bool FModal = false;
     int FModalResult = mrNone;

@@ -4,7 +4,8 @@
 //      with masks, 108-byte V4, 124-byte V5; size, planes, bit count and compression checked.
 //   3. Bit-field masks: in the longer headers or after a 40-byte one; checked, then turned into
 //      per-channel shifts and bit-replication tables.
-//   4. Palette: 3-byte entries after a core header, 4-byte ones otherwise, padded with black.
+//   4. Palette: 3-byte entries after a core header (as many as fit before the pixel offset),
+//      4-byte ones otherwise, padded with black.
 //   5. Rows: one tight loop per format (indexed 1/2/4/8, 16 and 32 with masks, 24, plain 32).
 //   6. RLE8 and RLE4 streams.
 //   7. DecodeDib (layout, pixel offset, size checks) and DecodeBmp (the file header).
@@ -401,6 +402,13 @@ TDib DecodeDib(const TDibSource& source) {
         const uint64_t full = 1u << info.Bits;
         count = info.Core || info.ColorsUsed == 0 ? full : info.ColorsUsed;
         if (count > full) Bad();
+        // An OS/2 1.x header has no colour count: a pixel offset that ends the palette sooner
+        // gives its length, in whole entries and at least one.
+        const uint64_t offset = source.PixelOffset;
+        if (info.Core && offset >= at && offset < at + full * entryBytes) {
+            if (offset == at || (offset - at) % entryBytes != 0) Bad();
+            count = (offset - at) / entryBytes;
+        }
     } else {
         count = info.Core ? 0 : info.ColorsUsed;
         if (info.Bits == 16 && count > 65536) Bad();

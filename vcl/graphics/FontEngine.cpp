@@ -17,6 +17,9 @@ namespace {
 
 constexpr int DefaultHeight = -13; // what Height 0 means at 96 pixels per inch
 constexpr int SystemCell = 16;     // the Windows System font is a 16-pixel raster font at 96
+// Roboto Bold at a 14-pixel em measures the design's autosized captions within a pixel
+// ("Effect Delay:" 81 for 82, "Effect Rate:" 75 for 74) and fits the 16-pixel cell.
+constexpr int SystemRobotoEm = 14;
 
 int CompareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
@@ -47,12 +50,16 @@ bool EffectiveBold(const TFontRequest& r) {
 struct TCandidate {
     const char* Family; // nullptr: fontconfig's default
     bool Strict;        // only a face of exactly this family will do
+    int Em;             // the em in pixels inside the requested cell; 0: the largest that fits
 };
 
-int Candidates(const TFontRequest& r, TCandidate (&out)[4]) {
+int Candidates(const TFontRequest& r, TCandidate (&out)[5]) {
     int n = 0;
-    const auto add = [&](const char* family, bool strict) { out[n++] = {family, strict}; };
+    const auto add = [&](const char* family, bool strict, int em = 0) {
+        out[n++] = {family, strict, em};
+    };
     if (Is(r.Name, "System")) {
+        add("Roboto", true, SystemRobotoEm);
         add("DejaVu Sans", true);
         add("Liberation Sans", true);
         add("sans-serif", false);
@@ -136,9 +143,10 @@ std::unique_ptr<TFontFace> TFontEngine::Make(const TFontRequest& request) {
     setup.Height = EffectiveHeight(request);
     if (Is(request.Name, "System")) setup.PixelsPerInch = request.PixelsPerInch;
     const bool bold = EffectiveBold(request);
-    TCandidate candidates[4];
+    TCandidate candidates[5];
     const int count = Candidates(request, candidates);
     for (int i = 0; i < count; ++i) {
+        setup.Em = candidates[i].Em;
         bool fileBold = false, fileItalic = false;
         FT_Face face = Open(candidates[i].Family, candidates[i].Strict, bold, request.Italic,
                             fileBold, fileItalic);

@@ -98,6 +98,20 @@ bool TFontFace::SetEm(int em) {
     return true;
 }
 
+// The largest whole pixel size whose ascent and descent fit the cell (at least 1).
+void TFontFace::SetLargestEmWithin(int cell) {
+    long units = Face->ascender - Face->descender;
+    if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
+    int em = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
+    SetEm(em);
+    while (em > 1 && AscentPx + DescentPx > cell)
+        SetEm(--em);
+    while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= cell)
+        ++em;
+    SetEm(em);
+}
+
 // Picks the pixel size from the height convention, then derives the decorations' geometry.
 void TFontFace::SetSize() {
     const int height = Setup.Height;
@@ -107,24 +121,20 @@ void TFontFace::SetSize() {
         SetEm(static_cast<int>(std::clamp<long long>(em, 1, MaxEm)));
         if (AscentPx + DescentPx < EmPx) AscentPx = EmPx - DescentPx;
     } else {
-        // Positive: the cell height. Take the largest whole pixel size that fits and give the
-        // rest to the ascent (as internal leading), so that TextHeight() is exactly the cell.
+        // Positive: the cell height, which TextHeight() then is exactly; the rest above the
+        // glyphs goes to the ascent (as internal leading).
         const int cell = std::min(height, MaxCell);
         const int ppi = Setup.PixelsPerInch;
         const bool scaled = ppi > 0 && ppi != 96;
-        const int fitted = scaled ? std::max(1, MulDiv(cell, 96, ppi)) : cell;
-        long units = Face->ascender - Face->descender;
-        if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
-        int em = static_cast<int>(std::clamp<long long>(
-            static_cast<long long>(fitted) * Face->units_per_EM / units, 1, MaxEm));
-        SetEm(em);
-        while (em > 1 && AscentPx + DescentPx > fitted)
-            SetEm(--em);
-        while (em < MaxEm && SetEm(em + 1) && AscentPx + DescentPx <= fitted)
-            ++em;
+        // The em at 96 pixels per inch: chosen, or the largest that fits the cell there.
+        int em = std::clamp(Setup.Em, 0, MaxEm);
+        if (em == 0) {
+            SetLargestEmWithin(scaled ? std::max(1, MulDiv(cell, 96, ppi)) : cell);
+            em = EmPx;
+        }
         if (scaled) em = std::clamp(MulDiv(em, ppi, 96), 1, MaxEm);
         SetEm(em);
-        if (AscentPx + DescentPx > cell) DescentPx = std::min(DescentPx, cell);
+        DescentPx = std::min(DescentPx, cell);
         AscentPx = cell - DescentPx;
     }
     if (AscentPx + DescentPx <= 0) AscentPx = std::max(1, EmPx);

@@ -35,6 +35,8 @@ public:
     struct TSetup {
         TFontRequest Request; // as asked (kept for reference)
         int Height = 0;       // the height actually used (System forces a 16-pixel cell at 96 dpi)
+        int Em = 0;           // with a cell height: this em at 96 dpi, the cell trimmed to fit;
+                              // 0: the largest that fits
         // For a cell height scaled from 96 pixels per inch to this resolution: the character
         // height is the one at 96 scaled alike, so that text keeps its proportions in the cell.
         int PixelsPerInch = 96;
@@ -92,6 +94,7 @@ private:
 
     void SetSize();
     bool SetEm(int em);
+    void SetLargestEmWithin(int cell);
     const TGlyph& Glyph(char32_t ch) const;
     void Render(char32_t ch, TGlyph& glyph) const;
     int DrawClipped(const TPixelView& target, const TRect& clip, int x, int baseline, char32_t ch,

@@ -57,6 +57,13 @@ void THeadlessScreen::SetWindowIcon(int window, const TPixelView& icon) {
     it->second.Icon.assign(static_cast<size_t>(icon.Width) * icon.Height, 1);
 }
 
+void THeadlessScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHeight) {
+    auto it = FWindows.find(window);
+    if (it == FWindows.end()) return;
+    it->second.MinClientWidth = std::clamp(clientWidth, 0, 8192);
+    it->second.MinClientHeight = std::clamp(clientHeight, 0, 8192);
+}
+
 void THeadlessScreen::Present(int window, const TPixelView& surface, const TRect* rects,
                               int count) {
     auto it = FWindows.find(window);

@@ -24,6 +24,8 @@ public:
         std::vector<TPixel> Pixels; // what was last presented, ClientWidth x ClientHeight
         std::vector<uint8_t> Icon;
         int IconWidth = 0;
+        // Recorded only: the headless screen has no window manager to enforce it.
+        int MinClientWidth = 0, MinClientHeight = 0;
     };
 
     THeadlessScreen();
@@ -35,6 +37,7 @@ public:
     void SetWindowTitle(int window, const std::string& title) override;
     void SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) override;
     void SetWindowIcon(int window, const TPixelView& icon) override;
+    void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) override;
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
     bool PollEvent(TInputEvent& event) override;
     void WaitEvent(TMicros deadline) override;

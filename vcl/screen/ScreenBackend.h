@@ -66,6 +66,9 @@ public:
     virtual void SetWindowBounds(int window, int left, int top, int clientWidth,
                                  int clientHeight) = 0;
     virtual void SetWindowIcon(int window, const TPixelView& icon) = 0;
+    // The smallest client size the user may size the window to, which a window manager
+    // enforces; 0 x 0 for none. Sizes the program sets are not bound by it.
+    virtual void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) = 0;
 
     // Shows the given rectangles of the window's surface (client coordinates).
     virtual void Present(int window, const TPixelView& surface, const TRect* rects, int count) = 0;

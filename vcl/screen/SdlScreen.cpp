@@ -185,6 +185,13 @@ void TSdlScreen::SetWindowBounds(int window, int left, int top, int clientWidth,
     SDL_SetWindowSize(w->Native, ClientExtent(clientWidth), ClientExtent(clientHeight));
 }
 
+void TSdlScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHeight) {
+    TWindow* w = Find(window);
+    if (!w) return;
+    // SDL takes no 0; a minimum of 1 x 1 is none.
+    SDL_SetWindowMinimumSize(w->Native, ClientExtent(clientWidth), ClientExtent(clientHeight));
+}
+
 void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
     CheckView(icon, "Window icon");
     TWindow* w = Find(window);
