@@ -11,10 +11,10 @@
 
 namespace {
 
-using test::BuildIco;
-using test::Put16;
-using test::Put32;
-using test::TBytes;
+using ombrix::testing::BuildIco;
+using ombrix::testing::Put16;
+using ombrix::testing::Put32;
+using ombrix::testing::TBytes;
 
 // An entry: info header (height doubled), palette, colour rows, AND mask rows.
 TBytes Entry(int size, uint32_t bits, uint32_t headerSize = 40, uint32_t compression = 0) {

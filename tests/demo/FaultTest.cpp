@@ -5,7 +5,7 @@
 
 #include "vcl/app/Timer.h"
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
 class FaultTest : public DemoFixture {
@@ -69,4 +69,4 @@ TEST_F(FaultTest, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <random>
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
 // Resident memory of this process in KiB (0 where /proc is not there).
@@ -215,4 +215,4 @@ TEST_F(LongRunTest, ResizeStormDuringSequences) {
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

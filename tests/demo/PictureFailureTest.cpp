@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
 using TBytes = std::vector<uint8_t>;
@@ -213,4 +213,4 @@ TEST_F(PictureFailureTest, PictureSpoiledBetweenTwoRunsEndsTheSequenceAtItsNextL
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

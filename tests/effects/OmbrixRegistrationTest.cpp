@@ -29,7 +29,7 @@ public:
     int Paints = 0;
 };
 
-TOmbrixTestForm* NewForm(test::HeadlessApp& env) {
+TOmbrixTestForm* NewForm(ombrix::testing::HeadlessApp& env) {
     RegisterOmbrix();
     Classes()
         .Register<TOmbrixTestForm>("TOmbrixTestForm", "TForm")
@@ -38,7 +38,7 @@ TOmbrixTestForm* NewForm(test::HeadlessApp& env) {
 }
 
 TEST(OmbrixRegistration, ReadsEffectByNameAndItsOwnOnPaint) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     ReadComponentText("object Form: TOmbrixTestForm\n"
                       "  object Panel1: TPanel\n"
@@ -74,7 +74,7 @@ TEST(OmbrixRegistration, ReadsEffectByNameAndItsOwnOnPaint) {
 }
 
 TEST(OmbrixRegistration, WritesEffectOnlyWhenNotNoneAndRateAndDelayAlways) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     form->SetName("Form");
     auto* ombrix = new TOmbrix(form);
@@ -127,7 +127,7 @@ TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
 }
 
 TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     for (const char* property : {"IsControl = False", "OnResize = Painted", "OnStartDrag = Painted",
                                  "OnEndDrag = Painted"}) {
@@ -148,7 +148,7 @@ TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
 }
 
 TEST(OmbrixRegistration, UnknownEffectNamesTheLine) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     try {
         ReadComponentText("object Form: TOmbrixTestForm\n"

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <vector>
 
-namespace kalvane_testing {
+namespace ombrix::testing {
 
 using namespace vcl;
 using namespace ombrix;
@@ -94,4 +94,4 @@ protected:
     TForm* Form;
 };
 
-} // namespace kalvane_testing
+} // namespace ombrix::testing

@@ -24,7 +24,7 @@ using namespace ombrix;
 
 TEST(KalvaneRegistration, ReadsItsProperties) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText("object Form: TForm\n"
                       "  object Panel2: TKalvane\n"
@@ -51,7 +51,7 @@ TEST(KalvaneRegistration, ReadsItsProperties) {
 // Anchors, KeepAspect and the two switches are always written; MinDimension only when not 1.
 TEST(KalvaneRegistration, WritesMinDimensionOnlyWhenNotOneAndTheRestAlways) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     form->SetName("Form");
     auto* panel = new TKalvane(form);
@@ -87,7 +87,7 @@ TEST(KalvaneRegistration, WritesMinDimensionOnlyWhenNotOneAndTheRestAlways) {
 
 TEST(KalvaneRegistration, UnknownAnchorNamesTheLine) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     EXPECT_TRUE(ThrowsWithText<EReadError>(
         [&] {

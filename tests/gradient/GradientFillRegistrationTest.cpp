@@ -40,7 +40,7 @@ const char* const kDescription = "object Form: TForm\n"
 
 TEST(GradientFillRegistration, ReadsItsPropertiesWithItsParentSet) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText(kDescription, *form);
     auto* fill = dynamic_cast<TGradientFill*>(form->FindComponent("GradientFill1"));
@@ -62,7 +62,7 @@ std::string WrittenObject(TForm& form, const std::string& name) {
 
 TEST(GradientFillRegistration, WritesDifferencesInTableOrder) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText(kDescription, *form);
     EXPECT_EQ(WrittenObject(*form, "GradientFill1"), "object GradientFill1: TGradientFill\n"
@@ -113,7 +113,7 @@ TEST(GradientFillRegistration, PublishesWhatTheControlHasAndNoColourOrFont) {
 
 TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     const char* const lines[] = {"Color = clRed",       "Font.Name = 'Arial'",  "Font.Height = -11",
                                  "ParentColor = False", "ParentFont = False",   "IsControl = True",
@@ -139,7 +139,7 @@ TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
 
 TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     EXPECT_TRUE(ThrowsWithText<EReadError>(
         [&] {

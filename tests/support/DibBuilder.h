@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace test {
+namespace ombrix::testing {
 
 using TBytes = std::vector<uint8_t>;
 using TRowsTopFirst = std::vector<std::vector<uint32_t>>;
@@ -73,4 +73,4 @@ inline TBytes BuildIco(const std::vector<TIcoEntry>& entries, std::optional<uint
     return file;
 }
 
-} // namespace test
+} // namespace ombrix::testing

@@ -4,21 +4,21 @@
 #include "vcl/app/HeadlessSession.h"
 #include "vcl/forms/Form.h"
 
-namespace vcl::test {
+namespace ombrix::testing {
 
-struct HeadlessApp : THeadlessSession {
+struct HeadlessApp : vcl::THeadlessSession {
     // A shown form with the given client size, painted and presented.
-    TForm* ShownForm(int clientWidth, int clientHeight) {
-        auto* form = new TForm(App.get());
+    vcl::TForm* ShownForm(int clientWidth, int clientHeight) {
+        auto* form = new vcl::TForm(App.get());
         form->SetClientSize(clientWidth, clientHeight);
         form->Show();
         App->ProcessMessages();
         return form;
     }
 
-    TPixel Pixel(TCustomForm* form, int x, int y) const {
+    vcl::TPixel Pixel(vcl::TCustomForm* form, int x, int y) const {
         return Screen->PixelAt(form->WindowId(), x, y);
     }
 };
 
-} // namespace vcl::test
+} // namespace ombrix::testing

@@ -21,11 +21,11 @@ using namespace vcl;
 
 namespace {
 
-using test::PackRows;
-using test::Put16;
-using test::Put32;
-using test::TBytes;
-using test::TRowsTopFirst;
+using ombrix::testing::PackRows;
+using ombrix::testing::Put16;
+using ombrix::testing::Put32;
+using ombrix::testing::TBytes;
+using ombrix::testing::TRowsTopFirst;
 
 // A BMP file put together field by field, so that each field can lie.
 struct TBmp {

@@ -29,7 +29,7 @@ struct Swatch : TGraphicControl {
 };
 
 TEST(Control, BoundsAreSigned16BitAndSaturate) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);
@@ -41,7 +41,7 @@ TEST(Control, BoundsAreSigned16BitAndSaturate) {
 }
 
 TEST(Control, ControlsListsGraphicChildrenFirst) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
     auto* p1 = new TPanel(form);
     p1->SetParent(form);
@@ -59,7 +59,7 @@ TEST(Control, ControlsListsGraphicChildrenFirst) {
 }
 
 TEST(Control, AlignmentStacksTopBottomAndClient) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(338, 372);
     auto* bottom = new TPanel(form);
     bottom->SetParent(form);
@@ -89,7 +89,7 @@ TEST(Control, AlignmentStacksTopBottomAndClient) {
 }
 
 TEST(Control, AlignedChildrenStayInsidePanelInsets) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(338, 372);
     auto* panel = new TPanel(form);
     panel->SetParent(form);
@@ -105,7 +105,7 @@ TEST(Control, AlignedChildrenStayInsidePanelInsets) {
 }
 
 TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(60, 20);
     form->SetColor(clWhite);
     auto* under = new Swatch(form, clRed);
@@ -133,7 +133,7 @@ TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
 }
 
 TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(40, 40);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);
@@ -149,7 +149,7 @@ TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
 }
 
 TEST(Control, CanvasWithoutParentRaises) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* c = new Swatch(env.App.get(), clRed);
     c->SetName("Lonely");
     ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { c->Canvas().FillRect(TRect(0, 0, 5, 5)); }, "Control 'Lonely' has no parent window"));
@@ -157,7 +157,7 @@ TEST(Control, CanvasWithoutParentRaises) {
 
 // Two swatches side by side on a shown form, painted once, with the log of their paints.
 struct TwoSwatches {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 40);
     std::vector<std::string> log;
     Swatch* a = Add("A", clRed, 0);
@@ -203,7 +203,7 @@ TEST(Control, ChildrenOutsideThePaintedAreaAreSkipped) {
 }
 
 TEST(Control, PresentSendsOnlyTheChangedArea) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(400, 300);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);

@@ -24,7 +24,9 @@
 using ombrix::testing::ErrorText;
 using ombrix::testing::ThrowsWithText;
 
-namespace vcl::test {
+namespace ombrix::testing {
+
+using namespace vcl;
 namespace {
 
 // "" when the text reads, else the error's message.
@@ -576,4 +578,4 @@ TEST(FormResources, FormsReadTheResourceNamedLikeTheirClass) {
 }
 
 } // namespace
-} // namespace vcl::test
+} // namespace ombrix::testing

@@ -20,7 +20,9 @@
 
 using ombrix::testing::ThrowsWithText;
 
-namespace vcl::test {
+namespace ombrix::testing {
+
+using namespace vcl;
 namespace {
 
 using Names = std::vector<std::string>;
@@ -316,4 +318,4 @@ TEST(FormWriter, AScaledFormWritesTheScreensMetrics) {
 }
 
 } // namespace
-} // namespace vcl::test
+} // namespace ombrix::testing

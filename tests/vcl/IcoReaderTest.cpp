@@ -16,13 +16,13 @@ using namespace vcl;
 
 namespace {
 
-using test::BuildIco;
-using test::TIcoEntry;
-using test::PackRows;
-using test::Put16;
-using test::Put32;
-using test::TBytes;
-using test::TRowsTopFirst;
+using ombrix::testing::BuildIco;
+using ombrix::testing::TIcoEntry;
+using ombrix::testing::PackRows;
+using ombrix::testing::Put16;
+using ombrix::testing::Put32;
+using ombrix::testing::TBytes;
+using ombrix::testing::TRowsTopFirst;
 
 // One bitmap entry: the colour image (palette indices, or 0xAARRGGBB at 32 bits) over its
 // AND mask, both bottom-up as icons store them.

@@ -25,7 +25,7 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
 }
 
 struct ImageFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 200);
     TImage* image = new TImage(form);
     void SetUp() override { image->SetParent(form); }

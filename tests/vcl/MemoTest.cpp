@@ -23,7 +23,7 @@ constexpr TPixel White = 0xFFFFFF, Black = 0x000000, Shadow = 0x808080, Face = 0
 
 // The About box's memo: 290 x 127 at (4, 4), read-only, a vertical bar, tabs kept; 30 lines.
 struct MemoFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(298, 160);
     TMemo* memo = new TMemo(form);
     TBitBtn* ok = new TBitBtn(form);
@@ -386,7 +386,7 @@ TEST_F(MemoFixture, RemovingTheBarGivesTheTextItsWidth) {
 }
 
 TEST(Memo, FollowsItsAlignment) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(300, 200);
     auto* memo = new TMemo(form);
     memo->SetParent(form);

@@ -22,7 +22,7 @@ constexpr TPixel Black = 0x000000, Silver = 0xC0C0C0, White = 0xFFFFFF;
 // 10. Its arrows are 16 pixels; the square thumb moves over 75 pixels from x = 15, so at
 // position 5 it covers bar x = 19..34.
 struct ScrollBarFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 60);
     TScrollBar* bar = new TScrollBar(form);
     int changes = 0;
@@ -244,7 +244,7 @@ TEST_F(ScrollBarFixture, SetParamsChangesOnceAndRejectsAnInvertedRange) {
 }
 
 TEST(ScrollBar, LoadingChecksTheRangeOnlyOnceLoaded) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 60);
     auto* bar = new TScrollBar(form);
     bar->BeginLoading();
@@ -261,7 +261,7 @@ TEST(ScrollBar, LoadingChecksTheRangeOnlyOnceLoaded) {
 }
 
 TEST(ScrollBar, DefaultsAndTurningVertical) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 200);
     auto* bar = new TScrollBar(form);
     EXPECT_EQ(bar->Kind(), sbHorizontal);
@@ -279,7 +279,7 @@ TEST(ScrollBar, DefaultsAndTurningVertical) {
 }
 
 TEST(ScrollBar, VerticalBarScrollsDownwards) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 200);
     auto* bar = new TScrollBar(form);
     bar->SetParent(form);
@@ -328,7 +328,7 @@ TEST(ScrollBar, ThumbShowsAndDragsWheneverItFitsBesideTheArrows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         TForm* form = env.ShownForm(500, 200);
         auto* bar = new TScrollBar(form);
         bar->SetParent(form);

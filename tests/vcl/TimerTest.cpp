@@ -14,7 +14,7 @@ using namespace vcl;
 namespace {
 
 struct TimerFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     std::vector<TMicros> ticks;
     TTimer* timer = new TTimer(env.App.get());
 
@@ -71,7 +71,7 @@ TEST_F(TimerFixture, RestartRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::HeadlessApp local;
+        ombrix::testing::HeadlessApp local;
         auto* t = new TTimer(local.App.get());
         t->SetInterval(100);
         std::vector<TMicros> seen;
