@@ -34,7 +34,7 @@ constexpr int Nearest(int d, int sourceLength, int destLength) {
     return (2 * d + 1) * sourceLength / (2 * destLength);
 }
 
-class OmbrixTest : public ::testing::Test, protected vcl::THeadlessSession {
+class OmbrixFixture : public ::testing::Test, protected vcl::THeadlessSession {
 protected:
     static constexpr int PanelX = 10, PanelY = 8;
     static constexpr int OmbrixX = 12, OmbrixY = 6;

@@ -13,7 +13,7 @@ namespace {
 
 using vcl::TRect;
 
-TEST_F(OmbrixTest, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
+TEST_F(OmbrixFixture, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
     const char* names[] = {"Image", "TempImage", "BGImage"};
     ASSERT_EQ(panel->ComponentCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -40,7 +40,7 @@ TEST_F(OmbrixTest, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
     EXPECT_EQ(App->LiveTimerCount(), 0);
 }
 
-TEST_F(OmbrixTest, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
+TEST_F(OmbrixFixture, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
     Load(60, 30);
     EXPECT_EQ(Hidden("Image")->Width(), 60) << "AutoSize";
     EXPECT_EQ(ombrix->Width(), 105) << "LoadPicture resized the component";
@@ -55,7 +55,7 @@ TEST_F(OmbrixTest, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
     EXPECT_TRUE(ombrix->Busy());
 }
 
-TEST_F(OmbrixTest, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
+TEST_F(OmbrixFixture, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     auto* second = new TOmbrix(form);
     second->BeginLoading();
     second->SetName("Ombrix2");
@@ -74,7 +74,7 @@ TEST_F(OmbrixTest, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     EXPECT_NE(third->Timer(), nullptr);
 }
 
-TEST_F(OmbrixTest, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
+TEST_F(OmbrixFixture, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     auto* o = new TOmbrix(form);
     o->SetName("Ombrix2");
@@ -97,7 +97,7 @@ TEST_F(OmbrixTest, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
     EXPECT_EQ(o->FrameRect(), TRect(0, 0, 20, 10));
 }
 
-TEST_F(OmbrixTest, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
+TEST_F(OmbrixFixture, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     auto* o = new TOmbrix(form);
     o->SetParent(other);
@@ -110,7 +110,7 @@ TEST_F(OmbrixTest, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
+TEST_F(OmbrixFixture, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     auto* o = new TOmbrix(form);
     o->BeginLoading();
     o->SetName("Loose");
@@ -131,7 +131,7 @@ TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     EXPECT_EQ(o->Parent()->ComponentCount(), 3);
 }
 
-TEST_F(OmbrixTest, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
+TEST_F(OmbrixFixture, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
     Load(40, 20);
     Start(TEffect::HideImplode, 5);
     TickTimes(2);
@@ -146,7 +146,7 @@ TEST_F(OmbrixTest, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
+TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
     Load(20, 10);
     const std::string missing = (dir / "missing.bmp").string();
     ASSERT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { ombrix->LoadPicture(missing); }, "Cannot open file " + missing));
@@ -157,7 +157,7 @@ TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
     EXPECT_EQ(kept->ScanLine(9)[19], PicturePixel(19, 9, FirstPicture));
 }
 
-TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
+TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
     Screen->SetTimerLimit(0);
     ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); }, "Not enough timers available"));
@@ -172,7 +172,7 @@ TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     EXPECT_EQ(RunToEnd(), 22);
 }
 
-TEST_F(OmbrixTest, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
+TEST_F(OmbrixFixture, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
     Load(20, 10);
     Start(TEffect::ViewExplode, 5);
     TickTimes(2);
@@ -200,10 +200,10 @@ public:
     }
 };
 
-class OmbrixNotABitmap : public OmbrixTest {
+class OmbrixNotABitmap : public OmbrixFixture {
 protected:
     void SetUp() override {
-        OmbrixTest::SetUp();
+        OmbrixFixture::SetUp();
         vcl::TPicture::RegisterFileFormat("fakemeta",
                                           [] { return std::make_unique<TFakeMetafile>(); });
         const std::string path = (dir / "picture.fakemeta").string();

@@ -61,7 +61,7 @@ void PrintTo(const PixelCase& c, std::ostream* os) {
     *os << c.Label;
 }
 
-class OmbrixPixels : public OmbrixTest, public ::testing::WithParamInterface<PixelCase> {};
+class OmbrixPixels : public OmbrixFixture, public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(OmbrixPixels, ShowTheFrame) {
     const PixelCase& c = GetParam();
@@ -83,7 +83,7 @@ TPixel Second(int x, int y) {
     return PicturePixel(x, y, SecondPicture);
 }
 
-TEST_F(OmbrixTest, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapshot) {
+TEST_F(OmbrixFixture, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapshot) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 50);
     RunToEnd();
@@ -107,7 +107,7 @@ TEST_F(OmbrixTest, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapsh
     EXPECT_EQ(ombrix->FrameRect(), TRect(20, 10, 20, 10));
 }
 
-TEST_F(OmbrixTest, HideZoomOutLeavesTheLargerFramesAround) {
+TEST_F(OmbrixFixture, HideZoomOutLeavesTheLargerFramesAround) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);
     RunToEnd();
@@ -123,7 +123,7 @@ TEST_F(OmbrixTest, HideZoomOutLeavesTheLargerFramesAround) {
         "the picture squeezed into the 50 percent frame");
 }
 
-TEST_F(OmbrixTest, HideZoomInMagnifiesTheShrinkingCentre) {
+TEST_F(OmbrixFixture, HideZoomInMagnifiesTheShrinkingCentre) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);
     RunToEnd();
@@ -134,7 +134,7 @@ TEST_F(OmbrixTest, HideZoomInMagnifiesTheShrinkingCentre) {
         "the 50 percent frame stretched");
 }
 
-TEST_F(OmbrixTest, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPicture) {
+TEST_F(OmbrixFixture, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPicture) {
     int painted = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++painted; };
     Load(40, 20);
@@ -148,7 +148,7 @@ TEST_F(OmbrixTest, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPictur
     EXPECT_EQ(Hidden("Image")->Picture().Bitmap()->ScanLine(7)[9], Pic(9, 7));
 }
 
-TEST_F(OmbrixTest, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
+TEST_F(OmbrixFixture, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
     Load(40, 20);
     Start(TEffect::HideImplode, 50);
     RunToEnd();
@@ -172,7 +172,7 @@ TEST_F(OmbrixTest, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
     }
 }
 
-TEST_F(OmbrixTest, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
+TEST_F(OmbrixFixture, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
     int ownPaints = 0, boxPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     static_cast<vcl::TPaintBox*>(ombrix)->OnPaint = [&](vcl::TObject*) { ++boxPaints; };
@@ -191,7 +191,7 @@ TEST_F(OmbrixTest, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
     EXPECT_EQ(boxPaints, 0) << "the paint box's own OnPaint fired from the idle paint";
 }
 
-TEST_F(OmbrixTest, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEventFires) {
+TEST_F(OmbrixFixture, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEventFires) {
     int ownPaints = 0, boxPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     static_cast<vcl::TPaintBox*>(ombrix)->OnPaint = [&](vcl::TObject*) { ++boxPaints; };
@@ -204,7 +204,7 @@ TEST_F(OmbrixTest, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEvent
     EXPECT_EQ(Hidden("Image")->BoundsRect(), TRect(30, 20, 80, 60));
 }
 
-TEST_F(OmbrixTest, AtDesignTimeTheDashedOutlineShowsAndNeverThePicture) {
+TEST_F(OmbrixFixture, AtDesignTimeTheDashedOutlineShowsAndNeverThePicture) {
     int ownPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     Load(40, 20);
