@@ -15,17 +15,10 @@
 #include <string>
 #include <vector>
 
-using ombrix::testing::ThrowsWithText;
-
 using namespace vcl;
+using namespace ombrix::testing;
 
 namespace {
-
-using ombrix::testing::PackRows;
-using ombrix::testing::Put16;
-using ombrix::testing::Put32;
-using ombrix::testing::TBytes;
-using ombrix::testing::TRowsTopFirst;
 
 // A BMP file put together field by field, so that each field can lie.
 struct TBmp {

@@ -10,19 +10,10 @@
 #include <utility>
 #include <vector>
 
-using ombrix::testing::ThrowsWithText;
-
 using namespace vcl;
+using namespace ombrix::testing;
 
 namespace {
-
-using ombrix::testing::BuildIco;
-using ombrix::testing::TIcoEntry;
-using ombrix::testing::PackRows;
-using ombrix::testing::Put16;
-using ombrix::testing::Put32;
-using ombrix::testing::TBytes;
-using ombrix::testing::TRowsTopFirst;
 
 // One bitmap entry: the colour image (palette indices, or 0xAARRGGBB at 32 bits) over its
 // AND mask, both bottom-up as icons store them.
