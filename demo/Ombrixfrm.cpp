@@ -4,6 +4,7 @@
 #include "elastic/Kalvane.h"
 #include "gradient/GradientFill.h"
 #include "vcl/app/Application.h"
+#include "vcl/app/Timer.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Panel.h"
@@ -78,8 +79,8 @@ void TForm1::WriteValueLabels() {
 
 void TForm1::FormResize(TObject*) {
     // A sequence never nests: resizes and "Redraw" during one are turned away, even between
-    // two runs when Busy is briefly false.
-    if (Ombrix1->Busy() || FPlaying) return;
+    // two runs when Busy is briefly false. Once the program is closing none starts.
+    if (Ombrix1->Busy() || FPlaying || Application->Terminated()) return;
     FPlaying = true;
     struct TPlaying {
         TForm1& Form;
@@ -99,6 +100,8 @@ void TForm1::FormResize(TObject*) {
         Ombrix1->Execute();
         if (OnRunStarted) OnRunStarted(run, step.Effect);
         WaitForEffect();
+        // A close request abandons the rest of the script.
+        if (Application->Terminated()) return;
         if (OnRunEnded) OnRunEnded(run);
     }
 }
@@ -107,10 +110,22 @@ void TForm1::WaitForEffect() {
     BitBtn1->SetEnabled(false);
     while (Ombrix1->Busy()) {
         Application->ProcessMessages();
+        if (Application->Terminated()) {
+            EndEffect();
+            break;
+        }
         CopyScrollerPositions();
         WriteValueLabels();
     }
     BitBtn1->SetEnabled(true);
+}
+
+void TForm1::EndEffect() {
+    // A delay of 0 ends the transition at its next step; that step is taken now instead of a
+    // tick period later (never, at rate 0, would the transition end by itself).
+    if (!Ombrix1->Busy()) return;
+    Ombrix1->SetEffectDelay(0);
+    if (vcl::TTimer* timer = Ombrix1->Timer()) timer->Tick();
 }
 
 void TForm1::DelayScrollerChange(TObject*) { Label3->SetCaption(IntToStr(DelayScroller->Position())); }

@@ -1,7 +1,7 @@
 #pragma once
 // TForm1: the demonstration's main window. Every resize and "Redraw" plays the script of 22
 // transitions; two scroll bars set the frame delay and step; "More info..." opens the About
-// box.
+// box. Closing the window during a sequence abandons the rest of it and ends the program.
 
 #include "effects/Effect.h"
 #include "vcl/forms/Form.h"
@@ -77,6 +77,8 @@ public:
 
 private:
     void WaitForEffect();
+    // Ends the running transition at once.
+    void EndEffect();
     void CopyScrollerPositions();
     void WriteValueLabels();
 

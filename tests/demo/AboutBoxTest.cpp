@@ -37,8 +37,11 @@ TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     EXPECT_EQ(window->Params.ClientWidth, 298);
     EXPECT_FALSE(window->Params.Resizable);
     const TRect work = Env.Screen->WorkArea();
-    EXPECT_EQ(about->Left(), (work.Width() - about->Width()) / 2);
-    EXPECT_EQ(about->Top(), (work.Height() - about->Height()) / 2);
+    // The client area, placed at Left, Top, is centred.
+    EXPECT_EQ(about->Left(), (work.Width() - 298) / 2);
+    EXPECT_EQ(about->Top(), (work.Height() - 312) / 2);
+    EXPECT_EQ(window->Params.Left, about->Left());
+    EXPECT_EQ(window->Params.Top, about->Top());
     // The focus starts on OK.
     EXPECT_EQ(about->ActiveControl(), reinterpret_cast<TWinControl*>(about->OKButton));
 }

@@ -91,8 +91,9 @@ TEST_F(HighDensity, AClickOnMoreInfoOpensTheAboutBoxCentred) {
     ShowAndPlay();
     TAboutBox* about = Forms.AboutBox;
     ASSERT_TRUE(about->Visible());
-    EXPECT_EQ(about->Left(), (2560 - about->Width()) / 2);
-    EXPECT_EQ(about->Top(), (1600 - about->Height()) / 2);
+    // Centred by its client area, which is what shows at Left, Top.
+    EXPECT_EQ(about->Left(), (2560 - about->ClientWidth()) / 2);
+    EXPECT_EQ(about->Top(), (1600 - about->ClientHeight()) / 2);
     const auto* window = Env.Screen->Find(about->WindowId());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Params.ClientWidth, 596);

@@ -142,14 +142,6 @@ TEST_F(DemoFixture, MissingSkylineThenRestored) {
     EXPECT_EQ(Errors.size(), 1u);
 }
 
-TEST_F(DemoFixture, ClosingTheMainWindowLetsTheSequenceFinish) {
-    Env.Screen->At(400000, [this] { Env.Screen->CloseQuery(Window()); });
-    Env.App->Run();
-    EXPECT_TRUE(Env.App->Terminated());
-    EXPECT_EQ(Runs.size(), 22u);
-    EXPECT_EQ(Sequences, 1);
-}
-
 TEST_F(DemoFixture, PanelsKeepTheirHeightsAtEverySize) {
     ShowAndPlay();
     struct Size {

@@ -169,7 +169,7 @@ read -r ax ay aw ah <<<"$(geometry "$about")"
 [ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "About box client ${aw}x$ah"
 centred "$ax" "$ay" "$aw" "$ah" || fail "About box not centred"
 
-step "OK closes the About box; closing the main window ends the program after its sequence"
+step "OK closes the About box; closing the main window ends the program"
 press "$about" Return
 for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
 [ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"

@@ -61,10 +61,11 @@ TEST_F(FormFixture, ShowCloseHideRules) {
 TEST_F(FormFixture, ScreenCentreAtFirstShow) {
     second->SetPosition(poScreenCenter);
     second->SetClientSize(298, 312);
-    env.Screen->SetWorkArea(TRect(0, 0, 1280, 1024));
+    env.Screen->SetWorkArea(TRect(40, 30, 1320, 1054));
     second->Show();
-    EXPECT_EQ(second->Left(), (1280 - second->Width()) / 2);
-    EXPECT_EQ(second->Top(), (1024 - second->Height()) / 2);
+    // The client area, whose corner the screen puts at Left, Top, is what is centred.
+    EXPECT_EQ(second->Left(), 40 + (1280 - 298) / 2);
+    EXPECT_EQ(second->Top(), 30 + (1024 - 312) / 2);
 }
 
 TEST_F(FormFixture, TabOrderFollowsTabOrderAcrossPanels) {

@@ -130,8 +130,9 @@ TEST(HighDensity, TheErrorBoxIsLaidOutAtTheScreensSize) {
             EXPECT_EQ(box->OKButton()->Height(), 54);
             EXPECT_EQ(box->Font().Height(), -22);
         }
-        EXPECT_EQ(box->Left(), (2560 - box->Width()) / 2);
-        EXPECT_EQ(box->Top(), (1600 - box->Height()) / 2);
+        // Centred by its client area, which is what shows at Left, Top.
+        EXPECT_EQ(box->Left(), (2560 - box->ClientWidth()) / 2);
+        EXPECT_EQ(box->Top(), (1600 - box->ClientHeight()) / 2);
         const int ok = box->OKButton()->Left() + box->OKButton()->Width() / 2;
         EXPECT_NEAR(ok, box->ClientWidth() / 2, 1);
         // The stop icon's red fills its centre; its corner is the dialog's face.

@@ -207,6 +207,18 @@ TEST_F(MemoFixture, ReadOnlyTakesNoEdits) {
     EXPECT_EQ(okClicks, 0) << "Enter stays in the memo too";
 }
 
+TEST_F(MemoFixture, CtrlTabAndCtrlShiftTabLeaveAMemoThatWantsTabs) {
+    memo->SetReadOnly(false);
+    const std::string before = memo->Lines().Text();
+    Key(VK_TAB, ssCtrl);
+    EXPECT_EQ(form->ActiveControl(), ok);
+    Key(VK_TAB, ssCtrl); // back round to the memo
+    EXPECT_EQ(form->ActiveControl(), memo);
+    Key(VK_TAB, ssCtrl | ssShift);
+    EXPECT_EQ(form->ActiveControl(), ok);
+    EXPECT_EQ(memo->Lines().Text(), before) << "no tab was typed";
+}
+
 TEST_F(MemoFixture, TabAndEnterGoToTheFormWhenNotWanted) {
     memo->SetWantTabs(false);
     memo->SetWantReturns(false);

@@ -49,11 +49,14 @@ void TApplication::ThrowIfEnding() const {
 void TApplication::ProcessMessages() {
     ThrowIfEnding();
     // Timers due when the call began tick at most once each, so a slow handler cannot keep
-    // this call from returning.
+    // this call from returning. A message that terminates the application ends the pass, so
+    // that the caller's loop stops before anything else (a timer tick) is handled.
     TMicros dueBy = FBackend->Now();
     bool dispatched = false;
-    while (ProcessMessage(dueBy))
+    while (ProcessMessage(dueBy)) {
         dispatched = true;
+        if (FTerminated) break;
+    }
     PresentAll();
     if (!dispatched) FBackend->IdleWait(NextTimerDeadline());
 }
@@ -114,11 +117,13 @@ void TApplication::DispatchInput(const TInputEvent& event) {
     for (TFormWindow* form : FForms)
         if (form->WindowId() == event.Window) {
             TFormWindow* modal = ModalForm();
-            if (modal && modal != form && event.Kind != TInputKind::Resized &&
-                event.Kind != TInputKind::Moved && event.Kind != TInputKind::MouseMove) {
-                // While a modal form runs the other windows take no input.
+            if (modal && modal != form && event.Kind != TInputKind::Moved) {
+                // While a modal form runs the other windows take no input: a click brings the
+                // modal form to the front, a size the user gave is taken back.
                 if (event.Kind == TInputKind::MouseDown || event.Kind == TInputKind::Activated)
                     modal->BringToFront();
+                else if (event.Kind == TInputKind::Resized)
+                    form->RestoreWindowSize(event.Width, event.Height);
                 return;
             }
             form->HandleInput(event);
@@ -203,6 +208,12 @@ void TApplication::FormRemoved(TFormWindow* form) {
 void TApplication::PresentAll() {
     for (TFormWindow* form : FForms)
         form->Present();
+}
+
+void TApplication::BeginModal(TFormWindow* form) {
+    FModalStack.push_back(form);
+    for (TFormWindow* other : FForms)
+        if (other != form) other->CancelMouse();
 }
 
 void TApplication::EndModal(TFormWindow* form) {

@@ -45,6 +45,7 @@ public:
     void Run();
     // Dispatches every waiting message (input and posted first, then paints, then due timer
     // ticks) and returns; when nothing waited it yields for at most 1 ms instead of spinning.
+    // A message that calls Terminate is the last one it handles.
     // Once the display is lost or a signal asked the program to end, this and HandleMessage
     // raise EDisplayLost or EInterrupted, which no handler guard catches, so that every loop
     // of a handler ends and Run returns.
@@ -87,9 +88,12 @@ public:
     void FormRemoved(TFormWindow* form);
     void PresentAll();
 
-    // The form that takes input while a modal form runs (nullptr when none).
+    // The form that takes input while a modal form runs (nullptr when none). The others take
+    // none, as disabled windows: no clicks, keys or sizes from the user (a size the user gave
+    // one is taken back); what the program itself does to them still applies.
     TFormWindow* ModalForm() const { return FModalStack.empty() ? nullptr : FModalStack.back(); }
-    void BeginModal(TFormWindow* form) { FModalStack.push_back(form); }
+    // Makes form the modal one; a mouse press held on another form ends there, without a click.
+    void BeginModal(TFormWindow* form);
     void EndModal(TFormWindow* form);
 
     const std::vector<TFormWindow*>& Forms() const { return FForms; }

@@ -15,6 +15,11 @@ public:
     virtual void Show() = 0;
     virtual void BringToFront() = 0;
     virtual void HandleInput(const TInputEvent& event) = 0;
+    // The window was given the client size width x height from outside while the form takes
+    // no input (a modal form runs): the window gets the form's size back.
+    virtual void RestoreWindowSize(int width, int height) = 0;
+    // A mouse press held on one of its controls ends as if released outside it (no click).
+    virtual void CancelMouse() = 0;
     virtual bool HasInvalidArea() const = 0;
     // Paints the invalid area now.
     virtual void Update() = 0;

@@ -170,7 +170,7 @@ void TBitBtn::Paint() {
     fill(TRect(0, 1, 1, h - 1), clWindowFrame);
     fill(TRect(w - 1, 1, w, h - 1), clWindowFrame);
     TRect face(1, 1, w - 1, h - 1);
-    if (FDefault || Focused()) {
+    if (FDefault || (Focused() && Enabled())) {
         canvas.Brush().Color = clWindowFrame;
         canvas.FrameRect(face);
         face = TRect(face.Left + 1, face.Top + 1, face.Right - 1, face.Bottom - 1);

@@ -58,6 +58,8 @@ public:
     void MouseUp(int button, uint16_t shift, int x, int y) override;
     // Sets the form's ModalResult when it runs modally, then fires OnClick.
     void Click() override;
+    // Drawn pressed (held down by the mouse or Space).
+    bool Pressed() const { return FPressed; }
 
 protected:
     void Paint() override;

@@ -26,8 +26,9 @@ public:
 
     virtual TWinControl* ActiveControl() const = 0;
     virtual void SetActiveControl(TWinControl* control) = 0;
-    // A control that held the focus is being hidden.
-    virtual void FocusLost(TWinControl* hidden) = 0;
+    // A control that holds the focus, or one of its parents, is being hidden or disabled: the
+    // focus moves on as Tab would.
+    virtual void FocusLost(TWinControl* gone) = 0;
 
     virtual bool Modal() const = 0;
     virtual void SetModalResult(int result) = 0;

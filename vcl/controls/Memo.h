@@ -24,7 +24,8 @@ public:
     void SetReadOnly(bool v) { FReadOnly = v; }
     TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle style);
-    // Tab stays in the memo (and, unless read-only, inserts a tab) instead of moving the focus.
+    // Tab stays in the memo (and, unless read-only, inserts a tab) instead of moving the focus;
+    // Ctrl+Tab and Ctrl+Shift+Tab still move it.
     bool WantTabs() const { return FWantTabs; }
     void SetWantTabs(bool v) { FWantTabs = v; }
     // Enter stays in the memo (and, unless read-only, breaks the line) instead of pressing the

@@ -146,9 +146,17 @@ void TWinControl::BoundsChanged(bool sized) {
 }
 
 void TWinControl::VisibleChanged() {
-    if (!Visible())
-        if (TFormHost* form = ParentForm())
-            if (Parent() && ContainsControl(form->ActiveControl())) form->FocusLost(this);
+    if (!Visible()) HandFocusOn();
+}
+
+void TWinControl::EnabledChanged() {
+    TControl::EnabledChanged();
+    if (!Enabled()) HandFocusOn();
+}
+
+void TWinControl::HandFocusOn() {
+    if (TFormHost* form = ParentForm())
+        if (Parent() && ContainsControl(form->ActiveControl())) form->FocusLost(this);
 }
 
 void TWinControl::FontChanged() {

@@ -82,8 +82,11 @@ protected:
     void ColorChanged() override;
     void BoundsChanged(bool sized) override;
     void VisibleChanged() override;
+    // Disabled while holding the focus (itself or a child): the focus moves on as Tab would.
+    void EnabledChanged() override;
 
 private:
+    void HandFocusOn();
     std::vector<TControl*> FControls;       // non-windowed children
     std::vector<TWinControl*> FWinControls; // windowed children
     std::vector<TWinControl*> FTabList;

@@ -8,6 +8,7 @@
 #include "vcl/controls/Label.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <cmath>
 
@@ -80,6 +81,13 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
 }
 
 void TErrorBox::Execute(const std::string& text) {
+    // One box at a time: an error while one is open goes to standard error instead of a
+    // second box over the first.
+    for (TFormWindow* form : Application->Forms())
+        if (auto* box = dynamic_cast<TErrorBox*>(form); box && box->Visible()) {
+            std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
+            return;
+        }
     std::unique_ptr<TErrorBox> box(new TErrorBox(Application, text));
     box->ShowModal();
 }

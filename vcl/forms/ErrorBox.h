@@ -19,7 +19,7 @@ public:
     const char* ClassName() const override { return "TErrorBox"; }
 
     // Shows the box modally and returns when the user has closed it. While it is open it is
-    // the application's ModalForm().
+    // the application's ModalForm(), and a further error is written to standard error.
     static void Execute(const std::string& text);
 
     const std::string& Text() const { return FText; }

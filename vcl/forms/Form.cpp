@@ -72,8 +72,17 @@ void TCustomForm::HandleNeeded() {
     params.Resizable = FBorderStyle == bsSizeable;
     params.Dialog = FBorderStyle == bsDialog;
     FWindowId = Backend()->CreateWindow(params);
+    // A form without an icon of its own carries the main form's, the program's icon.
+    TCustomForm* main = OwnerForm();
+    TBitmap& icon = !FIcon.Empty() || !main ? FIcon : main->FIcon;
+    if (!icon.Empty()) Backend()->SetWindowIcon(FWindowId, icon.View());
     if (FMinClientWidth > 0 || FMinClientHeight > 0)
         Backend()->SetWindowMinimumSize(FWindowId, FMinClientWidth, FMinClientHeight);
+}
+
+TCustomForm* TCustomForm::OwnerForm() const {
+    auto* main = Application ? dynamic_cast<TCustomForm*>(Application->MainForm()) : nullptr;
+    return main != this ? main : nullptr;
 }
 
 void TCustomForm::SetMinClientSize(int width, int height) {
@@ -120,23 +129,34 @@ void TCustomForm::BringToFront() {
 void TCustomForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     if (IsLoading() || !Backend()) return;
+    TCustomForm* owner = OwnerForm();
     if (!Visible()) {
         if (FWindowId) Backend()->ShowWindow(FWindowId, false);
         FCaptureControl = nullptr;
+        // The keys go back to the window this one belongs to, with or without a window
+        // manager.
+        if (owner && owner->Visible() && owner->WindowId()) Backend()->FocusWindow(owner->WindowId());
         if (OnHide) OnHide(this);
         return;
     }
     const bool first = !FShownOnce;
     FShownOnce = true;
     if (first && FPosition == poScreenCenter) {
+        // The screen puts the client area's corner at Left, Top, and the client area is what
+        // shows without a window manager: centre that.
         TRect work = Backend()->WorkArea();
-        SetBounds(work.Left + (work.Width() - Width()) / 2,
-                  work.Top + (work.Height() - Height()) / 2, Width(), Height());
+        SetBounds(work.Left + (work.Width() - ClientWidth()) / 2,
+                  work.Top + (work.Height() - ClientHeight()) / 2, Width(), Height());
     }
     HandleNeeded();
     SendWindowBounds();
+    if (owner) {
+        owner->HandleNeeded();
+        Backend()->SetWindowOwner(FWindowId, owner->WindowId(), FModal);
+    }
     Backend()->ShowWindow(FWindowId, true);
     Backend()->RaiseWindow(FWindowId);
+    Backend()->FocusWindow(FWindowId);
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
     if (!FActiveControl) SelectNext(true);
     if (OnShow) OnShow(this);
@@ -183,34 +203,50 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control) control->DoEnter();
 }
 
-void TCustomForm::CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out) const {
+void TCustomForm::CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out,
+                                  bool all) const {
     for (TWinControl* w : parent->TabList()) {
-        if (!w->Visible() || !w->Enabled()) continue;
+        if (!all && (!w->Visible() || !w->Enabled())) continue;
         if (w->TabStop()) out.push_back(w);
-        CollectTabOrder(w, out);
+        CollectTabOrder(w, out, all);
     }
+}
+
+bool TCustomForm::CanTakeFocus(const TWinControl* control) const {
+    if (!control->TabStop()) return false;
+    for (const TControl* c = control; c && c != this; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return ContainsControl(control);
+}
+
+TWinControl* TCustomForm::FindNextControl(TWinControl* current, bool forward) const {
+    // Every tab stop, focusable or not, so that the search can start from a control that has
+    // just been disabled or hidden.
+    std::vector<TWinControl*> order;
+    CollectTabOrder(const_cast<TCustomForm*>(this), order, true);
+    const size_t n = order.size();
+    if (n == 0) return nullptr;
+    auto it = std::find(order.begin(), order.end(), current);
+    // From outside the order, forward starts at the first and backward at the last.
+    const size_t from = it != order.end() ? static_cast<size_t>(it - order.begin())
+                        : forward         ? n - 1
+                                          : 0;
+    // The last step comes back to the control itself, which stays when nothing else can.
+    for (size_t step = 1; step <= n; ++step) {
+        TWinControl* w = order[forward ? (from + step) % n : (from + n - step) % n];
+        if (CanTakeFocus(w)) return w;
+    }
+    return nullptr;
 }
 
 void TCustomForm::SelectNext(bool forward) {
-    std::vector<TWinControl*> order;
-    CollectTabOrder(this, order);
-    if (order.empty()) return;
-    auto it = std::find(order.begin(), order.end(), FActiveControl);
-    size_t next;
-    if (it == order.end())
-        next = forward ? 0 : order.size() - 1;
-    else {
-        size_t i = it - order.begin();
-        next = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
-    }
-    SetActiveControl(order[next]);
+    if (TWinControl* next = FindNextControl(FActiveControl, forward)) SetActiveControl(next);
 }
 
-void TCustomForm::FocusLost(TWinControl* hidden) {
-    if (FActiveControl && hidden->ContainsControl(FActiveControl)) {
-        FActiveControl = nullptr;
-        SelectNext(true);
-    }
+void TCustomForm::FocusLost(TWinControl* gone) {
+    // The focus moves on as Tab would from the control that had it.
+    if (FActiveControl && gone->ContainsControl(FActiveControl))
+        SetActiveControl(FindNextControl(FActiveControl, true));
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {
@@ -228,9 +264,9 @@ void TCustomForm::SetIcon(TGraphic* icon) {
     if (!icon || icon->Empty()) return;
     HandleNeeded();
     if (!FWindowId) return;
-    TBitmap image(icon->Width(), icon->Height());
-    image.Canvas().Draw(0, 0, *icon);
-    Backend()->SetWindowIcon(FWindowId, image.View());
+    FIcon.SetSize(icon->Width(), icon->Height());
+    FIcon.Canvas().Draw(0, 0, *icon);
+    Backend()->SetWindowIcon(FWindowId, FIcon.View());
 }
 
 void TCustomForm::InvalidateFormArea(const TRect& area) {
@@ -344,6 +380,17 @@ void TCustomForm::HandleInput(const TInputEvent& event) {
     }
 }
 
+void TCustomForm::RestoreWindowSize(int width, int height) {
+    // A report of the form's own size needs no answer, so that no echo goes back and forth.
+    if (width != ClientWidth() || height != ClientHeight()) SendWindowBounds();
+}
+
+void TCustomForm::CancelMouse() {
+    TControl* held = FCaptureControl;
+    FCaptureControl = nullptr;
+    if (held) held->MouseUp(mbLeft, 0, -32768, -32768);
+}
+
 void TCustomForm::HandleMouse(const TInputEvent& event) {
     TControl* target = FCaptureControl;
     if (!target || event.Kind == TInputKind::MouseDown || event.Kind == TInputKind::MouseWheel)
@@ -386,7 +433,7 @@ void TCustomForm::HandleMouse(const TInputEvent& event) {
 
 TWinControl* TCustomForm::FindButton(bool defaultButton) const {
     std::vector<TWinControl*> all;
-    CollectTabOrder(const_cast<TCustomForm*>(this), all);
+    CollectTabOrder(const_cast<TCustomForm*>(this), all, false);
     for (TWinControl* w : all)
         if (defaultButton ? w->IsDefaultButton() : w->IsCancelButton()) return w;
     return nullptr;
@@ -415,7 +462,8 @@ void TCustomForm::HandleKeyDown(uint16_t key, uint16_t shift) {
     }
     TWinControl* target = FActiveControl;
     const bool wanted = target && target->WantsKey(key);
-    if (key == VK_TAB && !wanted && !(shift & ssCtrl)) {
+    // Ctrl+Tab moves the focus even out of a control that takes Tab itself.
+    if (key == VK_TAB && (!wanted || (shift & ssCtrl))) {
         SelectNext(!(shift & ssShift));
         return;
     }
@@ -424,10 +472,13 @@ void TCustomForm::HandleKeyDown(uint16_t key, uint16_t shift) {
         return;
     }
     if (key == VK_ESCAPE && !wanted) {
+        // The cancel button, else a dialog closes; a main window stays.
         if (TWinControl* button = FindButton(false))
             button->Click();
         else if (FModal)
             FModalResult = mrCancel;
+        else if (FBorderStyle == bsDialog && !(Application && Application->MainForm() == this))
+            Close();
         return;
     }
     if (target) target->KeyDown(key, shift);

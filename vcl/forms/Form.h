@@ -61,9 +61,15 @@ public:
     void SetActiveControl(TWinControl* control) override;
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(bool forward);
-    void FocusLost(TWinControl* hidden) override;
+    // The control that Tab (or Shift+Tab) moves to from current, which need not be focusable
+    // itself; nullptr when no control can take the focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+    void FocusLost(TWinControl* gone) override;
 
+    // The window's icon; a form without one carries the main form's.
     void SetIcon(TGraphic* icon);
+    // The form this one belongs to: the main form, for every other form (nullptr for it).
+    TCustomForm* OwnerForm() const;
 
     // The platform side.
     int WindowId() const override { return FWindowId; }
@@ -78,6 +84,8 @@ public:
     void AddDamage(const TRect& area) override;
     void Present() override;
     void HandleInput(const TInputEvent& event) override;
+    void RestoreWindowSize(int width, int height) override;
+    void CancelMouse() override;
     void ControlRemoved(TControl* control) override;
 
     TRect PaintClip() const override;
@@ -101,7 +109,10 @@ private:
     void HandleKeyDown(uint16_t key, uint16_t shift);
     TWinControl* FindButton(bool defaultButton) const;
     bool DialogCharIn(TWinControl* parent, char key);
-    void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out) const;
+    // The tab stops under parent in tab order: all of them, or only those in shown and
+    // enabled parents that are shown and enabled themselves.
+    void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& out, bool all) const;
+    bool CanTakeFocus(const TWinControl* control) const;
     void SendWindowBounds();
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -115,6 +126,7 @@ private:
     int FModalResult = mrNone;
     bool FApplyingNativeSize = false;
     TBitmap FSurface;
+    TBitmap FIcon;
     TRect FInvalid;
     std::vector<TRect> FDamage;
     std::vector<TRect> FPaintClips;

@@ -20,10 +20,18 @@ int THeadlessScreen::CreateWindow(const TWindowParams& params) {
 
 void THeadlessScreen::DestroyWindow(int window) {
     FWindows.erase(window);
+    if (FFocused == window) FFocused = 0;
+}
+
+void THeadlessScreen::FocusWindow(int window) {
+    if (auto it = FWindows.find(window); it != FWindows.end() && it->second.Visible)
+        FFocused = window;
 }
 
 void THeadlessScreen::ShowWindow(int window, bool visible) {
     if (auto it = FWindows.find(window); it != FWindows.end()) it->second.Visible = visible;
+    // A hidden window keeps no focus: the keys then go nowhere, as under a bare X server.
+    if (!visible && FFocused == window) FFocused = 0;
 }
 
 void THeadlessScreen::RaiseWindow(int window) {
@@ -47,6 +55,13 @@ void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientW
         w.Params.ClientWidth = clientWidth;
         w.Params.ClientHeight = clientHeight;
         w.Pixels.assign(static_cast<size_t>(clientWidth) * clientHeight, 0);
+    }
+}
+
+void THeadlessScreen::SetWindowOwner(int window, int owner, bool modal) {
+    if (auto it = FWindows.find(window); it != FWindows.end()) {
+        it->second.Owner = owner;
+        it->second.Modal = modal;
     }
 }
 
@@ -203,6 +218,10 @@ void THeadlessScreen::Type(int window, const std::string& text) {
 }
 
 void THeadlessScreen::Resize(int window, int clientWidth, int clientHeight) {
+    // The window takes the size at once, as a window manager's would; the program hears of it.
+    if (auto it = FWindows.find(window); it != FWindows.end())
+        SetWindowBounds(window, it->second.Params.Left, it->second.Params.Top, clientWidth,
+                        clientHeight);
     TInputEvent e;
     e.Kind = TInputKind::Resized;
     e.Window = window;

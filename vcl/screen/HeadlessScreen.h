@@ -24,6 +24,8 @@ public:
         std::vector<TPixel> Pixels; // what was last presented, ClientWidth x ClientHeight
         std::vector<uint8_t> Icon;
         int IconWidth = 0;
+        int Owner = 0; // the window it belongs to (SetWindowOwner), 0 when none
+        bool Modal = false;
         // Recorded only: the headless screen has no window manager to enforce it.
         int MinClientWidth = 0, MinClientHeight = 0;
     };
@@ -37,6 +39,8 @@ public:
     void SetWindowTitle(int window, const std::string& title) override;
     void SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) override;
     void SetWindowIcon(int window, const TPixelView& icon) override;
+    void SetWindowOwner(int window, int owner, bool modal) override;
+    void FocusWindow(int window) override;
     void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) override;
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;
     bool PollEvent(TInputEvent& event) override;
@@ -61,6 +65,8 @@ public:
     std::function<bool()> OnStall;
 
     const Window* Find(int window) const;
+    // The window last given the keyboard focus (FocusWindow), 0 when none.
+    int FocusedWindow() const { return FFocused; }
     const std::map<int, Window>& Windows() const { return FWindows; }
     TPixel PixelAt(int window, int x, int y) const;
     TPixelView View(int window);
@@ -73,6 +79,7 @@ public:
     void Wheel(int window, int x, int y, int delta);
     void Key(int window, uint16_t key, uint16_t shift = 0);
     void Type(int window, const std::string& text);
+    // The user sizes the window: it takes the size now, and a Resized event follows.
     void Resize(int window, int clientWidth, int clientHeight);
     void CloseQuery(int window);
 
@@ -84,6 +91,7 @@ private:
     void WaitUntil(TMicros deadline, bool idleStep);
 
     std::map<int, Window> FWindows;
+    int FFocused = 0;
     int FNextId = 1;
     TMicros FNow = 0;
     int FTimerLimit = -1;

@@ -66,6 +66,13 @@ public:
     virtual void SetWindowBounds(int window, int left, int top, int clientWidth,
                                  int clientHeight) = 0;
     virtual void SetWindowIcon(int window, const TPixelView& icon) = 0;
+    // The window belongs to owner: a window manager keeps it above owner and in owner's
+    // group, and treats it as modal when asked; called before the window is shown.
+    virtual void SetWindowOwner(int window, int owner, bool modal) {
+        (void)window, (void)owner, (void)modal;
+    }
+    // Gives the window the keyboard focus, with or without a window manager.
+    virtual void FocusWindow(int window) { (void)window; }
     // The smallest client size the user may size the window to, which a window manager
     // enforces; 0 x 0 for none. Sizes the program sets are not bound by it.
     virtual void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) = 0;

@@ -7,6 +7,7 @@
 #include "vcl/screen/SdlSignals.h"
 #include "vcl/screen/SdlSliceWaiter.h"
 #include "vcl/screen/SdlVideo.h"
+#include "vcl/screen/SdlX11Hints.h"
 #include "vcl/screen/SdlX11Waiter.h"
 
 #include <SDL.h>
@@ -141,6 +142,8 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
         FWaiter = TSdlDisplayWaiter::For(w.Native);
         FWatching = true;
     }
+    // Each window leads its own group until it is given an owner.
+    SdlX11Hints::SetGroupLeader(w.Native, w.Native);
     const int id = FNextId++;
     FWindows.emplace(id, w);
     return id;
@@ -172,6 +175,23 @@ void TSdlScreen::ShowWindow(int window, bool visible) {
 
 void TSdlScreen::RaiseWindow(int window) {
     if (TWindow* w = Find(window)) SDL_RaiseWindow(w->Native);
+}
+
+void TSdlScreen::SetWindowOwner(int window, int owner, bool modal) {
+    TWindow* w = Find(window);
+    TWindow* o = Find(owner);
+    if (!w || !o || w == o) return;
+    SDL_SetWindowModalFor(w->Native, o->Native); // WM_TRANSIENT_FOR on X11
+    SdlX11Hints::SetGroupLeader(w->Native, o->Native);
+    SdlX11Hints::SetModal(w->Native, modal);
+}
+
+void TSdlScreen::FocusWindow(int window) {
+    TWindow* w = Find(window);
+    if (!w || !(SDL_GetWindowFlags(w->Native) & SDL_WINDOW_SHOWN)) return;
+    // Raising asks a window manager for the focus; without one the focus is set directly.
+    SDL_RaiseWindow(w->Native);
+    SDL_SetWindowInputFocus(w->Native);
 }
 
 void TSdlScreen::SetWindowTitle(int window, const std::string& title) {

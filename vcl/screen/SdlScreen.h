@@ -45,6 +45,8 @@ public:
     void SetWindowTitle(int window, const std::string& title) override;
     void SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) override;
     void SetWindowIcon(int window, const TPixelView& icon) override;
+    void SetWindowOwner(int window, int owner, bool modal) override;
+    void FocusWindow(int window) override;
     void SetWindowMinimumSize(int window, int clientWidth, int clientHeight) override;
 
     void Present(int window, const TPixelView& surface, const TRect* rects, int count) override;

@@ -1,0 +1,15 @@
+#pragma once
+// What SDL leaves out of a window's hints to an X11 window manager: a group leader that is a
+// real window (SDL names one that does not exist) and the modal state of a dialog. Does
+// nothing off X11 or when the libX11 that SDL loaded lacks a function.
+
+struct SDL_Window;
+
+namespace vcl::SdlX11Hints {
+
+// Names leader (the window itself for a main window) as the window's group leader.
+void SetGroupLeader(SDL_Window* window, SDL_Window* leader);
+// Adds _NET_WM_STATE_MODAL to the state of a window not yet shown, or takes it away.
+void SetModal(SDL_Window* window, bool modal);
+
+} // namespace vcl::SdlX11Hints
