@@ -4,6 +4,7 @@
 #include "effects/OmbrixRegistration.h"
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace vcl;
 using ombrix::TEffect;
 using ombrix::TOmbrix;
+using ombrix::testing::ThrowsWithText;
 
 class TOmbrixTestForm : public TForm {
 public:
@@ -133,17 +135,16 @@ TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
                                  "OnEndDrag = Painted"}) {
         SCOPED_TRACE(property);
         const std::string name(property, std::strchr(property, ' '));
-        try {
-            ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
-                                          "  object Ombrix1: TOmbrix\n"
-                                          "    EffectRate = 7\n"
-                                          "    ") +
-                                  property + "\n  end\nend\n",
-                              *form);
-            ADD_FAILURE() << "no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(std::string(e.what()), "Line 4: unknown property '" + name + "' of TOmbrix");
-        }
+        EXPECT_TRUE(ThrowsWithText<EReadError>(
+            [&] {
+                ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
+                                              "  object Ombrix1: TOmbrix\n"
+                                              "    EffectRate = 7\n"
+                                              "    ") +
+                                      property + "\n  end\nend\n",
+                                  *form);
+            },
+            "Line 4: unknown property '" + name + "' of TOmbrix"));
     }
 }
 

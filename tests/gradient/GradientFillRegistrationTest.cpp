@@ -121,18 +121,16 @@ TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         const std::string name(line, std::strchr(line, ' '));
-        try {
-            ReadComponentText(std::string("object Form: TForm\n"
-                                          "  object GradientFill1: TGradientFill\n"
-                                          "    NumberOfColors = 4\n"
-                                          "    ") +
-                                  line + "\n  end\nend\n",
-                              *form);
-            ADD_FAILURE() << "no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Line 4: unknown property '" + name + "' of TGradientFill");
-        }
+        EXPECT_TRUE(ThrowsWithText<EReadError>(
+            [&] {
+                ReadComponentText(std::string("object Form: TForm\n"
+                                              "  object GradientFill1: TGradientFill\n"
+                                              "    NumberOfColors = 4\n"
+                                              "    ") +
+                                      line + "\n  end\nend\n",
+                                  *form);
+            },
+            "Line 4: unknown property '" + name + "' of TGradientFill"));
         EXPECT_EQ(form->ComponentCount(), 0);
     }
 }

@@ -529,12 +529,7 @@ TEST_F(PictureLoad, ContentThatIsNotTheExtensionsIsRefusedAndTheOldPictureStays)
     picture.NewBitmap(7, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
-        try {
-            picture.LoadFromFile(c.File);
-            ADD_FAILURE() << "loaded";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.Message);
-        }
+        EXPECT_TRUE(ThrowsWithText<Exception>([&] { picture.LoadFromFile(c.File); }, c.Message));
         EXPECT_EQ(picture.Width(), 7);
     }
 }
