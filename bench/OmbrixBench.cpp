@@ -163,10 +163,15 @@ struct Registered {
                                 name.find("Slide") != std::string::npos ||
                                 name.find("Stretch") != std::string::npos;
             // The whole frame, the largest copy; the scaling variants also half way, and the
-            // unscaled ones also framed.
+            // unscaled ones also framed. HideImplode half way composes the picture and the
+            // snapshot around it.
             add(effect, 100, false);
             if (scales) add(effect, 50, false);
             if (!scales) add(effect, 100, true);
+            if (effect == TEffect::HideImplode) {
+                add(effect, 50, false);
+                add(effect, 50, true);
+            }
         }
     }
 } registered;

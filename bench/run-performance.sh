@@ -87,8 +87,8 @@ read -r worst worstName implode < <(grep "_median " "$work/ombrix.txt" | grep -v
        END { print worst, worstName, implode }')
 row "one tick of each drawing routine, 1024 × 768 (the slowest but \`HideImplode\`)" "memcpy of the picture" \
   "≤ 1.5 ×" "$(fmt "$worst") × ($worstName; $(mark "$worst" "<=" 1.5))"
-row "one tick of \`HideImplode\` (three copies)" "memcpy of the picture" "≤ 3.5 ×" \
-  "$(fmt "$implode") × ($(mark "$implode" "<=" 3.5))"
+row "one tick of \`HideImplode\`, 1024 × 768, whole and half way" "memcpy of the picture" "≤ 1.5 ×" \
+  "$(fmt "$implode") × ($(mark "$implode" "<=" 1.5))"
 
 echo "== DrawGradient" >&2
 "${bench[@]}" --benchmark_filter='GradientVersus' --benchmark_repetitions=7 >"$work/gradient.txt"

@@ -5,6 +5,7 @@
 #include "vcl/controls/Image.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/graphics/Bitmap.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,24 +23,42 @@ void TOmbrix::Loaded() {
 }
 
 void TOmbrix::SetParent(vcl::TWinControl* parent) {
-    if (parent != Parent() && FImage) {
-        // The images belong to the old parent (which frees them) and may be going away with it.
+    if (parent == Parent()) return;
+    if (FImage) {
         FinishEffect();
-        FImage = FBGImage = FTempImage = nullptr;
+        DropWorkingParts();
     }
     vcl::TPaintBox::SetParent(parent);
+    // A picture follows the component, unless the new parent holds another one's images: the
+    // next LoadPicture or Execute then raises the duplicate name, as Loaded would.
+    if (FDetachedPicture && parent && !NamesTakenOn(*parent)) CreateWorkingParts();
+}
+
+void TOmbrix::DropWorkingParts() {
+    // Freed here, so that the old parent's names are free for the component's return; the
+    // snapshot and the frame buffer are taken afresh by the next Execute.
+    if (const vcl::TGraphic* picture = FImage->Picture().Graphic())
+        FDetachedPicture = picture->Clone();
+    for (vcl::TImage* image : {FImage, FTempImage, FBGImage})
+        delete image;
+    FImage = FBGImage = FTempImage = nullptr;
+}
+
+bool TOmbrix::NamesTakenOn(const vcl::TWinControl& parent) {
+    for (const char* name : WorkingNames)
+        if (parent.FindComponent(name)) return true;
+    return false;
 }
 
 void TOmbrix::CreateWorkingParts() {
     vcl::TWinControl* parent = Parent();
     // All three or none: a name already taken on the parent leaves no stray image behind.
-    static constexpr const char* Names[3] = {"Image", "TempImage", "BGImage"};
     std::unique_ptr<vcl::TImage> images[3];
     for (int i = 0; i < 3; ++i) {
         images[i] = std::make_unique<vcl::TImage>(parent);
         vcl::TImage& image = *images[i];
         image.SetParent(parent);
-        image.SetName(Names[i]);
+        image.SetName(WorkingNames[i]);
         image.SetAutoSize(true);
         image.SetStretch(false);
         image.SetCenter(true);
@@ -50,7 +69,11 @@ void TOmbrix::CreateWorkingParts() {
     FTempImage = images[1].release();
     FBGImage = images[2].release();
     SetImageBounds();
-    FFrameRect = TRect(Left(), Top(), Left(), Top());
+    if (FDetachedPicture)
+        // After a move: the same picture, of which the idle paint shows FFrameRect as before.
+        FImage->Picture().SetGraphic(std::move(FDetachedPicture));
+    else
+        FFrameRect = TRect(Left(), Top(), Left(), Top());
     if (!FTimer) {
         FTimer = new vcl::TTimer(this);
         // Disabled before the handler is set, so that making it never needs a platform timer.
@@ -70,6 +93,13 @@ void TOmbrix::NeedWorkingParts() {
 void TOmbrix::SetImageBounds() {
     for (vcl::TImage* image : {FImage, FBGImage, FTempImage})
         image->SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TOmbrix::FitWorkingBitmaps() {
+    // A bitmap keeps its size once made: the snapshot and the frame buffer would otherwise keep
+    // the size of their first use and squeeze a larger component into it.
+    for (vcl::TImage* image : {FBGImage, FTempImage})
+        if (vcl::TBitmap* bitmap = image->Picture().Bitmap()) bitmap->SetSize(Width(), Height());
 }
 
 bool TOmbrix::HasPicture() const {
@@ -100,9 +130,20 @@ TCanvas& TOmbrix::ImageCanvas() {
     return FImage->Canvas();
 }
 
+bool TOmbrix::PictureHasAlpha() const {
+    const vcl::TBitmap* bitmap = FImage->Picture().Bitmap();
+    return bitmap && bitmap->HasAlpha();
+}
+
 void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
     TCanvas& image = ImageCanvas();
-    Canvas().CopyRect(dest, image, source);
+    if (!PictureHasAlpha()) {
+        Canvas().CopyRect(dest, image, source);
+        return;
+    }
+    // A picture with alpha shows what the screen showed when Execute took the snapshot, never
+    // an earlier frame.
+    Canvas().BlendRect(dest, image, source, &FBGImage->Canvas());
 }
 
 void TOmbrix::LoadPicture(std::string fileName) {
@@ -118,6 +159,7 @@ void TOmbrix::Execute() {
     SetWidth(FImage->Width());
     SetHeight(FImage->Height());
     SetImageBounds();
+    FitWorkingBitmaps();
     TCanvas& background = FBGImage->Canvas();
     background.CopyRect(FBGImage->ClientRect(), Canvas(), ClientRect());
     if (Visible() && FEffect == TEffect::HideImplode) CopyFromImage(ClientRect(), WholePicture());
@@ -160,48 +202,18 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    switch (FEffect) {
-    case TEffect::HideImplode:
-    case TEffect::HideZoomIn:
-    case TEffect::HideZoomOut:
-        DrawHide();
-        break;
-    case TEffect::ViewExplode:
-    case TEffect::ViewZoomIn:
-    case TEffect::ViewZoomOut:
-        DrawView();
-        break;
-    case TEffect::WipeRightRoll:
-    case TEffect::WipeRightSlide:
-    case TEffect::WipeRightStretch:
-        DrawWipeRight();
-        break;
-    case TEffect::WipeLeftRoll:
-    case TEffect::WipeLeftSlide:
-    case TEffect::WipeLeftStretch:
-        DrawWipeLeft();
-        break;
-    case TEffect::WipeUpRoll:
-    case TEffect::WipeUpSlide:
-    case TEffect::WipeUpStretch:
-        DrawWipeUp();
-        break;
-    case TEffect::WipeDownRoll:
-    case TEffect::WipeDownSlide:
-    case TEffect::WipeDownStretch:
-        DrawWipeDown();
-        break;
-    case TEffect::SideCurtainRoll:
-        DrawSideCurtain();
-        break;
-    case TEffect::VertCurtainRoll:
-        DrawVertCurtain();
-        break;
-    // None, and a value cast from outside the enumeration, which would otherwise never end.
-    default:
-        DrawNone();
-        break;
-    }
+    // The drawing routine of each effect, by ordinal; a value cast from outside the enumeration
+    // draws as None, which ends, instead of never ending.
+    static constexpr std::array<TRoutine, EffectCount> DrawingRoutines{
+        &TOmbrix::DrawNone,      &TOmbrix::DrawHide,        &TOmbrix::DrawHide,
+        &TOmbrix::DrawHide,      &TOmbrix::DrawView,        &TOmbrix::DrawView,
+        &TOmbrix::DrawView,      &TOmbrix::DrawWipeRight,   &TOmbrix::DrawWipeRight,
+        &TOmbrix::DrawWipeRight, &TOmbrix::DrawWipeLeft,    &TOmbrix::DrawWipeLeft,
+        &TOmbrix::DrawWipeLeft,  &TOmbrix::DrawWipeUp,      &TOmbrix::DrawWipeUp,
+        &TOmbrix::DrawWipeUp,    &TOmbrix::DrawWipeDown,    &TOmbrix::DrawWipeDown,
+        &TOmbrix::DrawWipeDown,  &TOmbrix::DrawSideCurtain, &TOmbrix::DrawVertCurtain};
+    const auto ordinal = static_cast<size_t>(FEffect);
+    (this->*(ordinal < DrawingRoutines.size() ? DrawingRoutines[ordinal] : &TOmbrix::DrawNone))();
 }
 
 void TOmbrix::FinishEffect() {
@@ -218,9 +230,13 @@ void TOmbrix::Paint() {
         return;
     }
     if (FTimer->Enabled()) return;
+    // The parent has just painted under the component: a picture with alpha goes over that.
     // A picture of another kind has no canvas to copy from; refusing it at every repaint
     // would flood the application with errors.
-    if (FImage->Picture().Bitmap()) CopyFromImage(FFrameRect, FFrameRect);
+    if (PictureHasAlpha())
+        Canvas().BlendRect(FFrameRect, ImageCanvas(), FFrameRect);
+    else if (FImage->Picture().Bitmap())
+        CopyFromImage(FFrameRect, FFrameRect);
     if (OnPaint) OnPaint(this);
 }
 
@@ -235,15 +251,9 @@ void TOmbrix::DrawNone() {
 void TOmbrix::DrawHide() {
     // Copies first, with the rectangle the previous tick (or transition) left.
     switch (FEffect) {
-    case TEffect::HideImplode: {
-        // The frame is composed off screen and shown in one copy.
-        TCanvas& temp = FTempImage->Canvas();
-        TCanvas& background = FBGImage->Canvas();
-        temp.CopyRect(FTempImage->ClientRect(), background, FBGImage->ClientRect());
-        temp.CopyRect(FFrameRect, ImageCanvas(), FFrameRect);
-        Canvas().CopyRect(ClientRect(), temp, FTempImage->ClientRect());
+    case TEffect::HideImplode:
+        DrawOverSnapshot(FFrameRect);
         break;
-    }
     case TEffect::HideZoomIn:
         CopyFromImage(WholePicture(), FFrameRect);
         break;
@@ -256,8 +266,28 @@ void TOmbrix::DrawHide() {
     ShrinkFrame();
 }
 
+void TOmbrix::DrawOverSnapshot(const TRect& frame) {
+    // The picture inside the frame, the snapshot around it: each pixel of the component is
+    // written once, straight on the form's surface, which is shown only after the tick, so that
+    // no partly drawn frame is ever seen.
+    const TRect whole = ClientRect();
+    const TRect inside = Intersect(Intersect(frame, WholePicture()), whole);
+    TCanvas& snapshot = FBGImage->Canvas();
+    auto fromSnapshot = [&](const TRect& r) { Canvas().CopyRect(r, snapshot, r); };
+    if (inside.IsEmpty()) {
+        fromSnapshot(whole);
+        return;
+    }
+    fromSnapshot(TRect(0, 0, whole.Right, inside.Top));
+    fromSnapshot(TRect(0, inside.Top, inside.Left, inside.Bottom));
+    CopyFromImage(inside, inside);
+    fromSnapshot(TRect(inside.Right, inside.Top, whole.Right, inside.Bottom));
+    fromSnapshot(TRect(0, inside.Bottom, whole.Right, whole.Bottom));
+}
+
 void TOmbrix::DrawView() {
     GrowFrame();
+    if (FinalFrameDrawn()) return;
     switch (FEffect) {
     case TEffect::ViewExplode:
         CopyFromImage(FFrameRect, FFrameRect);
@@ -273,74 +303,60 @@ void TOmbrix::DrawView() {
     }
 }
 
+// The three variants of a wipe direction differ only in the copy: Roll copies the frame
+// rectangle unscaled, Slide squeezes the whole picture into it, Stretch stretches the frame of
+// the opposite step over the whole picture.
+void TOmbrix::DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep) {
+    if (FEffect == stretch) {
+        (this->*oppositeStep)();
+        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
+        return;
+    }
+    (this->*step)();
+    if (FinalFrameDrawn()) return;
+    CopyFromImage(FFrameRect, FEffect == roll ? FFrameRect : WholePicture());
+}
+
 void TOmbrix::DrawWipeRight() {
-    if (FEffect == TEffect::WipeRightStretch) {
-        MoveLeftEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveRightEdge();
-    if (FEffect == TEffect::WipeRightRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeRightRoll, TEffect::WipeRightStretch, &TOmbrix::MoveRightEdge,
+             &TOmbrix::MoveLeftEdge);
 }
-
 void TOmbrix::DrawWipeLeft() {
-    if (FEffect == TEffect::WipeLeftStretch) {
-        MoveRightEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveLeftEdge();
-    if (FEffect == TEffect::WipeLeftRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeLeftRoll, TEffect::WipeLeftStretch, &TOmbrix::MoveLeftEdge,
+             &TOmbrix::MoveRightEdge);
 }
-
 void TOmbrix::DrawWipeUp() {
-    if (FEffect == TEffect::WipeUpStretch) {
-        MoveBottomEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveTopEdge();
-    if (FEffect == TEffect::WipeUpRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+    DrawWipe(TEffect::WipeUpRoll, TEffect::WipeUpStretch, &TOmbrix::MoveTopEdge,
+             &TOmbrix::MoveBottomEdge);
+}
+void TOmbrix::DrawWipeDown() {
+    DrawWipe(TEffect::WipeDownRoll, TEffect::WipeDownStretch, &TOmbrix::MoveBottomEdge,
+             &TOmbrix::MoveTopEdge);
 }
 
-void TOmbrix::DrawWipeDown() {
-    if (FEffect == TEffect::WipeDownStretch) {
-        MoveTopEdge();
-        CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    MoveBottomEdge();
-    if (FEffect == TEffect::WipeDownRoll)
-        CopyFromImage(FFrameRect, FFrameRect);
-    else
-        CopyFromImage(FFrameRect, WholePicture());
+// The two copies are made only when the effect is the routine's own.
+void TOmbrix::DrawCurtains(TEffect own, TRoutine step) {
+    (this->*step)();
+    if (FEffect != own || FinalFrameDrawn()) return;
+    CopyFromImage(FFrameRect, FFrameRect);
+    CopyFromImage(FCurtainRect, FCurtainRect);
 }
 
 void TOmbrix::DrawSideCurtain() {
-    MoveSideCurtains();
-    if (FEffect != TEffect::SideCurtainRoll) return;
-    CopyFromImage(FFrameRect, FFrameRect);
-    CopyFromImage(FCurtainRect, FCurtainRect);
+    DrawCurtains(TEffect::SideCurtainRoll, &TOmbrix::MoveSideCurtains);
 }
-
 void TOmbrix::DrawVertCurtain() {
-    MoveVertCurtains();
-    if (FEffect != TEffect::VertCurtainRoll) return;
-    CopyFromImage(FFrameRect, FFrameRect);
-    CopyFromImage(FCurtainRect, FCurtainRect);
+    DrawCurtains(TEffect::VertCurtainRoll, &TOmbrix::MoveVertCurtains);
 }
 
 // Step routines: advance FProgress by the rate and compute the frame for the progress before
-// the change; once past the end, draw the final frame and finish.
+// the change; once past the end, draw the final frame and finish. The drawing routines do not
+// copy that frame again.
+
+bool TOmbrix::FinalFrameDrawn() const {
+    // FinishEffect re-arms FFirstFrame, and a step that did not finish has cleared it.
+    return FFirstFrame;
+}
 
 void TOmbrix::FinalFrame() {
     CopyFromImage(FFrameRect, FFrameRect);
@@ -368,7 +384,7 @@ void TOmbrix::GrowFrame() {
         return;
     }
     CentredFrame();
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    Advance(Rate());
 }
 
 void TOmbrix::ShrinkFrame() {
@@ -386,127 +402,129 @@ void TOmbrix::ShrinkFrame() {
         return;
     }
     CentredFrame();
-    FProgress = static_cast<int16_t>(FProgress - Rate());
+    Advance(-Rate());
+}
+
+namespace {
+
+int16_t& Side(TRect& r, TOmbrix::TEdge edge) {
+    switch (edge) {
+    case TOmbrix::TEdge::Left:
+        return r.Left;
+    case TOmbrix::TEdge::Top:
+        return r.Top;
+    case TOmbrix::TEdge::Right:
+        return r.Right;
+    default:
+        return r.Bottom;
+    }
+}
+
+TOmbrix::TEdge Opposite(TOmbrix::TEdge edge) {
+    switch (edge) {
+    case TOmbrix::TEdge::Left:
+        return TOmbrix::TEdge::Right;
+    case TOmbrix::TEdge::Top:
+        return TOmbrix::TEdge::Bottom;
+    case TOmbrix::TEdge::Right:
+        return TOmbrix::TEdge::Left;
+    default:
+        return TOmbrix::TEdge::Top;
+    }
+}
+
+bool Horizontal(TOmbrix::TEdge edge) {
+    return edge == TOmbrix::TEdge::Left || edge == TOmbrix::TEdge::Right;
+}
+
+void SetSide(TRect& r, TOmbrix::TEdge edge, int value) {
+    Side(r, edge) = static_cast<int16_t>(value);
+}
+
+} // namespace
+
+void TOmbrix::SpanAcross(TRect& r, TAxis axis) const {
+    if (axis == TAxis::Horizontal) {
+        r.Top = 0;
+        r.Bottom = static_cast<int16_t>(PictureHeight());
+    } else {
+        r.Left = 0;
+        r.Right = static_cast<int16_t>(PictureWidth());
+    }
+}
+
+void TOmbrix::Advance(int by) {
+    FProgress = static_cast<int16_t>(FProgress + by);
+}
+
+// One edge moves from its opposite across the picture; Right and Bottom move away from the
+// origin, Left and Top towards it. The fixed edges are set by the first call only.
+void TOmbrix::MoveEdge(TEdge edge) {
+    const TAxis axis = Horizontal(edge) ? TAxis::Horizontal : TAxis::Vertical;
+    const int extent = axis == TAxis::Horizontal ? PictureWidth() : PictureHeight();
+    const bool away = edge == TEdge::Right || edge == TEdge::Bottom;
+    if (FFirstFrame) {
+        FFirstFrame = false;
+        FProgress = 0;
+        SetSide(FFrameRect, Opposite(edge), away ? 0 : extent);
+        SpanAcross(FFrameRect, axis);
+    }
+    if (FProgress > 100) {
+        SetSide(FFrameRect, edge, away ? extent : 0);
+        FinalFrame();
+        return;
+    }
+    const int reach = FProgress * extent / 100;
+    SetSide(FFrameRect, edge, away ? reach : extent - reach);
+    Advance(Rate());
 }
 
 void TOmbrix::MoveRightEdge() {
-    const int W = PictureWidth();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(PictureHeight());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Right = static_cast<int16_t>(FProgress * W / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Right);
 }
-
 void TOmbrix::MoveLeftEdge() {
-    const int W = PictureWidth();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(PictureHeight());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Left = 0;
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Left = static_cast<int16_t>(W - FProgress * W / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Left);
 }
-
 void TOmbrix::MoveTopEdge() {
-    const int H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(PictureWidth());
-    }
-    if (FProgress > 100) {
-        FFrameRect.Top = 0;
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Top = static_cast<int16_t>(H - FProgress * H / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveEdge(TEdge::Top);
+}
+void TOmbrix::MoveBottomEdge() {
+    MoveEdge(TEdge::Bottom);
 }
 
-void TOmbrix::MoveBottomEdge() {
-    const int H = PictureHeight();
+// The first curtain grows from the near side, the second from the component's far side by as
+// much. The percentage applies to half the picture, rounded down: an odd middle column (or row)
+// waits for the final frame.
+void TOmbrix::MoveCurtains(TAxis axis) {
+    const bool horizontal = axis == TAxis::Horizontal;
+    const TEdge nearSide = horizontal ? TEdge::Left : TEdge::Top;
+    const TEdge farSide = Opposite(nearSide);
+    const int extent = horizontal ? PictureWidth() : PictureHeight();
+    const int own = horizontal ? Width() : Height();
     if (FFirstFrame) {
         FFirstFrame = false;
         FProgress = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(PictureWidth());
+        SetSide(FFrameRect, nearSide, 0);
+        SpanAcross(FFrameRect, axis);
+        SetSide(FCurtainRect, farSide, own);
+        SpanAcross(FCurtainRect, axis);
     }
     if (FProgress > 100) {
-        FFrameRect.Bottom = static_cast<int16_t>(H);
+        SetSide(FFrameRect, farSide, extent);
         FinalFrame();
         return;
     }
-    FFrameRect.Bottom = static_cast<int16_t>(FProgress * H / 100);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    SetSide(FFrameRect, farSide, (extent / 2) * FProgress / 100);
+    const int start = Side(FFrameRect, nearSide), length = Side(FFrameRect, farSide) - start;
+    SetSide(FCurtainRect, nearSide, own - length + start);
+    Advance(Rate());
 }
 
 void TOmbrix::MoveSideCurtains() {
-    const int W = PictureWidth(), H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FCurtainRect.Right = static_cast<int16_t>(Width());
-        FCurtainRect.Top = 0;
-        FCurtainRect.Bottom = static_cast<int16_t>(H);
-    }
-    if (FProgress > 100) {
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FinalFrame();
-        return;
-    }
-    // The percentage applies to half the width, rounded down: an odd middle column waits for
-    // the final frame.
-    FFrameRect.Right = static_cast<int16_t>((W / 2) * FProgress / 100);
-    FCurtainRect.Left =
-        static_cast<int16_t>(Width() - (FFrameRect.Right - FFrameRect.Left) + FFrameRect.Left);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveCurtains(TAxis::Horizontal);
 }
-
 void TOmbrix::MoveVertCurtains() {
-    const int W = PictureWidth(), H = PictureHeight();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        FFrameRect.Top = 0;
-        FFrameRect.Left = 0;
-        FFrameRect.Right = static_cast<int16_t>(W);
-        FCurtainRect.Bottom = static_cast<int16_t>(Height());
-        FCurtainRect.Left = 0;
-        FCurtainRect.Right = static_cast<int16_t>(W);
-    }
-    if (FProgress > 100) {
-        FFrameRect.Bottom = static_cast<int16_t>(H);
-        FinalFrame();
-        return;
-    }
-    FFrameRect.Bottom = static_cast<int16_t>((H / 2) * FProgress / 100);
-    FCurtainRect.Top =
-        static_cast<int16_t>(Height() - (FFrameRect.Bottom - FFrameRect.Top) + FFrameRect.Top);
-    FProgress = static_cast<int16_t>(FProgress + Rate());
+    MoveCurtains(TAxis::Vertical);
 }
 
 } // namespace ombrix

@@ -2,12 +2,16 @@
 // TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
 // one of the animated transitions of TEffect, one frame per tick of its own timer. Three hidden
 // images on the parent control serve as off-screen bitmaps: "Image" holds the picture,
-// "BGImage" a snapshot of the screen under the component, "TempImage" the frame being composed.
+// "BGImage" a snapshot of the screen under the component. "TempImage" is made and sized with
+// them as the frame buffer, but every frame is composed straight on the form's surface, which is
+// shown only after the tick, writing each pixel once.
 
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
+#include "vcl/graphics/Graphic.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vcl {
@@ -36,8 +40,8 @@ public:
     // "A component named Image already exists" when the parent holds another TOmbrix. Without a
     // parent the images wait for the first LoadPicture or Execute.
     void Loaded() override;
-    // Moving to another parent ends a running transition and leaves the images with the old
-    // parent, which frees them; the next LoadPicture or Execute makes new ones.
+    // Moving to another parent ends a running transition; the images are freed on the old
+    // parent and made again on the new one, holding the same picture.
     void SetParent(vcl::TWinControl* parent) override;
 
     TEffect Effect() const { return FEffect; }
@@ -63,6 +67,10 @@ public:
     void Execute();
     bool Busy() const { return FBusy; }
 
+    // The sides of a frame rectangle and the two directions in which the step routines move them.
+    enum class TEdge : uint8_t { Left, Top, Right, Bottom };
+    enum class TAxis : uint8_t { Horizontal, Vertical };
+
     // The state of the transition, read-only.
     vcl::TRect FrameRect() const { return FFrameRect; }
     vcl::TRect CurtainRect() const { return FCurtainRect; }
@@ -75,9 +83,13 @@ protected:
     void Paint() override;
 
 private:
+    static constexpr const char* WorkingNames[3] = {"Image", "TempImage", "BGImage"};
     void CreateWorkingParts();
     void NeedWorkingParts();
+    void DropWorkingParts();
+    static bool NamesTakenOn(const vcl::TWinControl& parent);
     void SetImageBounds();
+    void FitWorkingBitmaps();
     bool HasPicture() const;
     int Rate() const;
     uint16_t IntervalMs() const;
@@ -85,32 +97,45 @@ private:
     int PictureHeight() const;
     vcl::TRect WholePicture() const;
     vcl::TCanvas& ImageCanvas();
+    bool PictureHasAlpha() const;
+    // Component [dest] from Image [source]; a picture with alpha is composited over the
+    // snapshot.
     void CopyFromImage(const vcl::TRect& dest, const vcl::TRect& source);
 
     void TimerTick(vcl::TObject* Sender);
     void Tick();
     void FinishEffect();
 
+    // The drawing routines, one per family of effects, and the step routines they call.
+    using TRoutine = void (TOmbrix::*)();
     void DrawNone();
     void DrawHide();
+    void DrawOverSnapshot(const vcl::TRect& frame);
     void DrawView();
+    void DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep);
     void DrawWipeRight();
     void DrawWipeLeft();
     void DrawWipeUp();
     void DrawWipeDown();
+    void DrawCurtains(TEffect own, TRoutine step);
     void DrawSideCurtain();
     void DrawVertCurtain();
 
     void GrowFrame();
     void ShrinkFrame();
+    void MoveEdge(TEdge edge);
     void MoveRightEdge();
     void MoveLeftEdge();
     void MoveTopEdge();
     void MoveBottomEdge();
+    void MoveCurtains(TAxis axis);
     void MoveSideCurtains();
     void MoveVertCurtains();
+    void SpanAcross(vcl::TRect& r, TAxis axis) const;
+    void Advance(int by);
     void CentredFrame();
     void FinalFrame();
+    bool FinalFrameDrawn() const;
 
     TEffect FEffect = DefaultEffect;
     int FEffectRate = DefaultEffectRate;   // as written
@@ -119,6 +144,7 @@ private:
     vcl::TImage* FBGImage = nullptr;
     vcl::TImage* FTempImage = nullptr;
     vcl::TTimer* FTimer = nullptr;
+    std::unique_ptr<vcl::TGraphic> FDetachedPicture; // the picture while between parents
     bool FFirstFrame = true;
     bool FBusy = false;
     vcl::TRect FFrameRect;

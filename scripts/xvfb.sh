@@ -8,10 +8,11 @@
 #     XVFB_ARGS go to the server, e.g. a high-density screen: 2560x1600x24 -dpi 192 -noreset
 #     (without -noreset the server resets when its last client leaves, and forgets what xrdb
 #     loaded into its resource database).
-#   forget_xvfb_files PID
-#     removes the lock file and socket that the server PID, killed with SIGKILL, left on
-#     display; only while the lock still names PID, so that a server which has since taken
-#     the number keeps its own.
+#
+# A server killed with SIGKILL leaves its lock file and socket behind; the next server to
+# take that number reclaims both itself (the lock names a dead process). Nothing here removes
+# them: another script's new server may already have taken the number, and removing its
+# files would cut it off from its clients.
 
 start_xvfb() {
   local work="$1" geometry="$2"
@@ -37,11 +38,4 @@ start_xvfb() {
   kill "$xpid" 2>/dev/null
   xpid=""
   return 1
-}
-
-forget_xvfb_files() {
-  local n="${display#:}" lock="/tmp/.X${display#:}-lock"
-  [ -n "$n" ] && [ -f "$lock" ] || return 0
-  [ "$(tr -dc 0-9 <"$lock")" = "$1" ] || return 0
-  rm -f "$lock" "/tmp/.X11-unix/X$n"
 }

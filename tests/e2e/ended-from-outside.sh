@@ -66,7 +66,6 @@ case "$scenario" in
     echo "-- the X server is killed ($scenario)"
     kill -9 "$xpid"
     wait "$xpid" 2>/dev/null
-    forget_xvfb_files "$xpid"
     xpid=""
     expected_code=3 expected_message="display connection was lost" ;;
   sigint) kill -INT "$app"; expected_code=130 expected_message="Interrupted" ;;

@@ -6,8 +6,6 @@
 #include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
 
-using ombrix::testing::ThrowsWithText;
-
 namespace ombrix::testing {
 namespace {
 
@@ -144,6 +142,66 @@ TEST_F(OmbrixFixture, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages)
     EXPECT_THROW(ombrix->Execute(), vcl::EInvalidOperation);
     EXPECT_THROW(ombrix->LoadPicture("any.bmp"), vcl::EInvalidOperation);
     EXPECT_TRUE(errors.empty());
+}
+
+// A move takes the images along: the old parent frees them (its names are free again), the
+// new one gets them with the picture, and a running transition ends.
+TEST_F(OmbrixFixture, MovedToAnotherParentAndBackItKeepsItsPictureAndWorksOnBoth) {
+    vcl::TPanel* other = MakePanel("Panel2", 0, 0);
+    Load(40, 20);
+    Start(TEffect::WipeRightRoll, 50);
+    TickOnce();
+    ombrix->SetParent(other);
+    EXPECT_FALSE(ombrix->Busy());
+    EXPECT_FALSE(ombrix->Timer()->Running());
+    EXPECT_EQ(panel->ComponentCount(), 0);
+    ASSERT_EQ(other->ComponentCount(), 3);
+    vcl::TImage* moved = dynamic_cast<vcl::TImage*>(other->FindComponent("Image"));
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved->Picture().Bitmap(), nullptr) << "the picture was left behind";
+    EXPECT_EQ(moved->Picture().Bitmap()->ScanLine(19)[39], PicturePixel(39, 19, FirstPicture));
+    EXPECT_EQ(moved->BoundsRect(), TRect(OmbrixX, OmbrixY, OmbrixX + 40, OmbrixY + 20));
+
+    Start(TEffect::None, 50);
+    EXPECT_EQ(RunToEnd(), 1);
+    App->PresentAll();
+    const vcl::TPoint at = ombrix->FormOrigin();
+    EXPECT_EQ(Screen->PixelAt(form->WindowId(), at.X + 39, at.Y + 19),
+              PicturePixel(39, 19, FirstPicture));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ombrix->SetParent(panel);
+        Load(30, 10, SecondPicture);
+        Start(TEffect::HideImplode, 50);
+        EXPECT_EQ(RunToEnd(), 4);
+        ombrix->SetParent(other);
+        Start(TEffect::ViewExplode, 50);
+        EXPECT_EQ(RunToEnd(), 4);
+        EXPECT_EQ(ombrix->FrameRect(), TRect(0, 0, 30, 10));
+        EXPECT_EQ(panel->ComponentCount(), 0);
+        EXPECT_EQ(other->ComponentCount(), 3);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OmbrixFixture, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainBack) {
+    vcl::TPanel* other = MakePanel("Panel2", 0, 0);
+    TOmbrix* resident = MakeOmbrix("Ombrix2", other);
+    Load(40, 20);
+    ombrix->SetParent(other);
+    EXPECT_EQ(other->ComponentCount(), 3) << "the resident's images only";
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { ombrix->Execute(); }, "A component named Image already exists"));
+    EXPECT_FALSE(ombrix->Busy());
+    resident->LoadPicture(SavePicture(20, 10, SecondPicture));
+
+    ombrix->SetParent(panel);
+    ASSERT_NE(Hidden("Image"), nullptr);
+    ASSERT_NE(Hidden("Image")->Picture().Bitmap(), nullptr) << "the picture was lost";
+    Start(TEffect::WipeDownRoll, 50);
+    EXPECT_EQ(RunToEnd(), 4);
+    EXPECT_EQ(ombrix->FrameRect(), TRect(0, 0, 40, 20));
+    EXPECT_EQ(dynamic_cast<vcl::TImage*>(other->FindComponent("Image"))->Width(), 20);
 }
 
 TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {

@@ -107,6 +107,53 @@ TEST_F(OmbrixFixture, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSna
     EXPECT_EQ(ombrix->FrameRect(), TRect(20, 10, 20, 10));
 }
 
+struct SizeChange {
+    const char* Label;
+    int FirstWidth, FirstHeight, SecondWidth, SecondHeight;
+};
+
+void PrintTo(const SizeChange& c, std::ostream* os) {
+    *os << c.Label;
+}
+
+class OmbrixSizeChange : public OmbrixFixture, public ::testing::WithParamInterface<SizeChange> {};
+
+// The snapshot and the frame buffer take the new size at Execute, so the frames show exactly
+// what the window showed before: the first picture where it stood, the background beside it.
+TEST_P(OmbrixSizeChange, ImplodeShrinksOverExactlyWhatWasShown) {
+    const SizeChange& c = GetParam();
+    Load(c.FirstWidth, c.FirstHeight);
+    Start(TEffect::ViewExplode, 50);
+    RunToEnd();
+    Load(c.SecondWidth, c.SecondHeight, SecondPicture);
+    Start(TEffect::HideImplode, 50);
+    vcl::TBitmap* snapshot = Hidden("BGImage")->Picture().Bitmap();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->Width(), c.SecondWidth);
+    EXPECT_EQ(snapshot->Height(), c.SecondHeight);
+    const TRect first(0, 0, c.FirstWidth, c.FirstHeight);
+    auto before = [&](int x, int y) { return first.Contains(x, y) ? Pic(x, y) : Bg(); };
+    TickOnce();
+    ExpectShown(
+        c.SecondWidth, c.SecondHeight,
+        [&](int x, int y) { return first.Contains(x, y) ? Second(x, y) : before(x, y); },
+        "first tick: the new picture in the rectangle the old one left");
+    TickTimes(2);
+    const TRect half(c.SecondWidth / 4, c.SecondHeight / 4, c.SecondWidth / 4 + c.SecondWidth / 2,
+                     c.SecondHeight / 4 + c.SecondHeight / 2);
+    ExpectShown(
+        c.SecondWidth, c.SecondHeight,
+        [&](int x, int y) { return half.Contains(x, y) ? Second(x, y) : before(x, y); },
+        "50 percent over the snapshot");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, OmbrixSizeChange,
+                         ::testing::Values(SizeChange{"Larger", 40, 20, 60, 32},
+                                           SizeChange{"Smaller", 60, 32, 40, 20}),
+                         [](const ::testing::TestParamInfo<SizeChange>& info) {
+                             return std::string(info.param.Label);
+                         });
+
 TEST_F(OmbrixFixture, HideZoomOutLeavesTheLargerFramesAround) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);

@@ -108,3 +108,32 @@ TEST_F(ImageFixture, StretchAndCenter) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture with alpha shows its parent through it, unscaled, centred or stretched.
+TEST_F(ImageFixture, APictureWithAlphaIsCompositedOverItsParent) {
+    form->SetColor(clRed);
+    image->SetBounds(0, 0, 4, 2);
+    TBitmap picture(2, 1);
+    picture.SetHasAlpha(true);
+    picture.ScanLine(0)[0] = 0x000000FF; // clear
+    picture.ScanLine(0)[1] = 0x800000FF; // half blue
+    image->Picture().SetGraphic(picture.Clone());
+    const TPixel red = ColorToPixel(clRed), mix = 0x7F0080; // half blue over red
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 0, 0), red);
+    EXPECT_EQ(env.Pixel(form, 1, 0), mix);
+    image->SetCenter(true);
+    env.App->ProcessMessages();
+    EXPECT_EQ(env.Pixel(form, 1, 0), red);
+    EXPECT_EQ(env.Pixel(form, 2, 0), mix);
+    image->SetStretch(true);
+    env.App->ProcessMessages();
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(env.Pixel(form, 1, y), red);
+        EXPECT_EQ(env.Pixel(form, 2, y), mix);
+    }
+}
+
+} // namespace

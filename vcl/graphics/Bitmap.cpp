@@ -45,7 +45,10 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::DrawOn(TCanvas& canvas, const TRect& rect) {
-    canvas.CopyRect(rect, *FCanvas, TRect(0, 0, FWidth, FHeight));
+    if (FHasAlpha)
+        canvas.BlendRect(rect, *FCanvas, TRect(0, 0, FWidth, FHeight));
+    else
+        canvas.CopyRect(rect, *FCanvas, TRect(0, 0, FWidth, FHeight));
 }
 
 void TBitmap::LoadFromBytes(const uint8_t* data, size_t size) {

@@ -48,6 +48,12 @@ public:
     // pixels inside this canvas's clip are written and only pixels inside the source's pixels
     // are read.
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+    // The same copy, but each source pixel is composited by the straight alpha in its top byte
+    // (AlphaBlend.h), for bitmaps with HasAlpha: over the pixel it lands on, or, given a
+    // backdrop, over the backdrop's pixel at the same place in the backdrop's own coordinates
+    // (over the pixel it lands on where the backdrop has none).
+    void BlendRect(const TRect& dest, TCanvas& source, const TRect& sourceRect,
+                   TCanvas* backdrop = nullptr);
     // Copies pixels of a view unscaled, leaving out those equal to transparent.
     void DrawTransparent(int x, int y, const TPixelView& source, const TRect& sourceRect,
                          TPixel transparent);
@@ -98,6 +104,12 @@ private:
     std::vector<int32_t> FColumnMap;  // reused between scaled copies
     std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out
     std::vector<TPixel> FOverlapCopy; // for copies within one pixel buffer
+
+    // Reused between BlendRects: the column table of a scaled one, the source of one within
+    // one pixel buffer, a row partly over the backdrop.
+    std::vector<int32_t> FBlendColumns;
+    std::vector<TPixel> FBlendSource;
+    std::vector<TPixel> FBlendUnder;
 };
 
 // A canvas over pixels that somebody else owns (tests, screenshots).
