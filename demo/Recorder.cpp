@@ -11,9 +11,9 @@
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/forms/ErrorBox.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/graphics/GifWriter.h"
 #include "vcl/graphics/Picture.h"
-#include "vcl/graphics/PngWriter.h"
+#include "vcl/writers/GifWriter.h"
+#include "vcl/writers/PngWriter.h"
 #include "vcl/screen/HeadlessScreen.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "support/PictureBuilder.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/graphics/PngWriter.h"
+#include "vcl/writers/PngWriter.h"
 
 #include <fstream>
 

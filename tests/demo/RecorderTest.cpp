@@ -4,7 +4,7 @@
 #include "vcl/graphics/GifReader.h"
 #include "vcl/graphics/Picture.h"
 #include "vcl/graphics/PngReader.h"
-#include "vcl/graphics/PngWriter.h"
+#include "vcl/writers/PngWriter.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/graphics/GifWriter.h"
+#include "vcl/writers/GifWriter.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

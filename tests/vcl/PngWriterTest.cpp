@@ -1,4 +1,4 @@
-#include "vcl/graphics/PngWriter.h"
+#include "vcl/writers/PngWriter.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>

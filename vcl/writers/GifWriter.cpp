@@ -1,4 +1,4 @@
-#include "vcl/graphics/GifWriter.h"
+#include "vcl/writers/GifWriter.h"
 
 #include "vcl/core/Exceptions.h"
 

@@ -1,0 +1,35 @@
+# The project's own compiler settings, kept on its targets so that nothing reaches a parent
+# project or a program that uses the installed package: ombrix_options is linked privately
+# (and only in the build tree) into every library, program and test of this project by
+# ombrix_apply_options at the end of the top-level CMakeLists.txt.
+
+add_library(ombrix_options INTERFACE)
+target_compile_features(ombrix_options INTERFACE cxx_std_20)
+target_compile_options(ombrix_options INTERFACE
+  -Wall -Wextra
+  $<$<BOOL:${OMBRIX_WERROR}>:-Werror>
+  # Pixel loops are written to be vectorised; -O3 turns 32-bit fills into wide stores.
+  $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
+if(OMBRIX_SANITIZE)
+  target_compile_options(ombrix_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ombrix_options INTERFACE -fsanitize=address,undefined)
+  # Tests that measure memory step aside.
+  target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
+endif()
+
+# ombrix_apply_options(DIR): every target built in DIR and below gets ombrix_options.
+function(ombrix_apply_options dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:ombrix_options>)
+      set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    ombrix_apply_options(${subdir})
+  endforeach()
+endfunction()
