@@ -4,11 +4,10 @@
 // GradientVersus draws both ways and fills in turn and reports the ratios.
 
 #include "gradient/GradientFill.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/controls/PaintBox.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +55,8 @@ vcl::TForm* MakeForm(vcl::TApplication& app) {
 // The same anchor with the copy going where the gradient draws: through a control's canvas
 // to the form's surface.
 void GradientAnchorFillAndCopyToForm(benchmark::State& state) {
-    vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());
+    vcl::THeadlessSession session;
+    vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
     auto* box = new vcl::TPaintBox(form);
     box->SetParent(form);
@@ -76,7 +76,8 @@ void GradientAnchorFillAndCopyToForm(benchmark::State& state) {
 BENCHMARK(GradientAnchorFillAndCopyToForm)->Unit(benchmark::kMillisecond);
 
 void GradientDraw(benchmark::State& state, ombrix::TFillDirection direction) {
-    vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());
+    vcl::THeadlessSession session;
+    vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
     auto* fill = new TBenchGradientFill(form);
     fill->SetParent(form);
@@ -119,7 +120,8 @@ BENCHMARK(GradientAnchorFill)->Unit(benchmark::kMillisecond);
 // the fill and copy's.
 void GradientVersus(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    vcl::TApplication app(std::make_unique<vcl::THeadlessScreen>());
+    vcl::THeadlessSession session;
+    vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
     auto* box = new vcl::TPaintBox(form);
     box->SetParent(form);

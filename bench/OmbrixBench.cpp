@@ -6,12 +6,11 @@
 // Run: ombrix_bench --benchmark_filter=Ombrix
 
 #include "effects/Ombrix.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,12 +59,10 @@ void BM_Memcpy(benchmark::State& state) {
 // the window is the picture's size.
 constexpr int FrameMargin = 64;
 
-struct Stage {
+struct Stage : vcl::THeadlessSession {
     explicit Stage(bool framed) {
         const int margin = framed ? FrameMargin : 0;
-        auto screen = std::make_unique<vcl::THeadlessScreen>();
-        app = std::make_unique<vcl::TApplication>(std::move(screen));
-        form = new vcl::TForm(app.get());
+        form = new vcl::TForm(App.get());
         form->SetClientSize(PictureWidth + 2 * margin, PictureHeight + 2 * margin);
         auto* panel = new vcl::TPanel(form);
         panel->SetParent(form);
@@ -78,7 +75,7 @@ struct Stage {
         ombrix->SetBounds(margin, margin, 105, 105);
         ombrix->Loaded();
         form->Show();
-        app->ProcessMessages();
+        App->ProcessMessages();
 
         vcl::TBitmap picture(PictureWidth, PictureHeight);
         for (int y = 0; y < PictureHeight; ++y)
@@ -95,7 +92,6 @@ struct Stage {
 
     void Tick() { ombrix->Timer()->Tick(); }
 
-    std::unique_ptr<vcl::TApplication> app;
     vcl::TForm* form = nullptr;
     TOmbrix* ombrix = nullptr;
 };

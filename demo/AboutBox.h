@@ -11,7 +11,9 @@ class TLabel;
 class TMemo;
 class TPanel;
 } // namespace vcl
+namespace ombrix {
 class TKalvane;
+} // namespace ombrix
 
 class TAboutBox : public vcl::TForm {
 public:
@@ -20,7 +22,7 @@ public:
     const char* ClassName() const override { return "TAboutBox"; }
 
     vcl::TBitBtn* OKButton = nullptr;
-    TKalvane* Kalvane1 = nullptr;
+    ombrix::TKalvane* Kalvane1 = nullptr;
     vcl::TPanel* Panel1 = nullptr;
     vcl::TImage* ProgramIcon = nullptr;
     vcl::TLabel* ProductName = nullptr;

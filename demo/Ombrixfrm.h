@@ -18,8 +18,8 @@ class TScrollBar;
 namespace ombrix {
 class TOmbrix;
 class TGradientFill;
-} // namespace ombrix
 class TKalvane;
+} // namespace ombrix
 
 class TForm1 : public vcl::TForm {
 public:
@@ -30,7 +30,7 @@ public:
     vcl::TPanel* Panel1 = nullptr;
     vcl::TPanel* Panel3 = nullptr;
     vcl::TBitBtn* BitBtn2 = nullptr;
-    TKalvane* Panel2 = nullptr;
+    ombrix::TKalvane* Panel2 = nullptr;
     vcl::TBitBtn* BitBtn1 = nullptr;
     vcl::TLabel* Label1 = nullptr;
     vcl::TLabel* Label2 = nullptr;

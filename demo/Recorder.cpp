@@ -3,6 +3,7 @@
 #include "demo/DemoProgram.h"
 #include "effects/Ombrix.h"
 #include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
@@ -46,14 +47,7 @@ void CopyArea(TCustomForm& form, const TRect& area, TBitmap& out) {
     out.Canvas().CopyRect(TRect(0, 0, r.Width(), r.Height()), source, r);
 }
 
-struct THeadlessRun {
-    THeadlessScreen* Screen;
-    std::unique_ptr<TApplication> App;
-    THeadlessRun() {
-        auto screen = std::make_unique<THeadlessScreen>();
-        Screen = screen.get();
-        App = std::make_unique<TApplication>(std::move(screen));
-    }
+struct THeadlessRun : THeadlessSession {
     long long Ms() const { return Screen->Now() / 1000; }
 };
 

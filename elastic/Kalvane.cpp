@@ -7,6 +7,8 @@
 
 using namespace vcl;
 
+namespace ombrix {
+
 namespace {
 
 // A real as a 16-bit bound or font size: rounded half to even, saturated.
@@ -124,3 +126,5 @@ bool TKalvane::LayoutControls(bool Apply) {
     }
     return true;
 }
+
+} // namespace ombrix

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace ombrix {
+
 class TKalvane : public vcl::TPanel {
 public:
     using vcl::TPanel::TPanel;
@@ -52,3 +54,5 @@ private:
     bool FStretchControls = false;
     bool FStretchFonts = false;
 };
+
+} // namespace ombrix

@@ -4,6 +4,8 @@
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/PropertyHelpers.h"
 
+using namespace ombrix;
+
 void RegisterKalvane() {
     static bool registered = false;
     if (registered) return;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace ombrix {
+
 enum TAnchor : uint8_t { AnchorLeft = 0, AnchorTop = 1, AnchorRight = 2, AnchorBottom = 3 };
 
 // A set of TAnchor in one byte, element n in bit n.
@@ -45,3 +47,5 @@ inline constexpr std::array<const char*, 4> AnchorNames = {"AnchorLeft", "Anchor
                                                            "AnchorBottom"};
 inline constexpr std::array<const char*, 3> KeepAspectNames = {"NoAspect", "WidthBased",
                                                                "HeightBased"};
+
+} // namespace ombrix

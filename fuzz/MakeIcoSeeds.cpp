@@ -2,6 +2,8 @@
 // depth with its AND mask, 32 bits with and without alpha, bit fields, a V5 header, two
 // entries, and a PNG entry beside a bitmap one.
 
+#include "tests/support/DibBuilder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -9,17 +11,10 @@
 
 namespace {
 
-using TBytes = std::vector<uint8_t>;
-
-void Put16(TBytes& b, uint32_t v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
-}
-
-void Put32(TBytes& b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
+using ombrix::testing::BuildIco;
+using ombrix::testing::Put16;
+using ombrix::testing::Put32;
+using ombrix::testing::TBytes;
 
 // An entry: info header (height doubled), palette, colour rows, AND mask rows.
 TBytes Entry(int size, uint32_t bits, uint32_t headerSize = 40, uint32_t compression = 0) {
@@ -67,25 +62,6 @@ TBytes NoAlpha(TBytes entry) {
     return entry;
 }
 
-TBytes Icon(const std::vector<TBytes>& entries) {
-    TBytes file;
-    Put16(file, 0);
-    Put16(file, 1);
-    Put16(file, static_cast<uint32_t>(entries.size()));
-    uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
-    for (const TBytes& e : entries) {
-        Put32(file, 0);
-        Put16(file, 1);
-        Put16(file, 0);
-        Put32(file, static_cast<uint32_t>(e.size()));
-        Put32(file, offset);
-        offset += static_cast<uint32_t>(e.size());
-    }
-    for (const TBytes& e : entries)
-        file.insert(file.end(), e.begin(), e.end());
-    return file;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -96,17 +72,17 @@ int main(int argc, char** argv) {
     TBytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     png.resize(64, 0);
     const std::pair<const char*, TBytes> seeds[] = {
-        {"1bit.ico", Icon({Entry(16, 1)})},
-        {"4bit.ico", Icon({Entry(16, 4)})},
-        {"8bit.ico", Icon({Entry(32, 8)})},
-        {"24bit.ico", Icon({Entry(16, 24)})},
-        {"32bit-alpha.ico", Icon({Entry(16, 32)})},
-        {"32bit-no-alpha.ico", Icon({NoAlpha(Entry(16, 32))})},
-        {"16bit-fields.ico", Icon({Entry(8, 16, 40, 3)})},
-        {"v5-16bit.ico", Icon({Entry(8, 16, 124, 3)})},
-        {"two-entries.ico", Icon({Entry(16, 8), Entry(32, 4)})},
-        {"png-and-bitmap.ico", Icon({png, Entry(16, 4)})},
-        {"odd-width.ico", Icon({Entry(5, 1), Entry(3, 24)})},
+        {"1bit.ico", BuildIco({Entry(16, 1)})},
+        {"4bit.ico", BuildIco({Entry(16, 4)})},
+        {"8bit.ico", BuildIco({Entry(32, 8)})},
+        {"24bit.ico", BuildIco({Entry(16, 24)})},
+        {"32bit-alpha.ico", BuildIco({Entry(16, 32)})},
+        {"32bit-no-alpha.ico", BuildIco({NoAlpha(Entry(16, 32))})},
+        {"16bit-fields.ico", BuildIco({Entry(8, 16, 40, 3)})},
+        {"v5-16bit.ico", BuildIco({Entry(8, 16, 124, 3)})},
+        {"two-entries.ico", BuildIco({Entry(16, 8), Entry(32, 4)})},
+        {"png-and-bitmap.ico", BuildIco({png, Entry(16, 4)})},
+        {"odd-width.ico", BuildIco({Entry(5, 1), Entry(3, 24)})},
     };
     for (const auto& [name, bytes] : seeds) {
         const std::string path = std::string(argv[1]) + "/" + name;

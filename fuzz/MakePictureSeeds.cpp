@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Save(const fs::path& path, const test::TPictureBytes& bytes) {
+void Save(const fs::path& path, const ombrix::testing::TPictureBytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
@@ -46,7 +46,7 @@ void Pngs(const fs::path& dir) {
                           {"palette8", PNG_COLOR_TYPE_PALETTE, 8, 1}};
     for (const Kind& k : kinds)
         for (bool interlaced : {false, true}) {
-            test::TPngSpec spec;
+            ombrix::testing::TPngSpec spec;
             spec.Width = 7, spec.Height = 5, spec.ColorType = k.Type, spec.BitDepth = k.Depth;
             spec.Interlaced = interlaced;
             for (uint32_t y = 0; y < spec.Height; ++y)
@@ -63,7 +63,7 @@ void Pngs(const fs::path& dir) {
                 spec.Gamma = 0.45455;
             }
             Save(dir / (std::string(k.Name) + (interlaced ? "-interlaced" : "") + ".png"),
-                 test::MakePng(spec));
+                 ombrix::testing::MakePng(spec));
         }
 }
 
@@ -82,34 +82,34 @@ void Jpegs(const fs::path& dir) {
                           {"cmyk", 4, false, false, 0},
                           {"exif6", 3, false, false, 6}};
     for (const Kind& k : kinds) {
-        test::TJpegSpec spec;
+        ombrix::testing::TJpegSpec spec;
         spec.Width = 24, spec.Height = 17, spec.Components = k.Components;
         spec.Progressive = k.Progressive, spec.Arithmetic = k.Arithmetic, spec.Quality = 60;
         for (int i = 0; i < spec.Width * spec.Height * spec.Components; ++i)
             spec.Samples.push_back(static_cast<uint8_t>(i * 7));
-        if (k.Orientation) spec.App1 = test::ExifWithOrientation(k.Orientation);
-        Save(dir / (std::string(k.Name) + ".jpg"), test::MakeJpeg(spec));
+        if (k.Orientation) spec.App1 = ombrix::testing::ExifWithOrientation(k.Orientation);
+        Save(dir / (std::string(k.Name) + ".jpg"), ombrix::testing::MakeJpeg(spec));
     }
 }
 
 void Gifs(const fs::path& dir) {
     const std::vector<GifColorType> colours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
-    test::TGifFrame frame{.Width = 6, .Height = 9};
+    ombrix::testing::TGifFrame frame{.Width = 6, .Height = 9};
     for (int i = 0; i < 54; ++i)
         frame.Indices.push_back(static_cast<uint8_t>(i % 4));
-    test::TGifFrame interlaced = frame;
+    ombrix::testing::TGifFrame interlaced = frame;
     interlaced.Interlaced = true;
-    test::TGifFrame transparent = frame;
+    ombrix::testing::TGifFrame transparent = frame;
     transparent.Transparent = 2;
-    test::TGifFrame local = frame;
+    ombrix::testing::TGifFrame local = frame;
     local.Colours = {{1, 2, 3}, {4, 5, 6}};
-    test::TGifFrame inset{
+    ombrix::testing::TGifFrame inset{
         .Left = 2, .Top = 3, .Width = 2, .Height = 2, .Indices = {0, 1, 1, 0}, .DelayCs = 10};
-    Save(dir / "plain.gif", test::MakeGif({6, 9, colours, {frame}}));
-    Save(dir / "interlaced.gif", test::MakeGif({6, 9, colours, {interlaced}}));
-    Save(dir / "transparent.gif", test::MakeGif({6, 9, colours, {transparent}}));
-    Save(dir / "local.gif", test::MakeGif({6, 9, colours, {local}}));
-    Save(dir / "animated.gif", test::MakeGif({6, 9, colours, {inset, frame, transparent}}));
+    Save(dir / "plain.gif", ombrix::testing::MakeGif({6, 9, colours, {frame}}));
+    Save(dir / "interlaced.gif", ombrix::testing::MakeGif({6, 9, colours, {interlaced}}));
+    Save(dir / "transparent.gif", ombrix::testing::MakeGif({6, 9, colours, {transparent}}));
+    Save(dir / "local.gif", ombrix::testing::MakeGif({6, 9, colours, {local}}));
+    Save(dir / "animated.gif", ombrix::testing::MakeGif({6, 9, colours, {inset, frame, transparent}}));
 }
 
 } // namespace

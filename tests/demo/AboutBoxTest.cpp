@@ -6,7 +6,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     TAboutBox* about = Forms.AboutBox;
@@ -81,4 +81,4 @@ TEST_F(DemoFixture, AboutBoxClosesAndReopensWithItsMemoScrollKept) {
     EXPECT_FALSE(Env.App->Terminated());
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

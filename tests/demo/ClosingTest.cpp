@@ -4,7 +4,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 // A close request during a sequence: the running transition ends at once, the rest of the
 // script is abandoned and Run returns before another tick could have come.
@@ -73,4 +73,4 @@ TEST_F(DemoFixture, ACloseWhileIdleEndsTheProgramAndStartsNoSequence) {
     EXPECT_EQ(Sequences, 1);
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-namespace demo_test {
+namespace ombrix::testing {
 
 TEST(DemoArguments, PicturesHelpVersionAndMistakes) {
     struct Case {
@@ -30,7 +30,7 @@ TEST(DemoArguments, PicturesHelpVersionAndMistakes) {
         {{""}, false, "", "", "file name is empty"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.Args));
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
         TDemoArguments arguments;
         std::string error;
         ASSERT_EQ(ParseDemoArguments(c.Args, arguments, error), c.Ok) << error;
@@ -53,7 +53,7 @@ protected:
         DemoFixture::SetUp();
         vcl::TBitmap first(30, 20);
         vcl::WritePng("first.png", first.View());
-        const test::TPictureBytes jpeg = test::MakeJpeg({.Width = 40, .Height = 24});
+        const ombrix::testing::TPictureBytes jpeg = ombrix::testing::MakeJpeg({.Width = 40, .Height = 24});
         std::ofstream("second.jpg", std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()),
                    static_cast<std::streamsize>(jpeg.size()));
@@ -93,4 +93,4 @@ TEST_F(DemoWithPictures, APictureThatCannotBeReadIsNamedInTheErrorBox) {
     EXPECT_EQ(Runs.size(), 3u);
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

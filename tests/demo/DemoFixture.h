@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace demo_test {
+namespace ombrix::testing {
 
 namespace fs = std::filesystem;
 
@@ -33,7 +33,7 @@ class DemoFixture : public ::testing::Test {
 protected:
     fs::path Folder;
     fs::path Previous;
-    vcl::test::HeadlessApp Env;
+    ombrix::testing::HeadlessApp Env;
     TDemoForms Forms;
     TForm1* Form = nullptr;
     std::vector<RunRecord> Runs;
@@ -97,4 +97,4 @@ protected:
     int Window() const { return Form->WindowId(); }
 };
 
-} // namespace demo_test
+} // namespace ombrix::testing

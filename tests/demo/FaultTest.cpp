@@ -5,10 +5,10 @@
 
 #include "vcl/app/Timer.h"
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
-class FaultTest : public DemoFixture {
+class FaultFixture : public DemoFixture {
 protected:
     void Redraw() {
         Runs.clear();
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(FaultTest, NoTimerAtExecuteEndsTheSequenceThroughTheErrorBox) {
+TEST_F(FaultFixture, NoTimerAtExecuteEndsTheSequenceThroughTheErrorBox) {
     Env.Screen->SetTimerLimit(0);
     ShowAndPlay();
     EXPECT_TRUE(Runs.empty()); // run 1 never started
@@ -44,7 +44,7 @@ TEST_F(FaultTest, NoTimerAtExecuteEndsTheSequenceThroughTheErrorBox) {
     EXPECT_EQ(Form->Panel3->Caption(), " Effect: None");
 }
 
-TEST_F(FaultTest, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
+TEST_F(FaultFixture, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
     // The delay moves while timers are gone: the tick that restarts the timer with the new
     // period fails, which ends run 1 with the error box inside the wait; then run 2's Execute
     // fails and ends the sequence.
@@ -69,4 +69,4 @@ TEST_F(FaultTest, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

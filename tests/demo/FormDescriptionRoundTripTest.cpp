@@ -64,7 +64,7 @@ bool MayDiffer(const TFormObject& object, const std::string& property) {
 }
 
 TEST(DemoDescriptions, WrittenBackTheyHoldEveryStoredValue) {
-    vcl::test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TDemoForms forms = CreateDemoForms(*env.App);
     const std::pair<vcl::TCustomForm*, const char*> cases[] = {{forms.Form1, "TFORM1"},
                                                                {forms.AboutBox, "TABOUTBOX"}};

@@ -10,7 +10,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 class HighDensity : public DemoFixture {
 protected:
@@ -129,4 +129,4 @@ INSTANTIATE_TEST_SUITE_P(Scales, FractionalScale,
                              return "Ppi" + std::to_string(info.param.Ppi);
                          });
 
-} // namespace demo_test
+} // namespace ombrix::testing

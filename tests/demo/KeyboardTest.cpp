@@ -4,7 +4,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 TEST_F(DemoFixture, RedrawPressedWithSpaceHandsTheFocusToTheDelayScrollBar) {
     ShowAndPlay();
@@ -73,4 +73,4 @@ TEST_F(DemoFixture, AboutBoxTabStaysInTheMemoCtrlTabLeavesItEscapeCloses) {
     EXPECT_FALSE(Env.App->Terminated());
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <random>
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
 // Resident memory of this process in KiB (0 where /proc is not there).
@@ -43,7 +43,7 @@ void ExpectBoundsWithin16Bits(const vcl::TWinControl& parent, int& checked) {
     }
 }
 
-class LongRunTest : public DemoFixture {
+class LongRunFixture : public DemoFixture {
 protected:
     // Sequences that began and have not ended, with the deepest count seen; a nested sequence
     // would also start with run 1 where another run was due.
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(LongRunTest, HundredsOfSequencesWithResizesAndAboutBoxToggles) {
+TEST_F(LongRunFixture, HundredsOfSequencesWithResizesAndAboutBoxToggles) {
     const int count = CountFromEnvironment(200);
     struct Size {
         int W, H;
@@ -136,7 +136,7 @@ TEST_F(LongRunTest, HundredsOfSequencesWithResizesAndAboutBoxToggles) {
 #endif
 }
 
-TEST_F(LongRunTest, ResizeStormDuringSequences) {
+TEST_F(LongRunFixture, ResizeStormDuringSequences) {
     constexpr int total = 10000, burst = 10;
     std::mt19937 random(20240601);
     auto draw = [&](int k, int& w, int& h) {
@@ -215,4 +215,4 @@ TEST_F(LongRunTest, ResizeStormDuringSequences) {
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -2,7 +2,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 // With skyline.bmp missing the error box is up after run 3; the user resizes the main window
 // under it: nothing replays, the window keeps its size, no second box opens.
@@ -35,4 +35,4 @@ TEST_F(DemoFixture, ResizesUnderTheErrorBoxPlayNothing) {
     EXPECT_EQ(Errors.size(), 2u);
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-namespace demo_test {
+namespace ombrix::testing {
 namespace {
 
 using TBytes = std::vector<uint8_t>;
@@ -99,7 +99,7 @@ std::string ErrorText(const TSpoiling& s, const std::string& name) {
     return s.CannotOpen ? "Cannot open file " + name + "." : "Bitmap image is not valid.";
 }
 
-class PictureFailureTest : public DemoFixture {
+class PictureFailureFixture : public DemoFixture {
 protected:
     void Restore(const std::string& name) {
         fs::remove_all(Folder / name);
@@ -149,7 +149,7 @@ protected:
     }
 };
 
-TEST_F(PictureFailureTest, EachSpoiledPictureEndsItsSequenceAndTheRestoredOnePlaysAgain) {
+TEST_F(PictureFailureFixture, EachSpoiledPictureEndsItsSequenceAndTheRestoredOnePlaysAgain) {
     struct Target {
         const char* Name;
         size_t RunsBefore;  // runs that play before its first load fails
@@ -185,7 +185,7 @@ TEST_F(PictureFailureTest, EachSpoiledPictureEndsItsSequenceAndTheRestoredOnePla
         }
 }
 
-TEST_F(PictureFailureTest, PictureSpoiledBetweenTwoRunsEndsTheSequenceAtItsNextLoad) {
+TEST_F(PictureFailureFixture, PictureSpoiledBetweenTwoRunsEndsTheSequenceAtItsNextLoad) {
     // Run 7 loads earth.bmp again; it goes bad when run 6 has ended.
     const TSpoiling* spoiling = nullptr;
     Form->OnRunEnded = [this, &spoiling](int run) {
@@ -213,4 +213,4 @@ TEST_F(PictureFailureTest, PictureSpoiledBetweenTwoRunsEndsTheSequenceAtItsNextL
 }
 
 } // namespace
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -166,7 +166,7 @@ TEST_F(RecorderFixture, EffectAndSequenceTakeAnySupportedPicture) {
     green.Canvas().Brush().Color = vcl::clLime;
     green.Canvas().FillRect(vcl::TRect(0, 0, 50, 30));
     vcl::WritePng(Picture("green.png"), green.View());
-    const test::TPictureBytes jpeg = test::MakeJpeg({.Width = 64, .Height = 40});
+    const ombrix::testing::TPictureBytes jpeg = ombrix::testing::MakeJpeg({.Width = 64, .Height = 40});
     std::ofstream(Picture("grey.jpg"), std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()),
                static_cast<std::streamsize>(jpeg.size()));
@@ -269,9 +269,9 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
     };
     fs::current_path(Dir);
     {
-        test::TPictureBytes huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        test::PutPngChunk(huge, "IHDR", {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40, 8, 2, 0, 0, 0});
-        test::PutPngChunk(huge, "IDAT", {});
+        ombrix::testing::TPictureBytes huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        ombrix::testing::PutPngChunk(huge, "IHDR", {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40, 8, 2, 0, 0, 0});
+        ombrix::testing::PutPngChunk(huge, "IDAT", {});
         std::ofstream("huge.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(huge.data()),
                    static_cast<std::streamsize>(huge.size()));

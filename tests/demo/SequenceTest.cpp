@@ -6,7 +6,7 @@
 using namespace vcl;
 using ombrix::TEffect;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 std::string StatusOf(TEffect effect) {
     return std::string(TForm1::StatusPrefix) + std::string(ombrix::EffectName(effect));
@@ -241,4 +241,4 @@ TEST_F(DemoFixture, GradientUnderThePictureArea) {
     EXPECT_EQ(bottom, ColorToPixel(clGray));
 }
 
-} // namespace demo_test
+} // namespace ombrix::testing

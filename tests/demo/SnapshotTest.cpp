@@ -12,7 +12,7 @@
 
 using namespace vcl;
 
-namespace demo_test {
+namespace ombrix::testing {
 
 namespace {
 
@@ -133,4 +133,4 @@ TEST_F(DemoSnapshot, ImplodeOfTheLargerPictureShrinksOverWhatTheWindowShowed) {
 
 } // namespace
 
-} // namespace demo_test
+} // namespace ombrix::testing

@@ -26,7 +26,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace ombrix::testing {
 namespace {
 
-TEST_F(OmbrixTest, TicksAllocateNothing) {
+TEST_F(OmbrixFixture, TicksAllocateNothing) {
     ombrix->Timer()->SetOnTimer(originalOnTimer); // without the counting wrapper
     Load(64, 48);
     for (int e = 0; e < EffectCount; ++e) {
@@ -40,7 +40,7 @@ TEST_F(OmbrixTest, TicksAllocateNothing) {
                 const long before = Allocations;
                 ombrix->Timer()->Tick();
                 during += Allocations - before;
-                app->PresentAll();
+                App->PresentAll();
             }
             ASSERT_FALSE(ombrix->Busy());
         }

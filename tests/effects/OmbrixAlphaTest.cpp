@@ -25,7 +25,7 @@ void AddAlpha(vcl::TImage& image) {
     bitmap.SetHasAlpha(true);
 }
 
-class OmbrixAlpha : public OmbrixTest, public ::testing::WithParamInterface<int> {
+class OmbrixAlpha : public OmbrixFixture, public ::testing::WithParamInterface<int> {
 protected:
     static constexpr int BeforeWidth = 40, BeforeHeight = 20; // the picture shown before
     static constexpr int Width = 30, Height = 16;             // the picture with alpha
@@ -42,7 +42,7 @@ protected:
         std::vector<std::vector<TPixel>> frames;
         while (ombrix->Busy() && frames.size() < 20) {
             TickOnce();
-            app->PresentAll();
+            App->PresentAll();
             std::vector<TPixel>& frame = frames.emplace_back();
             for (int y = 0; y < Height; ++y)
                 for (int x = 0; x < Width; ++x)
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(AllEffects, OmbrixAlpha, ::testing::Range(0, EffectCoun
                              return std::string(EffectName(static_cast<TEffect>(info.param)));
                          });
 
-TEST_F(OmbrixTest, TheIdlePictureWithAlphaIsCompositedOverTheParent) {
+TEST_F(OmbrixFixture, TheIdlePictureWithAlphaIsCompositedOverTheParent) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);
     RunToEnd();

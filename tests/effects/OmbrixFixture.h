@@ -3,13 +3,12 @@
 // a headless screen; helpers to load test pictures, step ticks and read what the window shows.
 
 #include "effects/Ombrix.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,23 +34,20 @@ constexpr int Nearest(int d, int sourceLength, int destLength) {
     return (2 * d + 1) * sourceLength / (2 * destLength);
 }
 
-class OmbrixTest : public ::testing::Test {
+class OmbrixFixture : public ::testing::Test, protected vcl::THeadlessSession {
 protected:
     static constexpr int PanelX = 10, PanelY = 8;
     static constexpr int OmbrixX = 12, OmbrixY = 6;
     static constexpr vcl::TColor Background = vcl::clTeal;
 
     void SetUp() override {
-        auto screen = std::make_unique<vcl::THeadlessScreen>();
-        headless = screen.get();
-        app = std::make_unique<vcl::TApplication>(std::move(screen));
-        app->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
-        form = new vcl::TForm(app.get());
+        App->OnException = [this](const std::exception& e) { errors.push_back(e.what()); };
+        form = new vcl::TForm(App.get());
         form->SetClientSize(360, 240);
         panel = MakePanel("Panel1", PanelX, PanelY);
         ombrix = MakeOmbrix("Ombrix1", panel);
         form->Show();
-        app->ProcessMessages();
+        App->ProcessMessages();
         static int serial = 0;
         dir = std::filesystem::temp_directory_path() /
               ("ombrix-tests-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
@@ -59,7 +55,7 @@ protected:
     }
 
     void TearDown() override {
-        app.reset();
+        App.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
@@ -92,7 +88,7 @@ protected:
         originalOnTimer = timer->OnTimer();
         timer->SetOnTimer([this, inner = originalOnTimer](vcl::TObject* sender) {
             ++ticks;
-            tickTimes.push_back(headless->Now());
+            tickTimes.push_back(Screen->Now());
             inner(sender);
         });
     }
@@ -127,7 +123,7 @@ protected:
     void Start() {
         ticks = 0;
         tickTimes.clear();
-        started = headless->Now();
+        started = Screen->Now();
         ombrix->Execute();
     }
 
@@ -135,7 +131,7 @@ protected:
     void TickOnce() {
         const int before = ticks;
         for (int i = 0; i < 100000 && ticks == before; ++i)
-            app->ProcessMessages();
+            App->ProcessMessages();
         ASSERT_EQ(ticks, before + 1) << "no tick came";
     }
     void TickTimes(int n) {
@@ -146,28 +142,28 @@ protected:
     // Pumps messages until Busy falls; returns the ticks since Start.
     int RunToEnd() {
         for (int i = 0; i < 1000000 && ombrix->Busy(); ++i)
-            app->ProcessMessages();
+            App->ProcessMessages();
         EXPECT_FALSE(ombrix->Busy()) << "the transition did not end";
         return ticks;
     }
 
     // Lets a second of virtual time pass with messages processed.
     void Idle() {
-        headless->Advance(1000000);
+        Screen->Advance(1000000);
         for (int i = 0; i < 5; ++i)
-            app->ProcessMessages();
+            App->ProcessMessages();
     }
 
     // Repaints the component's area now and shows the result.
     void Repaint() {
         ombrix->Invalidate();
         form->Update();
-        app->PresentAll();
+        App->PresentAll();
     }
 
     // What the window shows at a point of the component's client area.
     vcl::TPixel Shown(int x, int y) const {
-        return headless->PixelAt(form->WindowId(), PanelX + ombrix->Left() + x,
+        return Screen->PixelAt(form->WindowId(), PanelX + ombrix->Left() + x,
                                  PanelY + ombrix->Top() + y);
     }
     static vcl::TPixel BackgroundPixel() { return vcl::ColorToPixel(Background); }
@@ -184,8 +180,6 @@ protected:
         EXPECT_EQ(misses, 0) << what;
     }
 
-    vcl::THeadlessScreen* headless = nullptr;
-    std::unique_ptr<vcl::TApplication> app;
     vcl::TForm* form = nullptr;
     vcl::TPanel* panel = nullptr;
     TOmbrix* ombrix = nullptr;

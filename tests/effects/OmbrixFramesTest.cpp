@@ -87,7 +87,7 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
     *os << c.Label;
 }
 
-class OmbrixFrames : public OmbrixTest, public ::testing::WithParamInterface<FrameCase> {};
+class OmbrixFrames : public OmbrixFixture, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(OmbrixFrames, FollowTheStepRoutine) {
     const FrameCase& c = GetParam();
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, OmbrixFrames, ::testing::ValuesIn(Cases),
                              return name;
                          });
 
-TEST_F(OmbrixTest, RateFiveOnTwoHundredByOneHundredGrowsByFivePercent) {
+TEST_F(OmbrixFixture, RateFiveOnTwoHundredByOneHundredGrowsByFivePercent) {
     Load(200, 100);
     Start(TEffect::ViewExplode, 5);
     TickOnce();
@@ -134,7 +134,7 @@ TEST_F(OmbrixTest, RateFiveOnTwoHundredByOneHundredGrowsByFivePercent) {
     EXPECT_EQ(ticks, 22);
 }
 
-TEST_F(OmbrixTest, LoadedLeavesAnEmptyFrameAtTheComponentsCorner) {
+TEST_F(OmbrixFixture, LoadedLeavesAnEmptyFrameAtTheComponentsCorner) {
     EXPECT_EQ(ombrix->FrameRect(), TRect(OmbrixX, OmbrixY, OmbrixX, OmbrixY));
 }
 

@@ -4,13 +4,14 @@
 #include "OmbrixFixture.h"
 
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 namespace ombrix::testing {
 namespace {
 
 using vcl::TRect;
 
-TEST_F(OmbrixTest, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
+TEST_F(OmbrixFixture, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
     const char* names[] = {"Image", "TempImage", "BGImage"};
     ASSERT_EQ(panel->ComponentCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -34,10 +35,10 @@ TEST_F(OmbrixTest, LoadedMakesThreeHiddenImagesOnTheParentAndADisabledTimer) {
     EXPECT_TRUE(static_cast<bool>(timer->OnTimer()));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->IsLoading());
-    EXPECT_EQ(app->LiveTimerCount(), 0);
+    EXPECT_EQ(App->LiveTimerCount(), 0);
 }
 
-TEST_F(OmbrixTest, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
+TEST_F(OmbrixFixture, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
     Load(60, 30);
     EXPECT_EQ(Hidden("Image")->Width(), 60) << "AutoSize";
     EXPECT_EQ(ombrix->Width(), 105) << "LoadPicture resized the component";
@@ -52,17 +53,12 @@ TEST_F(OmbrixTest, ExecuteSizesTheComponentToThePictureAndSnapshotsTheScreen) {
     EXPECT_TRUE(ombrix->Busy());
 }
 
-TEST_F(OmbrixTest, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
+TEST_F(OmbrixFixture, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     auto* second = new TOmbrix(form);
     second->BeginLoading();
     second->SetName("Ombrix2");
     second->SetParent(panel);
-    try {
-        second->Loaded();
-        FAIL() << "Loaded did not fail";
-    } catch (const vcl::EComponentError& e) {
-        EXPECT_STREQ(e.what(), "A component named Image already exists");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { second->Loaded(); }, "A component named Image already exists"));
     EXPECT_EQ(panel->ComponentCount(), 3) << "a stray image was left on the parent";
     EXPECT_THROW(second->Execute(), vcl::EComponentError);
 
@@ -76,7 +72,7 @@ TEST_F(OmbrixTest, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     EXPECT_NE(third->Timer(), nullptr);
 }
 
-TEST_F(OmbrixTest, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
+TEST_F(OmbrixFixture, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     auto* o = new TOmbrix(form);
     o->SetName("Ombrix2");
@@ -94,12 +90,12 @@ TEST_F(OmbrixTest, NeverLoadedOnAParentMakesItsPartsOnFirstUse) {
     o->Execute();
     EXPECT_TRUE(o->Busy());
     for (int i = 0; i < 100 && o->Busy(); ++i)
-        app->ProcessMessages();
+        App->ProcessMessages();
     EXPECT_FALSE(o->Busy());
     EXPECT_EQ(o->FrameRect(), TRect(0, 0, 20, 10));
 }
 
-TEST_F(OmbrixTest, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
+TEST_F(OmbrixFixture, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     auto* o = new TOmbrix(form);
     o->SetParent(other);
@@ -107,12 +103,12 @@ TEST_F(OmbrixTest, NeverLoadedExecuteWithoutAPictureRunsOnABlankBitmap) {
     o->Execute();
     EXPECT_TRUE(o->Busy());
     for (int i = 0; i < 100 && o->Busy(); ++i)
-        app->ProcessMessages();
+        App->ProcessMessages();
     EXPECT_FALSE(o->Busy());
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
+TEST_F(OmbrixFixture, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     auto* o = new TOmbrix(form);
     o->BeginLoading();
     o->SetName("Loose");
@@ -120,12 +116,7 @@ TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     const std::string path = SavePicture(20, 10, FirstPicture);
     for (auto call : {+[](TOmbrix*x, const std::string&p) { x->LoadPicture(p); },
                       +[](TOmbrix*x, const std::string&) { x->Execute(); }}) {
-        try {
-            call(o, path);
-            ADD_FAILURE() << "no error";
-        } catch (const vcl::EInvalidOperation& e) {
-            EXPECT_STREQ(e.what(), "Control 'Loose' has no parent window");
-        }
+        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { call(o, path); }, "Control 'Loose' has no parent window"));
     }
     EXPECT_FALSE(o->Busy());
     o->SetEffectDelay(0);
@@ -138,7 +129,7 @@ TEST_F(OmbrixTest, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     EXPECT_EQ(o->Parent()->ComponentCount(), 3);
 }
 
-TEST_F(OmbrixTest, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
+TEST_F(OmbrixFixture, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
     Load(40, 20);
     Start(TEffect::HideImplode, 5);
     TickTimes(2);
@@ -155,7 +146,7 @@ TEST_F(OmbrixTest, AParentDestroyedDuringARunEndsItAndLeavesNoDanglingImages) {
 
 // A move takes the images along: the old parent frees them (its names are free again), the
 // new one gets them with the picture, and a running transition ends.
-TEST_F(OmbrixTest, MovedToAnotherParentAndBackItKeepsItsPictureAndWorksOnBoth) {
+TEST_F(OmbrixFixture, MovedToAnotherParentAndBackItKeepsItsPictureAndWorksOnBoth) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     Load(40, 20);
     Start(TEffect::WipeRightRoll, 50);
@@ -173,9 +164,9 @@ TEST_F(OmbrixTest, MovedToAnotherParentAndBackItKeepsItsPictureAndWorksOnBoth) {
 
     Start(TEffect::None, 50);
     EXPECT_EQ(RunToEnd(), 1);
-    app->PresentAll();
+    App->PresentAll();
     const vcl::TPoint at = ombrix->FormOrigin();
-    EXPECT_EQ(headless->PixelAt(form->WindowId(), at.X + 39, at.Y + 19),
+    EXPECT_EQ(Screen->PixelAt(form->WindowId(), at.X + 39, at.Y + 19),
               PicturePixel(39, 19, FirstPicture));
 
     for (int round = 0; round < 2; ++round) {
@@ -194,18 +185,13 @@ TEST_F(OmbrixTest, MovedToAnotherParentAndBackItKeepsItsPictureAndWorksOnBoth) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(OmbrixTest, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainBack) {
+TEST_F(OmbrixFixture, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainBack) {
     vcl::TPanel* other = MakePanel("Panel2", 0, 0);
     TOmbrix* resident = MakeOmbrix("Ombrix2", other);
     Load(40, 20);
     ombrix->SetParent(other);
     EXPECT_EQ(other->ComponentCount(), 3) << "the resident's images only";
-    try {
-        ombrix->Execute();
-        FAIL() << "no error";
-    } catch (const vcl::EComponentError& e) {
-        EXPECT_STREQ(e.what(), "A component named Image already exists");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { ombrix->Execute(); }, "A component named Image already exists"));
     EXPECT_FALSE(ombrix->Busy());
     resident->LoadPicture(SavePicture(20, 10, SecondPicture));
 
@@ -218,52 +204,37 @@ TEST_F(OmbrixTest, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainBack
     EXPECT_EQ(dynamic_cast<vcl::TImage*>(other->FindComponent("Image"))->Width(), 20);
 }
 
-TEST_F(OmbrixTest, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
+TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
     Load(20, 10);
     const std::string missing = (dir / "missing.bmp").string();
-    try {
-        ombrix->LoadPicture(missing);
-        FAIL() << "no error";
-    } catch (const vcl::EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + missing);
-    }
-    try {
-        ombrix->LoadPicture((dir / "picture.xyz").string());
-        FAIL() << "no error";
-    } catch (const vcl::EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Unknown picture file extension (.xyz)");
-    }
+    ASSERT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { ombrix->LoadPicture(missing); }, "Cannot open file " + missing));
+    ASSERT_TRUE(ThrowsWithText<vcl::EInvalidGraphic>([&] { ombrix->LoadPicture((dir / "picture.xyz").string()); }, "Unknown picture file extension (.xyz)"));
     vcl::TBitmap* kept = Hidden("Image")->Picture().Bitmap();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Width(), 20);
     EXPECT_EQ(kept->ScanLine(9)[19], PicturePixel(19, 9, FirstPicture));
 }
 
-TEST_F(OmbrixTest, NoTimerLeftInExecuteLeavesTheComponentIdle) {
+TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
-    headless->SetTimerLimit(0);
-    try {
-        Start(TEffect::ViewExplode, 5);
-        FAIL() << "no error";
-    } catch (const vcl::EOutOfResources& e) {
-        EXPECT_STREQ(e.what(), "Not enough timers available");
-    }
+    Screen->SetTimerLimit(0);
+    ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); }, "Not enough timers available"));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->Timer()->Enabled());
     EXPECT_FALSE(ombrix->Timer()->Running());
     Idle();
     EXPECT_EQ(ticks, 0);
 
-    headless->SetTimerLimit(-1);
+    Screen->SetTimerLimit(-1);
     Start(TEffect::ViewExplode, 5);
     EXPECT_EQ(RunToEnd(), 22);
 }
 
-TEST_F(OmbrixTest, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
+TEST_F(OmbrixFixture, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
     Load(20, 10);
     Start(TEffect::ViewExplode, 5);
     TickTimes(2);
-    headless->SetTimerLimit(0);
+    Screen->SetTimerLimit(0);
     ombrix->SetEffectDelay(7); // the next tick restarts the timer with the new period
     TickOnce();
     EXPECT_FALSE(ombrix->Busy());
@@ -287,10 +258,10 @@ public:
     }
 };
 
-class OmbrixNotABitmap : public OmbrixTest {
+class OmbrixNotABitmap : public OmbrixFixture {
 protected:
     void SetUp() override {
-        OmbrixTest::SetUp();
+        OmbrixFixture::SetUp();
         vcl::TPicture::RegisterFileFormat("fakemeta",
                                           [] { return std::make_unique<TFakeMetafile>(); });
         const std::string path = (dir / "picture.fakemeta").string();
@@ -334,7 +305,7 @@ TEST_F(OmbrixNotABitmap, TheIdlePaintDrawsNothingAndRaisesNothing) {
     RunToEnd();
     ombrix->LoadPicture(fake);
     Repaint();
-    app->ProcessMessages();
+    App->ProcessMessages();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(painted, 1);
     ExpectShown(

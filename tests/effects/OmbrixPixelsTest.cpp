@@ -61,7 +61,7 @@ void PrintTo(const PixelCase& c, std::ostream* os) {
     *os << c.Label;
 }
 
-class OmbrixPixels : public OmbrixTest, public ::testing::WithParamInterface<PixelCase> {};
+class OmbrixPixels : public OmbrixFixture, public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(OmbrixPixels, ShowTheFrame) {
     const PixelCase& c = GetParam();
@@ -83,13 +83,13 @@ TPixel Second(int x, int y) {
     return PicturePixel(x, y, SecondPicture);
 }
 
-TEST_F(OmbrixTest, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapshot) {
+TEST_F(OmbrixFixture, ImplodeAfterExplodeShowsTheNewPictureThenShrinksOverTheSnapshot) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 50);
     RunToEnd();
     Load(40, 20, SecondPicture);
     Start(TEffect::HideImplode, 50);
-    app->PresentAll();
+    App->PresentAll();
     ExpectShown(40, 20, Second, "Execute shows the new picture at once");
     TickOnce();
     ExpectShown(40, 20, Second, "first tick");
@@ -116,7 +116,7 @@ void PrintTo(const SizeChange& c, std::ostream* os) {
     *os << c.Label;
 }
 
-class OmbrixSizeChange : public OmbrixTest, public ::testing::WithParamInterface<SizeChange> {};
+class OmbrixSizeChange : public OmbrixFixture, public ::testing::WithParamInterface<SizeChange> {};
 
 // The snapshot and the frame buffer take the new size at Execute, so the frames show exactly
 // what the window showed before: the first picture where it stood, the background beside it.
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(BothWays, OmbrixSizeChange,
                              return std::string(info.param.Label);
                          });
 
-TEST_F(OmbrixTest, HideZoomOutLeavesTheLargerFramesAround) {
+TEST_F(OmbrixFixture, HideZoomOutLeavesTheLargerFramesAround) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);
     RunToEnd();
@@ -170,7 +170,7 @@ TEST_F(OmbrixTest, HideZoomOutLeavesTheLargerFramesAround) {
         "the picture squeezed into the 50 percent frame");
 }
 
-TEST_F(OmbrixTest, HideZoomInMagnifiesTheShrinkingCentre) {
+TEST_F(OmbrixFixture, HideZoomInMagnifiesTheShrinkingCentre) {
     Load(40, 20);
     Start(TEffect::ViewExplode, 100);
     RunToEnd();
@@ -181,7 +181,7 @@ TEST_F(OmbrixTest, HideZoomInMagnifiesTheShrinkingCentre) {
         "the 50 percent frame stretched");
 }
 
-TEST_F(OmbrixTest, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPicture) {
+TEST_F(OmbrixFixture, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPicture) {
     int painted = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++painted; };
     Load(40, 20);
@@ -195,7 +195,7 @@ TEST_F(OmbrixTest, AfterAHideEffectTheIdleComponentDrawsNothingButKeepsItsPictur
     EXPECT_EQ(Hidden("Image")->Picture().Bitmap()->ScanLine(7)[9], Pic(9, 7));
 }
 
-TEST_F(OmbrixTest, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
+TEST_F(OmbrixFixture, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
     Load(40, 20);
     Start(TEffect::HideImplode, 50);
     RunToEnd();
@@ -219,7 +219,7 @@ TEST_F(OmbrixTest, AHideEffectAfterAHideEffectStartsFromAnEmptyFrame) {
     }
 }
 
-TEST_F(OmbrixTest, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
+TEST_F(OmbrixFixture, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
     int ownPaints = 0, boxPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     static_cast<vcl::TPaintBox*>(ombrix)->OnPaint = [&](vcl::TObject*) { ++boxPaints; };
@@ -238,7 +238,7 @@ TEST_F(OmbrixTest, PaintDrawsNothingWhileRunningAndTheFrameWhenIdle) {
     EXPECT_EQ(boxPaints, 0) << "the paint box's own OnPaint fired from the idle paint";
 }
 
-TEST_F(OmbrixTest, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEventFires) {
+TEST_F(OmbrixFixture, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEventFires) {
     int ownPaints = 0, boxPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     static_cast<vcl::TPaintBox*>(ombrix)->OnPaint = [&](vcl::TObject*) { ++boxPaints; };
@@ -251,7 +251,7 @@ TEST_F(OmbrixTest, WithoutAPictureTheStandardPaintingRunsAndOnlyThePaintBoxEvent
     EXPECT_EQ(Hidden("Image")->BoundsRect(), TRect(30, 20, 80, 60));
 }
 
-TEST_F(OmbrixTest, AtDesignTimeTheDashedOutlineShowsAndNeverThePicture) {
+TEST_F(OmbrixFixture, AtDesignTimeTheDashedOutlineShowsAndNeverThePicture) {
     int ownPaints = 0;
     ombrix->OnPaint = [&](vcl::TObject*) { ++ownPaints; };
     Load(40, 20);

@@ -4,6 +4,7 @@
 #include "effects/OmbrixRegistration.h"
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace vcl;
 using ombrix::TEffect;
 using ombrix::TOmbrix;
+using ombrix::testing::ThrowsWithText;
 
 class TOmbrixTestForm : public TForm {
 public:
@@ -29,7 +31,7 @@ public:
     int Paints = 0;
 };
 
-TOmbrixTestForm* NewForm(test::HeadlessApp& env) {
+TOmbrixTestForm* NewForm(ombrix::testing::HeadlessApp& env) {
     RegisterOmbrix();
     Classes()
         .Register<TOmbrixTestForm>("TOmbrixTestForm", "TForm")
@@ -38,7 +40,7 @@ TOmbrixTestForm* NewForm(test::HeadlessApp& env) {
 }
 
 TEST(OmbrixRegistration, ReadsEffectByNameAndItsOwnOnPaint) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     ReadComponentText("object Form: TOmbrixTestForm\n"
                       "  object Panel1: TPanel\n"
@@ -74,7 +76,7 @@ TEST(OmbrixRegistration, ReadsEffectByNameAndItsOwnOnPaint) {
 }
 
 TEST(OmbrixRegistration, WritesEffectOnlyWhenNotNoneAndRateAndDelayAlways) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     form->SetName("Form");
     auto* ombrix = new TOmbrix(form);
@@ -127,28 +129,27 @@ TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
 }
 
 TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     for (const char* property : {"IsControl = False", "OnResize = Painted", "OnStartDrag = Painted",
                                  "OnEndDrag = Painted"}) {
         SCOPED_TRACE(property);
         const std::string name(property, std::strchr(property, ' '));
-        try {
-            ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
-                                          "  object Ombrix1: TOmbrix\n"
-                                          "    EffectRate = 7\n"
-                                          "    ") +
-                                  property + "\n  end\nend\n",
-                              *form);
-            ADD_FAILURE() << "no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(std::string(e.what()), "Line 4: unknown property '" + name + "' of TOmbrix");
-        }
+        EXPECT_TRUE(ThrowsWithText<EReadError>(
+            [&] {
+                ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
+                                              "  object Ombrix1: TOmbrix\n"
+                                              "    EffectRate = 7\n"
+                                              "    ") +
+                                      property + "\n  end\nend\n",
+                                  *form);
+            },
+            "Line 4: unknown property '" + name + "' of TOmbrix"));
     }
 }
 
 TEST(OmbrixRegistration, UnknownEffectNamesTheLine) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TOmbrixTestForm* form = NewForm(env);
     try {
         ReadComponentText("object Form: TOmbrixTestForm\n"

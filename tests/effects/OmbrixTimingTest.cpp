@@ -8,7 +8,7 @@ namespace {
 
 using vcl::TRect;
 
-TEST_F(OmbrixTest, EveryEffectAndRateTakesItsNumberOfTicks) {
+TEST_F(OmbrixFixture, EveryEffectAndRateTakesItsNumberOfTicks) {
     Load(8, 6);
     for (int e = 0; e < EffectCount; ++e) {
         const auto effect = static_cast<TEffect>(e);
@@ -25,7 +25,7 @@ TEST_F(OmbrixTest, EveryEffectAndRateTakesItsNumberOfTicks) {
     EXPECT_EQ(ticks, last) << "a tick came after the last transition ended";
 }
 
-TEST_F(OmbrixTest, DefaultsTakeTwentyTwoTicksOfFiftyMilliseconds) {
+TEST_F(OmbrixFixture, DefaultsTakeTwentyTwoTicksOfFiftyMilliseconds) {
     Load(200, 100);
     ombrix->SetEffect(TEffect::ViewExplode);
     Start();
@@ -38,7 +38,7 @@ TEST_F(OmbrixTest, DefaultsTakeTwentyTwoTicksOfFiftyMilliseconds) {
     EXPECT_EQ(ticks, 22);
 }
 
-TEST_F(OmbrixTest, ChangingTheDelayChangesThePeriodFromTheNextTickOn) {
+TEST_F(OmbrixFixture, ChangingTheDelayChangesThePeriodFromTheNextTickOn) {
     Load(20, 10);
     Start(TEffect::ViewExplode, 5);
     TickTimes(2);
@@ -51,7 +51,7 @@ TEST_F(OmbrixTest, ChangingTheDelayChangesThePeriodFromTheNextTickOn) {
     EXPECT_EQ(ombrix->Timer()->Interval(), 20);
 }
 
-TEST_F(OmbrixTest, ExecuteWithDelayZeroOrLessDoesNothing) {
+TEST_F(OmbrixFixture, ExecuteWithDelayZeroOrLessDoesNothing) {
     Load(40, 20);
     for (int delay : {0, -1}) {
         ombrix->SetEffectDelay(delay);
@@ -65,7 +65,7 @@ TEST_F(OmbrixTest, ExecuteWithDelayZeroOrLessDoesNothing) {
     }
 }
 
-TEST_F(OmbrixTest, DelayZeroDuringARunEndsItAtTheNextTickWithTheIdlePicture) {
+TEST_F(OmbrixFixture, DelayZeroDuringARunEndsItAtTheNextTickWithTheIdlePicture) {
     int painted = 0;
     ombrix->OnPaint = [&](vcl::TObject* sender) {
         EXPECT_EQ(sender, ombrix);
@@ -95,21 +95,21 @@ TEST_F(OmbrixTest, DelayZeroDuringARunEndsItAtTheNextTickWithTheIdlePicture) {
     }
 }
 
-TEST_F(OmbrixTest, HidingDuringARunEndsItAtTheNextTick) {
+TEST_F(OmbrixFixture, HidingDuringARunEndsItAtTheNextTick) {
     Load(40, 20);
     Start(TEffect::WipeDownRoll, 5);
     TickTimes(3);
     ombrix->Hide();
     TickOnce();
     EXPECT_FALSE(ombrix->Busy());
-    app->ProcessMessages();
+    App->ProcessMessages();
     ExpectShown(
         40, 20, [](int, int) { return BackgroundPixel(); }, "hidden");
     Idle();
     EXPECT_EQ(ticks, 4);
 }
 
-TEST_F(OmbrixTest, ExecuteWhileInvisibleResizesAndSnapshotsButDoesNotStart) {
+TEST_F(OmbrixFixture, ExecuteWhileInvisibleResizesAndSnapshotsButDoesNotStart) {
     Load(40, 20);
     ombrix->Hide();
     Start(TEffect::ViewExplode, 5);
@@ -123,7 +123,7 @@ TEST_F(OmbrixTest, ExecuteWhileInvisibleResizesAndSnapshotsButDoesNotStart) {
     EXPECT_EQ(ticks, 0);
 }
 
-TEST_F(OmbrixTest, RateZeroStallsUntilRaised) {
+TEST_F(OmbrixFixture, RateZeroStallsUntilRaised) {
     struct Case {
         TEffect Effect;
         int Stalled; // progress while stalled
@@ -145,7 +145,7 @@ TEST_F(OmbrixTest, RateZeroStallsUntilRaised) {
     }
 }
 
-TEST_F(OmbrixTest, RatesAboveTheRangeActAsOneHundred) {
+TEST_F(OmbrixFixture, RatesAboveTheRangeActAsOneHundred) {
     Load(40, 20);
     for (int rate : {100, 101, 127, 1000}) {
         Start(TEffect::WipeLeftSlide, rate);
@@ -155,7 +155,7 @@ TEST_F(OmbrixTest, RatesAboveTheRangeActAsOneHundred) {
     }
 }
 
-TEST_F(OmbrixTest, LongDelaysAreClampedToTheSixteenBitInterval) {
+TEST_F(OmbrixFixture, LongDelaysAreClampedToTheSixteenBitInterval) {
     struct Case {
         int Delay;
         uint16_t Interval;
@@ -170,14 +170,14 @@ TEST_F(OmbrixTest, LongDelaysAreClampedToTheSixteenBitInterval) {
     }
 }
 
-TEST_F(OmbrixTest, ExecuteDuringARunRenewsThePeriodButGoesOnWithTheProgress) {
+TEST_F(OmbrixFixture, ExecuteDuringARunRenewsThePeriodButGoesOnWithTheProgress) {
     Load(200, 100);
     Start(TEffect::ViewExplode, 5);
     TickTimes(5);
     const TRect frame = ombrix->FrameRect();
     EXPECT_EQ(ombrix->Progress(), 25);
     ombrix->SetEffectDelay(3);
-    const vcl::TMicros again = headless->Now();
+    const vcl::TMicros again = Screen->Now();
     ombrix->Execute();
     EXPECT_TRUE(ombrix->Busy());
     EXPECT_EQ(ombrix->Progress(), 25);
@@ -186,7 +186,7 @@ TEST_F(OmbrixTest, ExecuteDuringARunRenewsThePeriodButGoesOnWithTheProgress) {
     EXPECT_EQ(tickTimes.at(5) - again, 30000) << "the period was not renewed";
 }
 
-TEST_F(OmbrixTest, AValueOutsideTheEnumerationEndsLikeNone) {
+TEST_F(OmbrixFixture, AValueOutsideTheEnumerationEndsLikeNone) {
     Load(40, 20);
     Start(static_cast<TEffect>(EffectCount), 5);
     EXPECT_EQ(RunToEnd(), 1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kalvane_testing {
+namespace ombrix::testing {
 namespace {
 
 struct LayoutStep {
@@ -327,4 +327,4 @@ TEST_F(ChildLayoutOrder, NestedPanelLaysOutInsideTheApplyPass) {
 }
 
 } // namespace
-} // namespace kalvane_testing
+} // namespace ombrix::testing

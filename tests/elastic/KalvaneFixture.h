@@ -3,9 +3,8 @@
 // description sets them up: created while loading, then Loaded.
 
 #include "elastic/Kalvane.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/forms/Form.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,10 @@
 #include <ostream>
 #include <vector>
 
-namespace kalvane_testing {
+namespace ombrix::testing {
 
 using namespace vcl;
+using namespace ombrix;
 
 // Left, top, width and height of a control.
 struct Box {
@@ -55,11 +55,9 @@ private:
     BoundsLog* FLog;
 };
 
-class KalvaneFixture {
+class KalvaneFixture : protected THeadlessSession {
 protected:
-    KalvaneFixture()
-        : FApp(std::make_unique<TApplication>(std::make_unique<THeadlessScreen>())),
-          Form(new TForm(FApp.get())) {
+    KalvaneFixture() : Form(new TForm(App.get())) {
         Form->SetClientSize(400, 300);
     }
 
@@ -93,8 +91,7 @@ protected:
         c->OnResize = [&count](TObject*) { ++count; };
     }
 
-    std::unique_ptr<TApplication> FApp;
     TForm* Form;
 };
 
-} // namespace kalvane_testing
+} // namespace ombrix::testing

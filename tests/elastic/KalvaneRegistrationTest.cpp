@@ -7,6 +7,7 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,16 @@
 #include <string>
 #include <vector>
 
+using ombrix::testing::ThrowsWithText;
+
 namespace {
 
 using namespace vcl;
+using namespace ombrix;
 
 TEST(KalvaneRegistration, ReadsItsProperties) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText("object Form: TForm\n"
                       "  object Panel2: TKalvane\n"
@@ -47,7 +51,7 @@ TEST(KalvaneRegistration, ReadsItsProperties) {
 // Anchors, KeepAspect and the two switches are always written; MinDimension only when not 1.
 TEST(KalvaneRegistration, WritesMinDimensionOnlyWhenNotOneAndTheRestAlways) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     form->SetName("Form");
     auto* panel = new TKalvane(form);
@@ -83,21 +87,19 @@ TEST(KalvaneRegistration, WritesMinDimensionOnlyWhenNotOneAndTheRestAlways) {
 
 TEST(KalvaneRegistration, UnknownAnchorNamesTheLine) {
     RegisterKalvane();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
-    try {
-        ReadComponentText("object Form: TForm\n"
-                          "  object Panel2: TKalvane\n"
-                          "    Anchors = [AnchorMiddle]\n"
-                          "  end\n"
-                          "end\n",
-                          *form);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(),
-                     "Line 3: unknown value 'AnchorMiddle' in the set of property Anchors "
-                     "of TKalvane (AnchorLeft, AnchorTop, AnchorRight, AnchorBottom)");
-    }
+    EXPECT_TRUE(ThrowsWithText<EReadError>(
+        [&] {
+            ReadComponentText("object Form: TForm\n"
+                              "  object Panel2: TKalvane\n"
+                              "    Anchors = [AnchorMiddle]\n"
+                              "  end\n"
+                              "end\n",
+                              *form);
+        },
+        "Line 3: unknown value 'AnchorMiddle' in the set of property Anchors "
+        "of TKalvane (AnchorLeft, AnchorTop, AnchorRight, AnchorBottom)"));
     EXPECT_EQ(form->ComponentCount(), 0);
 }
 

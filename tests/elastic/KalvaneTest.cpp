@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace kalvane_testing {
+namespace ombrix::testing {
 namespace {
 
 TEST(KalvaneTypes, AnchorsKeepElementNInBitN) {
@@ -208,4 +208,4 @@ TEST_F(Kalvane, FontSizeZeroAtLoadedIsWrittenAgain) {
 }
 
 } // namespace
-} // namespace kalvane_testing
+} // namespace ombrix::testing

@@ -3,9 +3,8 @@
 // corner, and readers of what the window shows and of what the form's surface holds now.
 
 #include "gradient/GradientFill.h"
-#include "vcl/app/Application.h"
+#include "vcl/app/HeadlessSession.h"
 #include "vcl/forms/Form.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +25,12 @@ protected:
     }
 };
 
-class GradientFillFixture : public ::testing::Test {
+class GradientFillFixture : public ::testing::Test, protected vcl::THeadlessSession {
 protected:
     static constexpr int FillLeft = 7, FillTop = 5;
     static constexpr int FormWidth = 320, FormHeight = 280;
 
     void SetUp() override {
-        auto screen = std::make_unique<vcl::THeadlessScreen>();
-        Screen = screen.get();
-        App = std::make_unique<vcl::TApplication>(std::move(screen));
         Form = new vcl::TForm(App.get());
         Form->SetClientSize(FormWidth, FormHeight);
         Fill = new TCountingGradientFill(Form);
@@ -62,8 +58,6 @@ protected:
         return Form->SurfaceView().Row(FillTop + y)[FillLeft + x];
     }
 
-    vcl::THeadlessScreen* Screen = nullptr;
-    std::unique_ptr<vcl::TApplication> App;
     vcl::TForm* Form = nullptr;
     TCountingGradientFill* Fill = nullptr;
 };

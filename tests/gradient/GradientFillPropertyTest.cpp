@@ -4,9 +4,12 @@
 #include "GradientFillFixture.h"
 
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <functional>
 #include <string>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace ombrix::testing {
 namespace {
@@ -151,12 +154,7 @@ TEST_P(GradientOrphan, DrawingWithoutParentFailsAndKeepsTheValue) {
     auto* orphan = new TGradientFill(Form);
     orphan->SetName("GradientFill2");
     if (c.Draws) {
-        try {
-            c.Write(*orphan);
-            ADD_FAILURE() << "no error";
-        } catch (const vcl::EInvalidOperation& e) {
-            EXPECT_EQ(e.Message(), "Control 'GradientFill2' has no parent window");
-        }
+        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { c.Write(*orphan); }, "Control 'GradientFill2' has no parent window"));
     } else {
         EXPECT_NO_THROW(c.Write(*orphan));
     }

@@ -9,12 +9,15 @@
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace {
 
@@ -37,7 +40,7 @@ const char* const kDescription = "object Form: TForm\n"
 
 TEST(GradientFillRegistration, ReadsItsPropertiesWithItsParentSet) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText(kDescription, *form);
     auto* fill = dynamic_cast<TGradientFill*>(form->FindComponent("GradientFill1"));
@@ -59,7 +62,7 @@ std::string WrittenObject(TForm& form, const std::string& name) {
 
 TEST(GradientFillRegistration, WritesDifferencesInTableOrder) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     ReadComponentText(kDescription, *form);
     EXPECT_EQ(WrittenObject(*form, "GradientFill1"), "object GradientFill1: TGradientFill\n"
@@ -110,7 +113,7 @@ TEST(GradientFillRegistration, PublishesWhatTheControlHasAndNoColourOrFont) {
 
 TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     const char* const lines[] = {"Color = clRed",       "Font.Name = 'Arial'",  "Font.Height = -11",
                                  "ParentColor = False", "ParentFont = False",   "IsControl = True",
@@ -118,38 +121,35 @@ TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         const std::string name(line, std::strchr(line, ' '));
-        try {
-            ReadComponentText(std::string("object Form: TForm\n"
-                                          "  object GradientFill1: TGradientFill\n"
-                                          "    NumberOfColors = 4\n"
-                                          "    ") +
-                                  line + "\n  end\nend\n",
-                              *form);
-            ADD_FAILURE() << "no error";
-        } catch (const EReadError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Line 4: unknown property '" + name + "' of TGradientFill");
-        }
+        EXPECT_TRUE(ThrowsWithText<EReadError>(
+            [&] {
+                ReadComponentText(std::string("object Form: TForm\n"
+                                              "  object GradientFill1: TGradientFill\n"
+                                              "    NumberOfColors = 4\n"
+                                              "    ") +
+                                      line + "\n  end\nend\n",
+                                  *form);
+            },
+            "Line 4: unknown property '" + name + "' of TGradientFill"));
         EXPECT_EQ(form->ComponentCount(), 0);
     }
 }
 
 TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {
     RegisterGradientFill();
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
-    try {
-        ReadComponentText("object Form: TForm\n"
-                          "  object GradientFill1: TGradientFill\n"
-                          "    NumberOfColors = 256\n"
-                          "  end\n"
-                          "end\n",
-                          *form);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Line 3: value 256 out of range for property NumberOfColors of "
-                               "TGradientFill (0..255)");
-    }
+    EXPECT_TRUE(ThrowsWithText<EReadError>(
+        [&] {
+            ReadComponentText("object Form: TForm\n"
+                              "  object GradientFill1: TGradientFill\n"
+                              "    NumberOfColors = 256\n"
+                              "  end\n"
+                              "end\n",
+                              *form);
+        },
+        "Line 3: value 256 out of range for property NumberOfColors of "
+                               "TGradientFill (0..255)"));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ namespace {
 
 using TPath = TSdlScreen::TPresentPath;
 
-class SdlScreenTest : public ::testing::Test {
+class SdlScreenFixture : public ::testing::Test {
 protected:
     void Open(TPath path = TPath::WindowSurface) {
         try {
@@ -40,7 +40,7 @@ protected:
 
     int NewWindow(int width = 160, int height = 120, bool resizable = true, bool dialog = false) {
         TWindowParams request;
-        request.Title = "SdlScreenTest";
+        request.Title = "SdlScreenFixture";
         request.Left = 10;
         request.Top = 10;
         request.ClientWidth = width;
@@ -121,7 +121,7 @@ SDL_Event WindowEvent(uint8_t event, int data1 = 0, int data2 = 0) {
 
 // A window, shown, a small changed rectangle presented, its events read, a 20 ms deadline
 // waited for, closed: on both ways of presenting.
-class SdlScreenSmoke : public SdlScreenTest, public ::testing::WithParamInterface<TPath> {
+class SdlScreenSmoke : public SdlScreenFixture, public ::testing::WithParamInterface<TPath> {
 protected:
     void SetUp() override { Open(GetParam()); }
 };
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SdlScreenSmoke,
                                                                        : "Texture";
                          });
 
-TEST_F(SdlScreenTest, PresentCopiesOnlyTheRectanglesThatOverlapTheSurface) {
+TEST_F(SdlScreenFixture, PresentCopiesOnlyTheRectanglesThatOverlapTheSurface) {
     const int window = NewWindow(100, 80);
     Screen->ShowWindow(window, true);
     // A surface smaller than the window, as between a native resize and the platform's reply,
@@ -191,7 +191,7 @@ TEST_F(SdlScreenTest, PresentCopiesOnlyTheRectanglesThatOverlapTheSurface) {
     EXPECT_EQ(at(75, 5), 0u) << "a rectangle wholly outside the surface";
 }
 
-TEST_F(SdlScreenTest, BadViewsAreRefusedAndUnknownWindowsIgnored) {
+TEST_F(SdlScreenFixture, BadViewsAreRefusedAndUnknownWindowsIgnored) {
     const int window = NewWindow();
     std::vector<TPixel> pixels(16 * 16);
     const TPixelView shortRows{pixels.data(), 16, 16, 8};
@@ -216,7 +216,7 @@ TEST_F(SdlScreenTest, BadViewsAreRefusedAndUnknownWindowsIgnored) {
     EXPECT_NO_THROW(Screen->DestroyWindow(unknown));
 }
 
-TEST_F(SdlScreenTest, WindowsAreResizableUnlessFixedOrDialogs) {
+TEST_F(SdlScreenFixture, WindowsAreResizableUnlessFixedOrDialogs) {
     struct Case {
         bool Resizable, Dialog, Expected;
     } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
@@ -234,7 +234,7 @@ TEST_F(SdlScreenTest, WindowsAreResizableUnlessFixedOrDialogs) {
     }
 }
 
-TEST_F(SdlScreenTest, SizesSdlCannotMakeAreClamped) {
+TEST_F(SdlScreenFixture, SizesSdlCannotMakeAreClamped) {
     const int window = NewWindow(0, -40);
     int w = 0, h = 0;
     SDL_GetWindowSize(Screen->NativeWindow(window), &w, &h);
@@ -245,7 +245,7 @@ TEST_F(SdlScreenTest, SizesSdlCannotMakeAreClamped) {
     EXPECT_LE(w, 16384);
 }
 
-TEST_F(SdlScreenTest, NewBoundsReportTheClientSize) {
+TEST_F(SdlScreenFixture, NewBoundsReportTheClientSize) {
     const int window = NewWindow();
     Screen->ShowWindow(window, true);
     Screen->SetWindowBounds(window, 30, 40, 220, 130);
@@ -263,7 +263,7 @@ TEST_F(SdlScreenTest, NewBoundsReportTheClientSize) {
     EXPECT_TRUE(resized);
 }
 
-TEST_F(SdlScreenTest, KeysArriveAsVirtualKeyCodes) {
+TEST_F(SdlScreenFixture, KeysArriveAsVirtualKeyCodes) {
     struct Case {
         SDL_Keycode Sym;
         SDL_Scancode Scancode;
@@ -315,7 +315,7 @@ TEST_F(SdlScreenTest, KeysArriveAsVirtualKeyCodes) {
     }
 }
 
-TEST_F(SdlScreenTest, TypedTextArrivesAsOneCharPerCharacterButNotForShortcuts) {
+TEST_F(SdlScreenFixture, TypedTextArrivesAsOneCharPerCharacterButNotForShortcuts) {
     struct Case {
         const char* Name;
         uint16_t Mod;
@@ -354,7 +354,7 @@ TEST_F(SdlScreenTest, TypedTextArrivesAsOneCharPerCharacterButNotForShortcuts) {
     }
 }
 
-TEST_F(SdlScreenTest, MouseButtonsWheelAndDoubleClicks) {
+TEST_F(SdlScreenFixture, MouseButtonsWheelAndDoubleClicks) {
     const int window = NewWindow();
     auto out = Feed(window, {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 12, 34),
                              Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 13, 35),
@@ -422,7 +422,7 @@ TEST_F(SdlScreenTest, MouseButtonsWheelAndDoubleClicks) {
     EXPECT_TRUE(Feed(window, {sideways}).empty());
 }
 
-TEST_F(SdlScreenTest, WindowEventsQuitAndEventsOfDestroyedWindows) {
+TEST_F(SdlScreenFixture, WindowEventsQuitAndEventsOfDestroyedWindows) {
     const int window = NewWindow();
     auto out = Feed(window, {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 200),
                              WindowEvent(SDL_WINDOWEVENT_MOVED, 70, 80),
@@ -462,7 +462,7 @@ TEST_F(SdlScreenTest, WindowEventsQuitAndEventsOfDestroyedWindows) {
         EXPECT_NE(got.Window, window);
 }
 
-TEST_F(SdlScreenTest, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
+TEST_F(SdlScreenFixture, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
     const int window = NewWindow();
     Drain();
     const TMicros before = Screen->Now();
@@ -481,7 +481,7 @@ TEST_F(SdlScreenTest, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
 // A second client of the display server resizes the window: the server's notice reaches the
 // screen with no call of ours in between, both through the wait on the connection and through
 // the idle step's short waits between looks.
-TEST_F(SdlScreenTest, InputFromTheServerWakesTheWaits) {
+TEST_F(SdlScreenFixture, InputFromTheServerWakesTheWaits) {
     using TOpen = ::Display* (*)(const char*);
     using TMoveResize = int (*)(::Display*, ::Window, int, int, unsigned, unsigned);
     using TDisplayCall = int (*)(::Display*);
@@ -534,7 +534,7 @@ TEST_F(SdlScreenTest, InputFromTheServerWakesTheWaits) {
 
 // The idle step of ProcessMessages sleeps until input or the deadline, however far, instead
 // of coming back every millisecond to look.
-TEST_F(SdlScreenTest, TheIdleStepSleepsUntilTheDeadline) {
+TEST_F(SdlScreenFixture, TheIdleStepSleepsUntilTheDeadline) {
     NewWindow();
     for (int i = 0; i < 5; ++i) { // what creating the window brought
         Screen->WaitEvent(Screen->Now() + 10000);
@@ -551,7 +551,7 @@ TEST_F(SdlScreenTest, TheIdleStepSleepsUntilTheDeadline) {
 }
 
 // SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with the signal.
-TEST_F(SdlScreenTest, ASignalEndsAWaitWithoutDeadline) {
+TEST_F(SdlScreenFixture, ASignalEndsAWaitWithoutDeadline) {
     NewWindow();
     Drain();
     for (int signal : {SIGTERM, SIGINT}) {
@@ -573,7 +573,7 @@ TEST_F(SdlScreenTest, ASignalEndsAWaitWithoutDeadline) {
     }
 }
 
-TEST_F(SdlScreenTest, DisplayFiguresAreSane) {
+TEST_F(SdlScreenFixture, DisplayFiguresAreSane) {
     EXPECT_TRUE(TSdlScreen::DisplayAvailable());
     EXPECT_GE(Screen->PixelsPerInch(), 72);
     EXPECT_LE(Screen->PixelsPerInch(), 288);

@@ -1,10 +1,13 @@
 #pragma once
-// Little helpers that put BMP and icon fixtures together byte by byte.
+// Little helpers that put BMP and icon files together byte by byte, for the reader tests and
+// the icon fuzzer's first inputs.
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
-namespace test {
+namespace ombrix::testing {
 
 using TBytes = std::vector<uint8_t>;
 using TRowsTopFirst = std::vector<std::vector<uint32_t>>;
@@ -42,4 +45,32 @@ inline TBytes PackRows(int bits, const TRowsTopFirst& rows, bool topDown = false
     return out;
 }
 
-} // namespace test
+// An icon file: the directory, then the entries' data in order. Each entry's directory fields may be
+// overridden to lie.
+struct TIcoEntry {
+    TIcoEntry(TBytes data, std::optional<uint32_t> bytes = {}, std::optional<uint32_t> offset = {})
+        : Data(std::move(data)), Bytes(bytes), Offset(offset) {}
+    TBytes Data;
+    std::optional<uint32_t> Bytes, Offset;
+};
+
+inline TBytes BuildIco(const std::vector<TIcoEntry>& entries, std::optional<uint16_t> count = {}) {
+    TBytes file;
+    Put16(file, 0);
+    Put16(file, 1);
+    Put16(file, count.value_or(static_cast<uint16_t>(entries.size())));
+    uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
+    for (const TIcoEntry& e : entries) {
+        Put32(file, 0); // width, height, colours: the entry's own header says
+        Put16(file, 1);
+        Put16(file, 0);
+        Put32(file, e.Bytes.value_or(static_cast<uint32_t>(e.Data.size())));
+        Put32(file, e.Offset.value_or(offset));
+        offset += static_cast<uint32_t>(e.Data.size());
+    }
+    for (const TIcoEntry& e : entries)
+        file.insert(file.end(), e.Data.begin(), e.Data.end());
+    return file;
+}
+
+} // namespace ombrix::testing

@@ -19,7 +19,7 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
-namespace test {
+namespace ombrix::testing {
 
 using TPictureBytes = std::vector<uint8_t>;
 
@@ -308,4 +308,4 @@ inline TPictureBytes MakeGif(const TGifSpec& spec) {
     return out;
 }
 
-} // namespace test
+} // namespace ombrix::testing

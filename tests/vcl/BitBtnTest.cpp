@@ -28,7 +28,7 @@ void MakeTestGlyph(TBitmap& glyph) {
 // The "Redraw" button: 81 x 38 at (20, 20) with a two-image glyph, beside a scroll bar
 // that can hold the focus without wanting Enter.
 struct BitBtnFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(240, 120);
     TBitBtn* button = new TBitBtn(form);
     TScrollBar* other = new TScrollBar(form);
@@ -238,7 +238,7 @@ TEST_F(BitBtnFixture, FocusRectangleAroundTheCaption) {
 }
 
 TEST(BitBtn, KindOkIsTheDefaultButtonWithAStockGlyph) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
     auto* ok = new TBitBtn(form);
     ok->SetParent(form);
@@ -268,7 +268,7 @@ TEST(BitBtn, KindOkIsTheDefaultButtonWithAStockGlyph) {
 }
 
 TEST(BitBtn, KindOkKeepsALoadedCaption) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
     auto* ok = new TBitBtn(form);
     ok->BeginLoading();
@@ -279,7 +279,7 @@ TEST(BitBtn, KindOkKeepsALoadedCaption) {
 }
 
 TEST(BitBtn, ClickSetsTheModalResultOfAModalForm) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* dialog = new TForm(env.App.get());
     dialog->SetClientSize(200, 100);
     auto* ok = new TBitBtn(dialog);
@@ -305,7 +305,7 @@ TEST(BitBtn, ClickSetsTheModalResultOfAModalForm) {
 
 // Glyph 18 wide, caption "OK", button 77 wide: where Margin and Spacing put them.
 TEST(BitBtn, MarginAndSpacingPlaceGlyphAndCaption) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
     auto* ok = new TBitBtn(form);
     ok->SetParent(form);
@@ -340,7 +340,7 @@ TEST(BitBtn, MarginAndSpacingPlaceGlyphAndCaption) {
 }
 
 TEST(BitBtn, WithoutGlyphTheCaptionIsCentred) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
     auto* b = new TBitBtn(form);
     b->SetParent(form);

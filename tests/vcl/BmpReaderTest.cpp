@@ -1,6 +1,7 @@
 #include "vcl/graphics/BmpReader.h"
 #include "support/DibBuilder.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,9 @@
 #include <vector>
 
 using namespace vcl;
+using namespace ombrix::testing;
 
 namespace {
-
-using test::PackRows;
-using test::Put16;
-using test::Put32;
-using test::TBytes;
-using test::TRowsTopFirst;
 
 // A BMP file put together field by field, so that each field can lie.
 struct TBmp {
@@ -539,12 +535,7 @@ TEST(BmpReader, LargeRlePictureFromAFewBytes) {
 // ---- Refusals ----
 
 void ExpectRefused(const TBytes& file) {
-    try {
-        DecodeBmp(file.data(), file.size());
-        ADD_FAILURE() << "decoded";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Bitmap image is not valid");
-    }
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeBmp(file.data(), file.size()); }, "Bitmap image is not valid"));
 }
 
 TEST(BmpReader, RefusesEveryTruncation) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace vcl::test {
+namespace ombrix::testing {
+
+using namespace vcl;
 namespace {
 
 class TBase : public TComponent {
@@ -87,4 +89,4 @@ TEST(ClassRegistry, WithdrawnEntriesLeaveTheTableAndTheLookUp) {
 }
 
 } // namespace
-} // namespace vcl::test
+} // namespace ombrix::testing

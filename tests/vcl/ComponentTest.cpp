@@ -1,10 +1,13 @@
 #include "vcl/core/Component.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -46,12 +49,7 @@ TEST(Component, NamesAreUniquePerOwnerIgnoringCase) {
     auto* a = new TComponent(&owner);
     a->SetName("Image");
     auto* b = new TComponent(&owner);
-    try {
-        b->SetName("IMAGE");
-        FAIL() << "duplicate accepted";
-    } catch (const EComponentError& e) {
-        EXPECT_STREQ(e.what(), "A component named IMAGE already exists");
-    }
+    ASSERT_TRUE(ThrowsWithText<EComponentError>([&] { b->SetName("IMAGE"); }, "A component named IMAGE already exists"));
     EXPECT_EQ(b->Name(), "");
     auto* c = new TComponent(&other);
     EXPECT_NO_THROW(c->SetName("Image")); // another owner

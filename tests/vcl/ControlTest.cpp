@@ -2,11 +2,14 @@
 #include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -26,7 +29,7 @@ struct Swatch : TGraphicControl {
 };
 
 TEST(Control, BoundsAreSigned16BitAndSaturate) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);
@@ -38,7 +41,7 @@ TEST(Control, BoundsAreSigned16BitAndSaturate) {
 }
 
 TEST(Control, ControlsListsGraphicChildrenFirst) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
     auto* p1 = new TPanel(form);
     p1->SetParent(form);
@@ -56,7 +59,7 @@ TEST(Control, ControlsListsGraphicChildrenFirst) {
 }
 
 TEST(Control, AlignmentStacksTopBottomAndClient) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(338, 372);
     auto* bottom = new TPanel(form);
     bottom->SetParent(form);
@@ -86,7 +89,7 @@ TEST(Control, AlignmentStacksTopBottomAndClient) {
 }
 
 TEST(Control, AlignedChildrenStayInsidePanelInsets) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(338, 372);
     auto* panel = new TPanel(form);
     panel->SetParent(form);
@@ -102,7 +105,7 @@ TEST(Control, AlignedChildrenStayInsidePanelInsets) {
 }
 
 TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(60, 20);
     form->SetColor(clWhite);
     auto* under = new Swatch(form, clRed);
@@ -130,7 +133,7 @@ TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
 }
 
 TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(40, 40);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);
@@ -146,20 +149,15 @@ TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
 }
 
 TEST(Control, CanvasWithoutParentRaises) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* c = new Swatch(env.App.get(), clRed);
     c->SetName("Lonely");
-    try {
-        c->Canvas().FillRect(TRect(0, 0, 5, 5));
-        FAIL() << "drew without a parent";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Control 'Lonely' has no parent window");
-    }
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { c->Canvas().FillRect(TRect(0, 0, 5, 5)); }, "Control 'Lonely' has no parent window"));
 }
 
 // Two swatches side by side on a shown form, painted once, with the log of their paints.
 struct TwoSwatches {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 40);
     std::vector<std::string> log;
     Swatch* a = Add("A", clRed, 0);
@@ -205,7 +203,7 @@ TEST(Control, ChildrenOutsideThePaintedAreaAreSkipped) {
 }
 
 TEST(Control, PresentSendsOnlyTheChangedArea) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(400, 300);
     auto* c = new Swatch(form, clRed);
     c->SetParent(form);

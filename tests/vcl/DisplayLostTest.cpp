@@ -23,7 +23,7 @@ TEST(DisplayLost, EndsRunFromEveryKindOfWait) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", wait "
                                         << static_cast<int>(wait));
         const bool lost = kind == TInputKind::Quit;
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         int errorBoxes = 0;
         env.App->ErrorBoxHandler = [&](const std::string&) { ++errorBoxes; };
         TForm* main = env.ShownForm(100, 80);

@@ -11,7 +11,7 @@ using namespace vcl;
 namespace {
 
 struct ErrorBoxFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* main = nullptr;
     TErrorBox* seen = nullptr;
     std::string caption, text;

@@ -12,7 +12,7 @@ namespace {
 
 // A form with A, then a panel P holding B and C, then D, in that tab order.
 struct FocusForm {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = nullptr;
     TPanel* P = nullptr;
     TBitBtn *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr;
@@ -137,7 +137,7 @@ TEST(Focus, ADisabledButtonHeldDownWithSpaceIsReleasedWithoutAClick) {
 
 // Escape: the cancel button, else a dialog closes; a main window never does.
 TEST(Focus, EscapeClosesADialogButNotTheMainWindow) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm *main = nullptr, *dialog = nullptr, *window = nullptr;
     env.App->CreateForm(main);
     env.App->CreateForm(dialog);

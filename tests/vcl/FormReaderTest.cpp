@@ -13,6 +13,7 @@
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/descriptions/Resources.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,17 @@
 #include <string>
 #include <vector>
 
-namespace vcl::test {
+using ombrix::testing::ErrorText;
+using ombrix::testing::ThrowsWithText;
+
+namespace ombrix::testing {
+
+using namespace vcl;
 namespace {
 
 // "" when the text reads, else the error's message.
 std::string ReadError(TComponent& root, const std::string& text) {
-    try {
-        ReadComponentText(text, root);
-    } catch (const EReadError& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("not a read error: ") + e.what();
-    }
-    return "";
+    return ErrorText<EReadError>([&] { ReadComponentText(text, root); });
 }
 
 // A form holding one object X of the class, whose properties start on line 3.
@@ -574,14 +573,9 @@ TEST(FormResources, FormsReadTheResourceNamedLikeTheirClass) {
     // Without a resource the constructor fails and CreateForm leaves no form behind.
     const int before = env.App->ComponentCount();
     TMissingDescriptionForm* missing = nullptr;
-    try {
-        env.App->CreateForm(missing);
-        ADD_FAILURE() << "no error";
-    } catch (const EResNotFound& e) {
-        EXPECT_STREQ(e.what(), "Resource TMISSINGDESCRIPTIONFORM not found");
-    }
+    EXPECT_TRUE(ThrowsWithText<EResNotFound>([&] { env.App->CreateForm(missing); }, "Resource TMISSINGDESCRIPTIONFORM not found"));
     EXPECT_EQ(env.App->ComponentCount(), before);
 }
 
 } // namespace
-} // namespace vcl::test
+} // namespace ombrix::testing

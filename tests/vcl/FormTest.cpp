@@ -10,7 +10,7 @@ using namespace vcl;
 namespace {
 
 struct FormFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* main = nullptr;
     TForm* second = nullptr;
     void SetUp() override {

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace vcl::test {
+namespace ombrix::testing {
+
+using namespace vcl;
 
 // What the probes did, in order.
 inline std::vector<std::string>& ProbeLog() {
@@ -167,4 +169,4 @@ struct FormFixture {
     }
 };
 
-} // namespace vcl::test
+} // namespace ombrix::testing

@@ -2,6 +2,7 @@
 
 #include "vcl/descriptions/FormText.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
+using ombrix::testing::ErrorText;
 
 namespace vcl {
 namespace {
@@ -53,13 +57,9 @@ std::string WriteValue(const TFormValue& value) {
     return WriteFormText(root);
 }
 
+// "" when the text parses, else the error's message.
 std::string ReadError(const std::string& text) {
-    try {
-        ParseFormText(text);
-    } catch (const EReadError& e) {
-        return e.what();
-    }
-    return "(no error)";
+    return ErrorText<EReadError>([&] { ParseFormText(text); });
 }
 
 std::string Numbered(const char* prefix, size_t n) {
@@ -485,9 +485,9 @@ std::string Nested(int depth) {
 }
 
 TEST(FormText, LimitsNestingDepth) {
-    TFormObject deepest = ParseFormText(Nested(kMaxFormDepth));
+    TFormObject deepest = ParseFormText(Nested(MaxFormDepth));
     EXPECT_EQ(ParseFormText(WriteFormText(deepest)), deepest);
-    EXPECT_EQ(ReadError(Nested(kMaxFormDepth + 1)),
+    EXPECT_EQ(ReadError(Nested(MaxFormDepth + 1)),
               "Line 65: objects nested more than 64 levels deep");
     // Far deeper input is refused at the same point, without recursing further.
     EXPECT_EQ(ReadError(Nested(100000)), "Line 65: objects nested more than 64 levels deep");
@@ -577,11 +577,8 @@ TEST(FormValue, AccessorsCheckTheKind) {
     EXPECT_NE(TFormValue::String("x"), TFormValue::Ident("x"));
     EXPECT_NE(TFormValue::Set({}), TFormValue::StringList({}));
     EXPECT_NE(TFormValue::Integer(1), TFormValue::Float(1));
-    try {
-        i.AsString();
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Form value is Integer, not String");
-    }
+    EXPECT_TRUE(ThrowsWithText<EReadError>([&] { (void)i.AsString(); },
+                                           "Form value is Integer, not String"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormText.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,11 @@
 #include <string>
 #include <vector>
 
-namespace vcl::test {
+using ombrix::testing::ThrowsWithText;
+
+namespace ombrix::testing {
+
+using namespace vcl;
 namespace {
 
 using Names = std::vector<std::string>;
@@ -294,12 +299,7 @@ TEST(FormWriter, RefusesClassesItDoesNotKnow) {
     };
     FormFixture fx;
     (new TUnregistered(fx.Form))->SetName("Odd");
-    try {
-        WriteComponent(*fx.Form);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot write Odd: class TUnregistered is not registered");
-    }
+    EXPECT_TRUE(ThrowsWithText<Exception>([&] { WriteComponent(*fx.Form); }, "Cannot write Odd: class TUnregistered is not registered"));
 }
 
 TEST(FormWriter, AScaledFormWritesTheScreensMetrics) {
@@ -318,4 +318,4 @@ TEST(FormWriter, AScaledFormWritesTheScreensMetrics) {
 }
 
 } // namespace
-} // namespace vcl::test
+} // namespace ombrix::testing

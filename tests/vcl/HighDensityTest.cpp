@@ -27,7 +27,7 @@ TEST(HighDensity, PicturesGrowByTheScreensWholeFactor) {
     } cases[] = {{96, 1}, {144, 1}, {168, 2}, {192, 2}, {288, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Ppi);
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         env.Screen->SetPixelsPerInch(c.Ppi);
         ASSERT_EQ(Screen->PictureScale(), c.Factor);
         TPicture picture;
@@ -54,7 +54,7 @@ TEST(HighDensity, PicturesGrowByTheScreensWholeFactor) {
 }
 
 TEST(HighDensity, PicturesThatWouldOutgrowTheLimitsStayAsTheyAre) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     env.Screen->SetPixelsPerInch(192);
     TPicture empty;
     Screen->ScalePicture(empty);
@@ -79,7 +79,7 @@ void MakeGlyph(TBitmap& glyph) {
 TEST(HighDensity, ButtonGlyphsAreDrawnEnlargedAndLaidOutAtTheirDrawnSize) {
     for (int ppi : {96, 192}) {
         SCOPED_TRACE(ppi);
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         env.Screen->SetPixelsPerInch(ppi);
         const int k = ppi / 96;
         TForm* form = env.ShownForm(400, 200);
@@ -112,7 +112,7 @@ TEST(HighDensity, TheErrorBoxIsLaidOutAtTheScreensSize) {
     TRect at96;
     for (int ppi : {96, 192}) {
         SCOPED_TRACE(ppi);
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         env.Screen->SetPixelsPerInch(ppi);
         env.Screen->SetWorkArea(TRect(0, 0, 2560, 1600));
         auto* box = new TErrorBox(env.App.get(), text);

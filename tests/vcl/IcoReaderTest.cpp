@@ -1,6 +1,7 @@
 #include "vcl/graphics/IcoReader.h"
 #include "support/DibBuilder.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,9 @@
 #include <vector>
 
 using namespace vcl;
+using namespace ombrix::testing;
 
 namespace {
-
-using test::PackRows;
-using test::Put16;
-using test::Put32;
-using test::TBytes;
-using test::TRowsTopFirst;
 
 // One bitmap entry: the colour image (palette indices, or 0xAARRGGBB at 32 bits) over its
 // AND mask, both bottom-up as icons store them.
@@ -53,34 +49,6 @@ struct TIconImage {
         return b;
     }
 };
-
-// The directory, then the entries' data in order. Each entry's directory fields may be
-// overridden to lie.
-struct TIcoEntry {
-    TIcoEntry(TBytes data, std::optional<uint32_t> bytes = {}, std::optional<uint32_t> offset = {})
-        : Data(std::move(data)), Bytes(bytes), Offset(offset) {}
-    TBytes Data;
-    std::optional<uint32_t> Bytes, Offset;
-};
-
-TBytes BuildIco(const std::vector<TIcoEntry>& entries, std::optional<uint16_t> count = {}) {
-    TBytes file;
-    Put16(file, 0);
-    Put16(file, 1);
-    Put16(file, count.value_or(static_cast<uint16_t>(entries.size())));
-    uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
-    for (const TIcoEntry& e : entries) {
-        Put32(file, 0); // width, height, colours: the entry's own header says
-        Put16(file, 1);
-        Put16(file, 0);
-        Put32(file, e.Bytes.value_or(static_cast<uint32_t>(e.Data.size())));
-        Put32(file, e.Offset.value_or(offset));
-        offset += static_cast<uint32_t>(e.Data.size());
-    }
-    for (const TIcoEntry& e : entries)
-        file.insert(file.end(), e.Data.begin(), e.Data.end());
-    return file;
-}
 
 TDecodedIcon Decode(const TBytes& file) {
     return DecodeIco(file.data(), file.size());
@@ -205,12 +173,7 @@ TEST(IcoReader, ChoosesTheLargestEntryThenTheMostColours) {
 }
 
 void ExpectRefused(const TBytes& file) {
-    try {
-        DecodeIco(file.data(), file.size());
-        ADD_FAILURE() << "decoded";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "Icon image is not valid");
-    }
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeIco(file.data(), file.size()); }, "Icon image is not valid"));
 }
 
 TEST(IcoReader, RefusesEveryTruncation) {

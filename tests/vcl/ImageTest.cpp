@@ -3,12 +3,15 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Icon.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -22,7 +25,7 @@ std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes
 }
 
 struct ImageFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 200);
     TImage* image = new TImage(form);
     void SetUp() override { image->SetParent(form); }
@@ -67,12 +70,7 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        try {
-            image->Picture().LoadFromFile(c.file);
-            ADD_FAILURE() << "loaded";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
+        EXPECT_TRUE(ThrowsWithText<Exception>([&] { image->Picture().LoadFromFile(c.file); }, c.message));
         EXPECT_EQ(image->Picture().Width(), 7);
     }
     std::remove(path.c_str());
@@ -80,12 +78,7 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
 
 TEST_F(ImageFixture, IconHasNoCanvas) {
     image->Picture().SetGraphic(std::make_unique<TIcon>());
-    try {
-        image->Canvas();
-        FAIL() << "icon gave a canvas";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
-    }
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { image->Canvas(); }, "Can only modify an image if it contains a bitmap"));
 }
 
 TEST_F(ImageFixture, InvisibleImageIsNeverPainted) {

@@ -22,7 +22,7 @@ struct CountingLabel : TLabel {
 };
 
 struct LabelFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(340, 120);
     CountingLabel* label = new CountingLabel(form);
 

@@ -4,6 +4,7 @@
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/FontFace.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -20,7 +23,7 @@ constexpr TPixel White = 0xFFFFFF, Black = 0x000000, Shadow = 0x808080, Face = 0
 
 // The About box's memo: 290 x 127 at (4, 4), read-only, a vertical bar, tabs kept; 30 lines.
 struct MemoFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(298, 160);
     TMemo* memo = new TMemo(form);
     TBitBtn* ok = new TBitBtn(form);
@@ -395,7 +398,7 @@ TEST_F(MemoFixture, RemovingTheBarGivesTheTextItsWidth) {
 }
 
 TEST(Memo, FollowsItsAlignment) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(300, 200);
     auto* memo = new TMemo(form);
     memo->SetParent(form);
@@ -443,12 +446,7 @@ TEST(Strings, BadIndexIsAnError) {
         {[&] { lines.Insert(2, "x"); }, "List index out of bounds (2)"},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << "no error for " << c.message;
-        } catch (const Exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(ThrowsWithText<Exception>([&] { c.call(); }, c.message));
     }
     EXPECT_EQ(lines.Count(), 1);
 }

@@ -20,7 +20,7 @@ struct Recorder : TPaintBox {
 };
 
 TEST(MessageLoop, InputAndPostedBeforePaintBeforeTimer) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
     std::vector<std::string> log;
     auto* box = new Recorder(form, &log);
@@ -41,7 +41,7 @@ TEST(MessageLoop, InputAndPostedBeforePaintBeforeTimer) {
 }
 
 TEST(MessageLoop, ProcessMessagesDispatchesAllWaitingThenReturns) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     int n = 0;
     for (int i = 0; i < 5; ++i) env.App->PostMessage([&] { ++n; });
     const TMicros before = env.Screen->Now();
@@ -52,7 +52,7 @@ TEST(MessageLoop, ProcessMessagesDispatchesAllWaitingThenReturns) {
 }
 
 TEST(MessageLoop, IdleStepWaitsForTheNextTimerButNeverPastIt) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* timer = new TTimer(env.App.get());
     timer->SetInterval(50);
     int ticks = 0;
@@ -65,7 +65,7 @@ TEST(MessageLoop, IdleStepWaitsForTheNextTimerButNeverPastIt) {
 }
 
 TEST(MessageLoop, PollingLoopFinishesInVirtualTime) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     auto* timer = new TTimer(env.App.get());
     timer->SetInterval(50);
     int ticks = 0;
@@ -80,7 +80,7 @@ TEST(MessageLoop, PollingLoopFinishesInVirtualTime) {
 }
 
 TEST(MessageLoop, EscapingExceptionGoesToTheHandlerAndTheLoopGoesOn) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     std::vector<std::string> errors;
     env.App->OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
     int after = 0;
@@ -92,7 +92,7 @@ TEST(MessageLoop, EscapingExceptionGoesToTheHandlerAndTheLoopGoesOn) {
 }
 
 TEST(MessageLoop, ShowExceptionAppendsFullStop) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     std::string shown;
     env.App->ErrorBoxHandler = [&](const std::string& text) { shown = text; };
     env.App->PostMessage([] { throw std::runtime_error("Cannot open file skyline.bmp"); });
@@ -101,7 +101,7 @@ TEST(MessageLoop, ShowExceptionAppendsFullStop) {
 }
 
 TEST(MessageLoop, RunEndsWhenMainFormCloses) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = nullptr;
     env.App->CreateForm(form);
     EXPECT_EQ(env.App->MainForm(), form);
@@ -112,7 +112,7 @@ TEST(MessageLoop, RunEndsWhenMainFormCloses) {
 }
 
 TEST(MessageLoop, FirstShowDeliversOneSizeNotification) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = nullptr;
     env.App->CreateForm(form);
     int resizes = 0;
@@ -126,7 +126,7 @@ TEST(MessageLoop, FirstShowDeliversOneSizeNotification) {
 }
 
 TEST(MessageLoop, WaitingForeverIsAnErrorNotAHang) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     EXPECT_THROW(env.App->HandleMessage(), Exception);
 }
 

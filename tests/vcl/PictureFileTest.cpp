@@ -2,6 +2,7 @@
 
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Graphic.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using ombrix::testing::ThrowsWithText;
 
 namespace {
 
@@ -49,12 +52,7 @@ private:
 
 void ExpectCannotOpen(const std::string& path) {
     SCOPED_TRACE(path);
-    try {
-        vcl::ReadFileBytes(path);
-        ADD_FAILURE() << "read";
-    } catch (const vcl::EFOpenError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
-    }
+    EXPECT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { vcl::ReadFileBytes(path); }, "Cannot open file " + path));
 }
 
 TEST(PictureFile, WhatIsNoRegularFileIsRefused) {

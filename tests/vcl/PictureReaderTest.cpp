@@ -2,6 +2,7 @@
 // anything else is refused with an error that names the file.
 
 #include "support/PictureBuilder.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/GifReader.h"
@@ -19,7 +20,8 @@
 #include <vector>
 
 using namespace vcl;
-using test::TPictureBytes;
+using ombrix::testing::ThrowsWithText;
+using ombrix::testing::TPictureBytes;
 
 namespace {
 
@@ -69,7 +71,7 @@ void ExpectClose(TPixel got, TPixel want, int tolerance, const std::string& wher
 
 struct TPngCase {
     const char* Name;
-    test::TPngSpec Spec;
+    ombrix::testing::TPngSpec Spec;
     std::vector<TPixel> Want; // top row first
     bool HasAlpha;
 };
@@ -81,7 +83,7 @@ png_color_16 Trns(uint16_t grey, uint16_t r = 0, uint16_t g = 0, uint16_t b = 0)
 }
 
 std::vector<TPngCase> PngCases() {
-    using test::TPngSpec;
+    using ombrix::testing::TPngSpec;
     std::vector<TPngCase> cases;
     auto add = [&](const char* name, TPngSpec spec, std::vector<TPixel> want, bool alpha) {
         cases.push_back({name, std::move(spec), std::move(want), alpha});
@@ -158,9 +160,9 @@ std::vector<TPngCase> PngCases() {
 TEST(PngReader, EveryColourTypeAndDepthDecodesAsStored) {
     for (const TPngCase& c : PngCases()) {
         SCOPED_TRACE(c.Name);
-        test::TPngSpec spec = c.Spec;
+        ombrix::testing::TPngSpec spec = c.Spec;
         spec.Height = static_cast<uint32_t>(spec.Rows.size());
-        const TDecodedImage image = Decode(DecodePng, test::MakePng(spec));
+        const TDecodedImage image = Decode(DecodePng, ombrix::testing::MakePng(spec));
         EXPECT_EQ(image.Width, static_cast<int>(spec.Width));
         EXPECT_EQ(image.Height, static_cast<int>(spec.Height));
         EXPECT_EQ(image.Pixels, c.Want);
@@ -175,19 +177,19 @@ TPictureBytes PngHeaderOnly(uint32_t width, uint32_t height) {
         for (int k = 3; k >= 0; --k)
             ihdr.push_back(static_cast<uint8_t>(v >> (8 * k)));
     ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-    test::PutPngChunk(b, "IHDR", ihdr);
-    test::PutPngChunk(b, "IDAT", {});
+    ombrix::testing::PutPngChunk(b, "IHDR", ihdr);
+    ombrix::testing::PutPngChunk(b, "IDAT", {});
     return b;
 }
 
 TEST(PngReader, WhatIsNoWholePngIsRefusedNamingTheFile) {
-    test::TPngSpec spec;
+    ombrix::testing::TPngSpec spec;
     spec.Width = 3, spec.Height = 2,
     spec.Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
-    const TPictureBytes good = test::MakePng(spec);
+    const TPictureBytes good = ombrix::testing::MakePng(spec);
     TPictureBytes badCrc = good;
     badCrc[29] ^= 0x40; // IHDR's CRC
-    const TPictureBytes jpeg = test::MakeJpeg({});
+    const TPictureBytes jpeg = ombrix::testing::MakeJpeg({});
     ExpectRefused(DecodePng, jpeg, "PNG image pic is not valid: it is not a PNG file");
     ExpectRefused(DecodePng, {}, "it is not a PNG file");
     ExpectRefused(DecodePng, badCrc, "PNG image pic is not valid: IHDR: CRC error");
@@ -203,8 +205,8 @@ TEST(PngReader, WhatIsNoWholePngIsRefusedNamingTheFile) {
 
 // A picture of solid blocks of 16 x 16 (a whole number of JPEG blocks, so that each block's
 // middle comes out close to its colour), given as a row-major list of colours.
-test::TJpegSpec Blocks(int columns, int rows, const std::vector<TPixel>& colours) {
-    test::TJpegSpec spec;
+ombrix::testing::TJpegSpec Blocks(int columns, int rows, const std::vector<TPixel>& colours) {
+    ombrix::testing::TJpegSpec spec;
     spec.Width = 16 * columns;
     spec.Height = 16 * rows;
     for (int y = 0; y < spec.Height; ++y)
@@ -224,21 +226,21 @@ TEST(JpegReader, BaselineProgressiveArithmeticGreyAndCmyk) {
     const std::vector<TPixel> colours = {0xE02010, 0x20C040, 0x3050D0, 0x808080};
     struct Case {
         const char* Name;
-        test::TJpegSpec Spec;
+        ombrix::testing::TJpegSpec Spec;
         std::vector<TPixel> Want;
     };
-    test::TJpegSpec baseline = Blocks(2, 2, colours);
-    test::TJpegSpec progressive = baseline;
+    ombrix::testing::TJpegSpec baseline = Blocks(2, 2, colours);
+    ombrix::testing::TJpegSpec progressive = baseline;
     progressive.Progressive = true;
-    test::TJpegSpec arithmetic = baseline;
+    ombrix::testing::TJpegSpec arithmetic = baseline;
     arithmetic.Arithmetic = true;
-    test::TJpegSpec grey;
+    ombrix::testing::TJpegSpec grey;
     grey.Width = 32, grey.Height = 16, grey.Components = 1;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
             grey.Samples.push_back(x < 16 ? 0x30 : 0xD0);
     // Adobe's CMYK, stored inverted: 255 is no ink.
-    test::TJpegSpec cmyk;
+    ombrix::testing::TJpegSpec cmyk;
     cmyk.Width = 32, cmyk.Height = 16, cmyk.Components = 4;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
@@ -252,7 +254,7 @@ TEST(JpegReader, BaselineProgressiveArithmeticGreyAndCmyk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TDecodedImage image = Decode(DecodeJpeg, test::MakeJpeg(c.Spec));
+        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(c.Spec));
         ASSERT_EQ(image.Width, c.Spec.Width);
         ASSERT_EQ(image.Height, c.Spec.Height);
         EXPECT_FALSE(image.HasAlpha);
@@ -279,12 +281,12 @@ TEST(JpegReader, ExifOrientationTurnsAndMirrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Orientation);
-        test::TJpegSpec spec = Blocks(3, 1, {r, g, b});
+        ombrix::testing::TJpegSpec spec = Blocks(3, 1, {r, g, b});
         // A marked pixel at the stored top left tells the mirrored cases apart.
         for (int k = 0; k < 3; ++k)
             spec.Samples[k] = 0xFF;
-        spec.App1 = test::ExifWithOrientation(c.Orientation, c.Little);
-        const TDecodedImage image = Decode(DecodeJpeg, test::MakeJpeg(spec));
+        spec.App1 = ombrix::testing::ExifWithOrientation(c.Orientation, c.Little);
+        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(spec));
         ASSERT_EQ(image.Width, 16 * c.Columns);
         ASSERT_EQ(image.Height, 16 * c.Rows);
         for (int i = 0; i < 3; ++i)
@@ -292,7 +294,7 @@ TEST(JpegReader, ExifOrientationTurnsAndMirrors) {
                         "block " + std::to_string(i));
     }
     EXPECT_EQ(ExifOrientation(nullptr, 0), 1);
-    const std::vector<uint8_t> exif = test::ExifWithOrientation(6);
+    const std::vector<uint8_t> exif = ombrix::testing::ExifWithOrientation(6);
     for (size_t n = 0; n < exif.size(); ++n) // a short segment is read no further than it goes
         EXPECT_EQ(ExifOrientation(std::vector<uint8_t>(exif.begin(), exif.begin() + n).data(), n),
                   n >= exif.size() - 4 ? 6 : 1)
@@ -322,8 +324,8 @@ TEST(JpegReader, ApplyOrientationMapsEveryPixel) {
 }
 
 TEST(JpegReader, WhatIsNoWholeJpegIsRefusedNamingTheFile) {
-    const TPictureBytes good = test::MakeJpeg(Blocks(2, 2, {1, 2, 3, 4}));
-    ExpectRefused(DecodeJpeg, test::MakePng({.Rows = {{1, 2, 3}}}),
+    const TPictureBytes good = ombrix::testing::MakeJpeg(Blocks(2, 2, {1, 2, 3, 4}));
+    ExpectRefused(DecodeJpeg, ombrix::testing::MakePng({.Rows = {{1, 2, 3}}}),
                   "JPEG image pic is not valid: it is not a JPEG file");
     ExpectRefused(DecodeJpeg, {}, "it is not a JPEG file");
     // The frame header's height and width (SOF0: FF C0, length, precision, height, width).
@@ -350,8 +352,8 @@ TEST(JpegReader, WhatIsNoWholeJpegIsRefusedNamingTheFile) {
 const std::vector<GifColorType> Rgb = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
 
 TEST(GifReader, FirstImageOnItsScreen) {
-    using test::TGifFrame;
-    using test::TGifSpec;
+    using ombrix::testing::TGifFrame;
+    using ombrix::testing::TGifSpec;
     struct Case {
         const char* Name;
         TGifSpec Spec;
@@ -406,7 +408,7 @@ TEST(GifReader, FirstImageOnItsScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TDecodedImage image = Decode(DecodeGif, test::MakeGif(c.Spec));
+        const TDecodedImage image = Decode(DecodeGif, ombrix::testing::MakeGif(c.Spec));
         EXPECT_EQ(image.Width, c.Width);
         EXPECT_EQ(image.Height, c.Height);
         EXPECT_EQ(image.Pixels, c.Want);
@@ -436,19 +438,19 @@ TPictureBytes TinyGif(int screenWidth, int screenHeight, bool colours) {
 }
 
 TEST(GifReader, WhatIsNoWholeGifIsRefusedNamingTheFile) {
-    using test::TGifFrame;
-    const TPictureBytes good = test::MakeGif(
+    using ombrix::testing::TGifFrame;
+    const TPictureBytes good = ombrix::testing::MakeGif(
         {4, 4, Rgb, {{.Width = 4, .Height = 4, .Indices = std::vector<uint8_t>(16, 1)}}});
-    ExpectRefused(DecodeGif, test::MakeJpeg({}),
+    ExpectRefused(DecodeGif, ombrix::testing::MakeJpeg({}),
                   "GIF image pic is not valid: it is not a GIF file");
     ExpectRefused(DecodeGif, {}, "it is not a GIF file");
-    ExpectRefused(DecodeGif, test::MakeGif({4, 4, Rgb, {}}),
+    ExpectRefused(DecodeGif, ombrix::testing::MakeGif({4, 4, Rgb, {}}),
                   "GIF image pic is not valid: it holds no image");
     EXPECT_EQ(Decode(DecodeGif, TinyGif(1, 1, true)).Pixels, std::vector<TPixel>{0xFF0000});
     ExpectRefused(DecodeGif, TinyGif(1, 1, false), "it has no colour table");
-    ExpectRefused(DecodeGif, test::MakeGif({40000, 2, Rgb, {{.Indices = {0}}}}),
+    ExpectRefused(DecodeGif, ombrix::testing::MakeGif({40000, 2, Rgb, {{.Indices = {0}}}}),
                   "GIF image pic is too large: 40000 x 2 pixels");
-    ExpectRefused(DecodeGif, test::MakeGif({9000, 9000, Rgb, {{.Indices = {0}}}}),
+    ExpectRefused(DecodeGif, ombrix::testing::MakeGif({9000, 9000, Rgb, {{.Indices = {0}}}}),
                   "is too large: 9000 x 9000 pixels");
     TPictureBytes empty = TinyGif(0, 0, true);
     empty[empty.size() - 11] = empty[empty.size() - 9] = 0; // the image is 0 x 0 too
@@ -475,13 +477,13 @@ struct PictureLoad : ::testing::Test {
 };
 
 TEST_F(PictureLoad, EachExtensionReadsIntoABitmapWithItsAlpha) {
-    test::TPngSpec rgba;
+    ombrix::testing::TPngSpec rgba;
     rgba.Width = 2, rgba.ColorType = PNG_COLOR_TYPE_RGB_ALPHA,
     rgba.Rows = {{1, 2, 3, 0x80, 4, 5, 6, 0xFF}};
-    const TPictureBytes png = test::MakePng(rgba);
-    const TPictureBytes jpeg = test::MakeJpeg(Blocks(1, 1, {0x808080}));
+    const TPictureBytes png = ombrix::testing::MakePng(rgba);
+    const TPictureBytes jpeg = ombrix::testing::MakeJpeg(Blocks(1, 1, {0x808080}));
     const TPictureBytes gif =
-        test::MakeGif({2, 1, Rgb, {{.Width = 2, .Indices = {0, 1}, .Transparent = 0}}});
+        ombrix::testing::MakeGif({2, 1, Rgb, {{.Width = 2, .Indices = {0, 1}, .Transparent = 0}}});
     struct Case {
         std::string File;
         int Width;
@@ -505,8 +507,8 @@ TEST_F(PictureLoad, EachExtensionReadsIntoABitmapWithItsAlpha) {
 }
 
 TEST_F(PictureLoad, ContentThatIsNotTheExtensionsIsRefusedAndTheOldPictureStays) {
-    const TPictureBytes png = test::MakePng({.Rows = {{1, 2, 3}}});
-    const TPictureBytes jpeg = test::MakeJpeg({});
+    const TPictureBytes png = ombrix::testing::MakePng({.Rows = {{1, 2, 3}}});
+    const TPictureBytes jpeg = ombrix::testing::MakeJpeg({});
     struct Case {
         std::string File;
         std::string Message;
@@ -527,12 +529,7 @@ TEST_F(PictureLoad, ContentThatIsNotTheExtensionsIsRefusedAndTheOldPictureStays)
     picture.NewBitmap(7, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
-        try {
-            picture.LoadFromFile(c.File);
-            ADD_FAILURE() << "loaded";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.Message);
-        }
+        EXPECT_TRUE(ThrowsWithText<Exception>([&] { picture.LoadFromFile(c.File); }, c.Message));
         EXPECT_EQ(picture.Width(), 7);
     }
 }

@@ -1,6 +1,7 @@
 #include "vcl/controls/ScrollBar.h"
 #include "support/HeadlessApp.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <cctype>
 #include <functional>
 #include <string>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
@@ -19,7 +22,7 @@ constexpr TPixel Black = 0x000000, Silver = 0xC0C0C0, White = 0xFFFFFF;
 // 10. Its arrows are 16 pixels; the square thumb moves over 75 pixels from x = 15, so at
 // position 5 it covers bar x = 19..34.
 struct ScrollBarFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 60);
     TScrollBar* bar = new TScrollBar(form);
     int changes = 0;
@@ -235,18 +238,13 @@ TEST_F(ScrollBarFixture, SetParamsChangesOnceAndRejectsAnInvertedRange) {
     bar->SetMax(15); // the position follows the shrinking range
     EXPECT_EQ(bar->Position(), 15);
     EXPECT_EQ(changes, 2);
-    try {
-        bar->SetMin(16);
-        FAIL() << "no error for Min above Max";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Scroll bar property out of range");
-    }
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { bar->SetMin(16); }, "Scroll bar property out of range"));
     EXPECT_EQ(bar->Min(), 10);
     EXPECT_EQ(bar->Max(), 15);
 }
 
 TEST(ScrollBar, LoadingChecksTheRangeOnlyOnceLoaded) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 60);
     auto* bar = new TScrollBar(form);
     bar->BeginLoading();
@@ -263,7 +261,7 @@ TEST(ScrollBar, LoadingChecksTheRangeOnlyOnceLoaded) {
 }
 
 TEST(ScrollBar, DefaultsAndTurningVertical) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 200);
     auto* bar = new TScrollBar(form);
     EXPECT_EQ(bar->Kind(), sbHorizontal);
@@ -281,7 +279,7 @@ TEST(ScrollBar, DefaultsAndTurningVertical) {
 }
 
 TEST(ScrollBar, VerticalBarScrollsDownwards) {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 200);
     auto* bar = new TScrollBar(form);
     bar->SetParent(form);
@@ -330,7 +328,7 @@ TEST(ScrollBar, ThumbShowsAndDragsWheneverItFitsBesideTheArrows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);
-        test::HeadlessApp env;
+        ombrix::testing::HeadlessApp env;
         TForm* form = env.ShownForm(500, 200);
         auto* bar = new TScrollBar(form);
         bar->SetParent(form);

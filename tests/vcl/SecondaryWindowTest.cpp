@@ -11,7 +11,7 @@ namespace {
 
 // The main form with a 32 x 32 icon and a secondary form, both created by the application.
 struct SecondaryFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     TForm* main = nullptr;
     TForm* second = nullptr;
     void SetUp() override {

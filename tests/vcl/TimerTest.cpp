@@ -1,17 +1,20 @@
 #include "support/HeadlessApp.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
+#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
 namespace {
 
 struct TimerFixture : ::testing::Test {
-    test::HeadlessApp env;
+    ombrix::testing::HeadlessApp env;
     std::vector<TMicros> ticks;
     TTimer* timer = new TTimer(env.App.get());
 
@@ -68,7 +71,7 @@ TEST_F(TimerFixture, RestartRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::HeadlessApp local;
+        ombrix::testing::HeadlessApp local;
         auto* t = new TTimer(local.App.get());
         t->SetInterval(100);
         std::vector<TMicros> seen;
@@ -95,12 +98,7 @@ TEST_F(TimerFixture, DisabledOrZeroIntervalNeverTicks) {
 
 TEST_F(TimerFixture, ScreenWithoutTimersRaises) {
     env.Screen->SetTimerLimit(0);
-    try {
-        Record();
-        FAIL() << "no error";
-    } catch (const EOutOfResources& e) {
-        EXPECT_STREQ(e.what(), "Not enough timers available");
-    }
+    ASSERT_TRUE(ThrowsWithText<EOutOfResources>([&] { Record(); }, "Not enough timers available"));
     EXPECT_FALSE(timer->Running());
 }
 

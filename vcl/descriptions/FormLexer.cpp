@@ -48,12 +48,12 @@ void AppendUtf8(std::string& out, uint32_t code) {
     out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
-constexpr size_t kMaxShown = 40; // longest identifier quoted in a message
+constexpr size_t MaxShown = 40; // longest identifier quoted in a message
 
 } // namespace
 
-TFormLexer::TFormLexer(std::string_view text) : text_(text) {
-    if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3; // UTF-8 byte order mark
+TFormLexer::TFormLexer(std::string_view text) : FText(text) {
+    if (FText.starts_with("\xEF\xBB\xBF")) FPos = 3; // UTF-8 byte order mark
 }
 
 bool TFormLexer::SameWord(std::string_view text, std::string_view word) {
@@ -84,8 +84,8 @@ std::string TFormLexer::Describe(const Token& token) {
     case TokenKind::End:
         return "end of text";
     case TokenKind::Ident:
-        if (token.Text.size() > kMaxShown)
-            return "identifier " + token.Text.substr(0, kMaxShown) + "...";
+        if (token.Text.size() > MaxShown)
+            return "identifier " + token.Text.substr(0, MaxShown) + "...";
         return "identifier " + token.Text;
     case TokenKind::Integer:
     case TokenKind::Float:
@@ -101,26 +101,26 @@ std::string TFormLexer::Describe(const Token& token) {
 }
 
 void TFormLexer::NewLine() {
-    if (line_ < std::numeric_limits<int>::max()) ++line_;
+    if (FLine < std::numeric_limits<int>::max()) ++FLine;
 }
 
 void TFormLexer::SkipWhitespace() {
     while (!AtEnd()) {
-        char c = text_[pos_];
+        char c = FText[FPos];
         if (c == '\n')
             NewLine();
         else if (c != ' ' && c != '\t' && c != '\r')
             return;
-        ++pos_;
+        ++FPos;
     }
 }
 
 TFormLexer::Token TFormLexer::Next() {
     SkipWhitespace();
     Token token;
-    token.Line = line_;
+    token.Line = FLine;
     if (AtEnd()) {
-        token.EndLine = line_;
+        token.EndLine = FLine;
         return token;
     }
     char c = Peek();
@@ -135,79 +135,79 @@ TFormLexer::Token TFormLexer::Next() {
     } else if (std::string_view("=:[](),+").find(c) != std::string_view::npos) {
         token.Kind = TokenKind::Symbol;
         token.Symbol = c;
-        ++pos_;
+        ++FPos;
     } else {
-        Fail(line_, "unexpected character " + DescribeChar(c));
+        Fail(FLine, "unexpected character " + DescribeChar(c));
     }
-    token.EndLine = line_;
+    token.EndLine = FLine;
     return token;
 }
 
 void TFormLexer::ReadIdent(Token& token) {
     token.Kind = TokenKind::Ident;
-    size_t start = pos_;
+    size_t start = FPos;
     for (;;) {
         while (IsIdentChar(Peek()))
-            ++pos_;
+            ++FPos;
         if (Peek() != '.') break;
-        if (!IsIdentStart(Peek(1))) Fail(line_, "expected an identifier after '.'");
-        ++pos_;
+        if (!IsIdentStart(Peek(1))) Fail(FLine, "expected an identifier after '.'");
+        ++FPos;
     }
-    token.Text.assign(text_.substr(start, pos_ - start));
+    token.Text.assign(FText.substr(start, FPos - start));
 }
 
 void TFormLexer::ReadNumber(Token& token) {
-    size_t start = pos_;
+    size_t start = FPos;
     bool negative = Peek() == '-';
-    if (negative) ++pos_;
+    if (negative) ++FPos;
     uint64_t magnitude = 0;
     bool overflow = false;
     bool isFloat = false;
     if (Peek() == '$') {
-        ++pos_;
-        if (HexValue(Peek()) < 0) Fail(line_, "expected hex digits after '$'");
-        for (int d; (d = HexValue(Peek())) >= 0; ++pos_) {
+        ++FPos;
+        if (HexValue(Peek()) < 0) Fail(FLine, "expected hex digits after '$'");
+        for (int d; (d = HexValue(Peek())) >= 0; ++FPos) {
             if (magnitude > (std::numeric_limits<uint64_t>::max() >> 4)) overflow = true;
             magnitude = (magnitude << 4) | static_cast<uint64_t>(d);
         }
     } else {
-        for (; IsDigit(Peek()); ++pos_) {
+        for (; IsDigit(Peek()); ++FPos) {
             auto d = static_cast<uint64_t>(Peek() - '0');
             if (magnitude > (std::numeric_limits<uint64_t>::max() - d) / 10) overflow = true;
             magnitude = magnitude * 10 + d;
         }
         if (Peek() == '.') {
-            if (!IsDigit(Peek(1))) Fail(line_, "invalid number: expected digits after '.'");
+            if (!IsDigit(Peek(1))) Fail(FLine, "invalid number: expected digits after '.'");
             isFloat = true;
-            ++pos_;
+            ++FPos;
             while (IsDigit(Peek()))
-                ++pos_;
+                ++FPos;
         }
         if (Peek() == 'e' || Peek() == 'E') {
             size_t digit = (Peek(1) == '+' || Peek(1) == '-') ? 2 : 1;
-            if (!IsDigit(Peek(digit))) Fail(line_, "invalid number: expected digits in exponent");
+            if (!IsDigit(Peek(digit))) Fail(FLine, "invalid number: expected digits in exponent");
             isFloat = true;
-            pos_ += digit;
+            FPos += digit;
             while (IsDigit(Peek()))
-                ++pos_;
+                ++FPos;
         }
     }
     if (IsIdentChar(Peek()) || Peek() == '.' || Peek() == '$')
-        Fail(line_, "invalid number: unexpected " + DescribeChar(Peek()) + " after digits");
+        Fail(FLine, "invalid number: unexpected " + DescribeChar(Peek()) + " after digits");
 
     if (isFloat) {
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
+        const char* first = FText.data() + start;
+        const char* last = FText.data() + FPos;
         double value = 0;
         auto result = std::from_chars(first, last, value);
-        if (result.ec == std::errc::result_out_of_range) Fail(line_, "number out of range");
-        if (result.ec != std::errc() || result.ptr != last) Fail(line_, "invalid number");
+        if (result.ec == std::errc::result_out_of_range) Fail(FLine, "number out of range");
+        if (result.ec != std::errc() || result.ptr != last) Fail(FLine, "invalid number");
         token.Kind = TokenKind::Float;
         token.Float = value;
         return;
     }
-    constexpr auto kMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    if (overflow || magnitude > kMax + (negative ? 1 : 0)) Fail(line_, "integer out of range");
+    constexpr auto MaxInt64 = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (overflow || magnitude > MaxInt64 + (negative ? 1 : 0)) Fail(FLine, "integer out of range");
     token.Kind = TokenKind::Integer;
     // Negating in unsigned arithmetic keeps the most negative value well defined.
     token.Integer = static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
@@ -217,24 +217,24 @@ void TFormLexer::ReadString(Token& token) {
     token.Kind = TokenKind::String;
     for (;;) {
         if (Peek() == '\'') {
-            ++pos_;
+            ++FPos;
             for (;;) {
-                if (AtEnd() || Peek() == '\n' || Peek() == '\r') Fail(line_, "unterminated string");
-                char c = text_[pos_++];
+                if (AtEnd() || Peek() == '\n' || Peek() == '\r') Fail(FLine, "unterminated string");
+                char c = FText[FPos++];
                 if (c == '\'') {
                     if (Peek() != '\'') break;
-                    ++pos_;
+                    ++FPos;
                 }
                 token.Text += c;
             }
         } else if (Peek() == '#') {
-            ++pos_;
-            if (!IsDigit(Peek())) Fail(line_, "expected a decimal character code after '#'");
+            ++FPos;
+            if (!IsDigit(Peek())) Fail(FLine, "expected a decimal character code after '#'");
             uint32_t code = 0;
-            for (; IsDigit(Peek()); ++pos_)
+            for (; IsDigit(Peek()); ++FPos)
                 if (code <= 0x10FFFF) code = code * 10 + static_cast<uint32_t>(Peek() - '0');
             if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                Fail(line_, "character code out of range in string");
+                Fail(FLine, "character code out of range in string");
             if (code < 256)
                 token.Text += static_cast<char>(code);
             else
@@ -247,25 +247,25 @@ void TFormLexer::ReadString(Token& token) {
 
 void TFormLexer::ReadBinary(Token& token) {
     token.Kind = TokenKind::Binary;
-    int startLine = line_;
-    ++pos_;
+    int startLine = FLine;
+    ++FPos;
     int high = -1; // the first nibble of a byte, while waiting for the second
     for (;;) {
         SkipWhitespace();
         if (AtEnd()) Fail(startLine, "unterminated binary data");
-        char c = text_[pos_];
+        char c = FText[FPos];
         if (c == '}') break;
         int d = HexValue(c);
-        if (d < 0) Fail(line_, "invalid character " + DescribeChar(c) + " in binary data");
+        if (d < 0) Fail(FLine, "invalid character " + DescribeChar(c) + " in binary data");
         if (high < 0) {
             high = d;
         } else {
             token.Bytes.push_back(static_cast<uint8_t>(high << 4 | d));
             high = -1;
         }
-        ++pos_;
+        ++FPos;
     }
-    ++pos_;
+    ++FPos;
     if (high >= 0) Fail(startLine, "odd number of hex digits in binary data");
 }
 

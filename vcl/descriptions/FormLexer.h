@@ -40,9 +40,9 @@ public:
     [[noreturn]] static void Fail(int line, const std::string& what);
 
 private:
-    bool AtEnd() const { return pos_ >= text_.size(); }
+    bool AtEnd() const { return FPos >= FText.size(); }
     char Peek(size_t ahead = 0) const {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
+        return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0';
     }
     void NewLine();
     void SkipWhitespace();
@@ -51,9 +51,9 @@ private:
     void ReadString(Token& token);
     void ReadBinary(Token& token);
 
-    std::string_view text_;
-    size_t pos_ = 0;
-    int line_ = 1;
+    std::string_view FText;
+    size_t FPos = 0;
+    int FLine = 1;
 };
 
 } // namespace vcl

@@ -4,7 +4,7 @@ namespace vcl {
 
 std::string FormDepthMessage() {
     std::string text = "objects nested more than ";
-    text += std::to_string(kMaxFormDepth);
+    text += std::to_string(MaxFormDepth);
     text += " levels deep";
     return text;
 }

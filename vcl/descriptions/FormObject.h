@@ -11,7 +11,7 @@
 namespace vcl {
 
 // The most objects nested in one another (the root counts as one) that are read or written.
-inline constexpr int kMaxFormDepth = 64;
+inline constexpr int MaxFormDepth = 64;
 
 // "objects nested more than 64 levels deep", for the reader's and the writer's errors.
 std::string FormDepthMessage();

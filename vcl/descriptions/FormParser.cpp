@@ -13,53 +13,53 @@ using Kind = TFormLexer::TokenKind;
 // A recursive-descent reader over the lexer's tokens, one token of lookahead.
 class TFormParser {
 public:
-    explicit TFormParser(std::string_view text) : lexer_(text) { Advance(); }
+    explicit TFormParser(std::string_view text) : FLexer(text) { Advance(); }
 
     TFormObject ParseRoot() {
         if (!IsObjectKeyword()) Expected("'object' at the start of the form");
         TFormObject root = ParseObject(1);
-        if (token_.Kind != Kind::End)
-            Fail("unexpected " + TFormLexer::Describe(token_) + " after the end of the form");
+        if (FToken.Kind != Kind::End)
+            Fail("unexpected " + TFormLexer::Describe(FToken) + " after the end of the form");
         return root;
     }
 
 private:
     void Advance() {
-        lastLine_ = token_.EndLine;
-        token_ = lexer_.Next();
+        FLastLine = FToken.EndLine;
+        FToken = FLexer.Next();
     }
-    [[noreturn]] void Fail(const std::string& what) const { TFormLexer::Fail(token_.Line, what); }
+    [[noreturn]] void Fail(const std::string& what) const { TFormLexer::Fail(FToken.Line, what); }
     [[noreturn]] void Expected(const std::string& what) const {
-        Fail("expected " + what + ", found " + TFormLexer::Describe(token_));
+        Fail("expected " + what + ", found " + TFormLexer::Describe(FToken));
     }
-    bool IsSymbol(char c) const { return token_.Kind == Kind::Symbol && token_.Symbol == c; }
+    bool IsSymbol(char c) const { return FToken.Kind == Kind::Symbol && FToken.Symbol == c; }
     bool IsKeyword(const char* word) const {
-        return token_.Kind == Kind::Ident && TFormLexer::SameWord(token_.Text, word);
+        return FToken.Kind == Kind::Ident && TFormLexer::SameWord(FToken.Text, word);
     }
     bool IsObjectKeyword() const {
         return IsKeyword("object") || IsKeyword("inherited") || IsKeyword("inline");
     }
     // A header or a property is one line: the token must still be on `line`.
     void ExpectOnLine(bool ok, const std::string& what, int line) const {
-        if (token_.Line != line) TFormLexer::Fail(line, "expected " + what + ", found end of line");
+        if (FToken.Line != line) TFormLexer::Fail(line, "expected " + what + ", found end of line");
         if (!ok) Expected(what);
     }
     // Names and class names are plain identifiers, without dots.
     std::string TakeName(const std::string& what, int line) {
-        ExpectOnLine(token_.Kind == Kind::Ident && token_.Text.find('.') == std::string::npos, what,
+        ExpectOnLine(FToken.Kind == Kind::Ident && FToken.Text.find('.') == std::string::npos, what,
                      line);
-        std::string name = std::move(token_.Text);
+        std::string name = std::move(FToken.Text);
         Advance();
         return name;
     }
 
     TFormObject ParseObject(int depth) {
         TFormObject object;
-        object.Line = token_.Line;
+        object.Line = FToken.Line;
         if (!IsKeyword("object"))
             Fail("'" + std::string(IsKeyword("inline") ? "inline" : "inherited") +
                  "' objects are not supported");
-        if (depth > kMaxFormDepth) Fail(FormDepthMessage());
+        if (depth > MaxFormDepth) Fail(FormDepthMessage());
         Advance();
         object.Name = TakeName("object name after 'object'", object.Line);
         ExpectOnLine(IsSymbol(':'), "':' after object name " + object.Name, object.Line);
@@ -67,7 +67,7 @@ private:
         object.ClassName = TakeName("class name after ':'", object.Line);
         RequireNewLine("after class name " + object.ClassName);
         for (;;) {
-            if (token_.Kind == Kind::End)
+            if (FToken.Kind == Kind::End)
                 Fail("'end' missing for object " + object.Name + " (begun on line " +
                      std::to_string(object.Line) + ")");
             if (IsKeyword("end")) {
@@ -76,7 +76,7 @@ private:
             }
             if (IsObjectKeyword()) {
                 object.Children.push_back(ParseObject(depth + 1));
-            } else if (token_.Kind == Kind::Ident) {
+            } else if (FToken.Kind == Kind::Ident) {
                 object.Properties.push_back(ParseProperty());
             } else {
                 Expected("property name, 'object' or 'end' in object " + object.Name);
@@ -86,14 +86,14 @@ private:
 
     TFormProperty ParseProperty() {
         TFormProperty property;
-        property.Line = token_.Line;
-        property.Name = std::move(token_.Text);
+        property.Line = FToken.Line;
+        property.Name = std::move(FToken.Text);
         Advance();
         ExpectOnLine(IsSymbol('='), "'=' after property name " + property.Name, property.Line);
         Advance();
         // A long string may start on the next line; any other value follows the '='.
-        if (token_.Kind != Kind::String)
-            ExpectOnLine(true, "a value for property " + property.Name, lastLine_);
+        if (FToken.Kind != Kind::String)
+            ExpectOnLine(true, "a value for property " + property.Name, FLastLine);
         property.Value = ParseValue(property.Name);
         RequireNewLine("after the value of property " + property.Name);
         return property;
@@ -101,24 +101,24 @@ private:
 
     // One property or header per line: the next token must start a later line.
     void RequireNewLine(const std::string& where) const {
-        if (token_.Kind != Kind::End && token_.Line == lastLine_)
-            Fail("unexpected " + TFormLexer::Describe(token_) + " " + where);
+        if (FToken.Kind != Kind::End && FToken.Line == FLastLine)
+            Fail("unexpected " + TFormLexer::Describe(FToken) + " " + where);
     }
 
     TFormValue ParseValue(const std::string& name) {
         TFormValue value;
-        switch (token_.Kind) {
+        switch (FToken.Kind) {
         case Kind::Integer:
-            value = TFormValue::Integer(token_.Integer);
+            value = TFormValue::Integer(FToken.Integer);
             break;
         case Kind::Float:
-            value = TFormValue::Float(token_.Float);
+            value = TFormValue::Float(FToken.Float);
             break;
         case Kind::Ident:
-            value = TFormValue::Ident(std::move(token_.Text));
+            value = TFormValue::Ident(std::move(FToken.Text));
             break;
         case Kind::Binary:
-            value = TFormValue::Binary(std::move(token_.Bytes));
+            value = TFormValue::Binary(std::move(FToken.Bytes));
             break;
         case Kind::String:
             return TFormValue::String(ParseStringExpression());
@@ -135,12 +135,12 @@ private:
 
     // 'a' + 'b' + ...: parts joined with '+', possibly across lines.
     std::string ParseStringExpression() {
-        std::string text = std::move(token_.Text);
+        std::string text = std::move(FToken.Text);
         Advance();
         while (IsSymbol('+')) {
             Advance();
-            if (token_.Kind != Kind::String) Expected("a string after '+'");
-            text += token_.Text;
+            if (FToken.Kind != Kind::String) Expected("a string after '+'");
+            text += FToken.Text;
             Advance();
         }
         return text;
@@ -151,8 +151,8 @@ private:
         Advance();
         if (!IsSymbol(']')) {
             for (;;) {
-                if (token_.Kind != Kind::Ident) Expected("an identifier in set");
-                items.push_back(std::move(token_.Text));
+                if (FToken.Kind != Kind::Ident) Expected("an identifier in set");
+                items.push_back(std::move(FToken.Text));
                 Advance();
                 if (IsSymbol(']')) break;
                 if (!IsSymbol(',')) Expected("',' or ']' in set");
@@ -167,16 +167,16 @@ private:
         std::vector<std::string> items;
         Advance();
         while (!IsSymbol(')')) {
-            if (token_.Kind != Kind::String) Expected("a string or ')' in string list");
+            if (FToken.Kind != Kind::String) Expected("a string or ')' in string list");
             items.push_back(ParseStringExpression());
         }
         Advance();
         return TFormValue::StringList(std::move(items));
     }
 
-    TFormLexer lexer_;
-    TFormLexer::Token token_;
-    int lastLine_ = 0; // the line on which the previous token ended
+    TFormLexer FLexer;
+    TFormLexer::Token FToken;
+    int FLastLine = 0; // the line on which the previous token ended
 };
 
 } // namespace

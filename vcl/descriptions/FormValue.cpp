@@ -54,7 +54,7 @@ bool IsFormIdentifier(std::string_view text, bool dotted) {
 
 TFormValue TFormValue::Integer(int64_t value) {
     TFormValue v;
-    v.integer_ = value;
+    v.FInteger = value;
     return v;
 }
 
@@ -62,15 +62,15 @@ TFormValue TFormValue::Float(double value) {
     if (!std::isfinite(value))
         throw Exception("A form value cannot hold an infinite or NaN number");
     TFormValue v;
-    v.kind_ = TFormValueKind::Float;
-    v.float_ = value;
+    v.FKind = TFormValueKind::Float;
+    v.FFloat = value;
     return v;
 }
 
 TFormValue TFormValue::String(std::string bytes) {
     TFormValue v;
-    v.kind_ = TFormValueKind::String;
-    v.text_ = std::move(bytes);
+    v.FKind = TFormValueKind::String;
+    v.FText = std::move(bytes);
     return v;
 }
 
@@ -78,8 +78,8 @@ TFormValue TFormValue::Ident(std::string name) {
     if (!IsFormIdentifier(name, true))
         throw Exception("'" + name + "' is not a valid identifier for a form value");
     TFormValue v;
-    v.kind_ = TFormValueKind::Ident;
-    v.text_ = std::move(name);
+    v.FKind = TFormValueKind::Ident;
+    v.FText = std::move(name);
     return v;
 }
 
@@ -88,65 +88,65 @@ TFormValue TFormValue::Set(std::vector<std::string> items) {
         if (!IsFormIdentifier(item, true))
             throw Exception("'" + item + "' is not a valid identifier for a set element");
     TFormValue v;
-    v.kind_ = TFormValueKind::Set;
-    v.items_ = std::move(items);
+    v.FKind = TFormValueKind::Set;
+    v.FItems = std::move(items);
     return v;
 }
 
 TFormValue TFormValue::StringList(std::vector<std::string> items) {
     TFormValue v;
-    v.kind_ = TFormValueKind::StringList;
-    v.items_ = std::move(items);
+    v.FKind = TFormValueKind::StringList;
+    v.FItems = std::move(items);
     return v;
 }
 
 TFormValue TFormValue::Binary(std::vector<uint8_t> bytes) {
     TFormValue v;
-    v.kind_ = TFormValueKind::Binary;
-    v.bytes_ = std::move(bytes);
+    v.FKind = TFormValueKind::Binary;
+    v.FBytes = std::move(bytes);
     return v;
 }
 
 void TFormValue::Require(TFormValueKind kind) const {
-    if (kind_ != kind)
-        throw EReadError(std::string("Form value is ") + FormValueKindName(kind_) + ", not " +
+    if (FKind != kind)
+        throw EReadError(std::string("Form value is ") + FormValueKindName(FKind) + ", not " +
                          FormValueKindName(kind));
 }
 
 int64_t TFormValue::AsInteger() const {
     Require(TFormValueKind::Integer);
-    return integer_;
+    return FInteger;
 }
 
 double TFormValue::AsFloat() const {
-    if (kind_ == TFormValueKind::Integer) return static_cast<double>(integer_);
+    if (FKind == TFormValueKind::Integer) return static_cast<double>(FInteger);
     Require(TFormValueKind::Float);
-    return float_;
+    return FFloat;
 }
 
 const std::string& TFormValue::AsString() const {
     Require(TFormValueKind::String);
-    return text_;
+    return FText;
 }
 
 const std::string& TFormValue::AsIdent() const {
     Require(TFormValueKind::Ident);
-    return text_;
+    return FText;
 }
 
 const std::vector<std::string>& TFormValue::AsSet() const {
     Require(TFormValueKind::Set);
-    return items_;
+    return FItems;
 }
 
 const std::vector<std::string>& TFormValue::AsStringList() const {
     Require(TFormValueKind::StringList);
-    return items_;
+    return FItems;
 }
 
 const std::vector<uint8_t>& TFormValue::AsBinary() const {
     Require(TFormValueKind::Binary);
-    return bytes_;
+    return FBytes;
 }
 
 } // namespace vcl

@@ -32,7 +32,7 @@ public:
     static TFormValue StringList(std::vector<std::string> items);
     static TFormValue Binary(std::vector<uint8_t> bytes);
 
-    TFormValueKind Kind() const { return kind_; }
+    TFormValueKind Kind() const { return FKind; }
 
     // Each accessor throws vcl::EReadError when the value is of another kind;
     // AsFloat also accepts an Integer, since "Ratio = 2" is written without a point.
@@ -51,12 +51,12 @@ private:
 
     // One member per payload; those a kind does not use stay empty, so that the defaulted
     // comparison compares exactly what the kind holds.
-    TFormValueKind kind_ = TFormValueKind::Integer;
-    int64_t integer_ = 0;
-    double float_ = 0;
-    std::string text_;               // String, Ident
-    std::vector<std::string> items_; // Set, StringList
-    std::vector<uint8_t> bytes_;     // Binary
+    TFormValueKind FKind = TFormValueKind::Integer;
+    int64_t FInteger = 0;
+    double FFloat = 0;
+    std::string FText;               // String, Ident
+    std::vector<std::string> FItems; // Set, StringList
+    std::vector<uint8_t> FBytes;     // Binary
 };
 
 } // namespace vcl

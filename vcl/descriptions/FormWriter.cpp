@@ -9,8 +9,8 @@ namespace vcl {
 
 namespace {
 
-constexpr size_t kStringPiece = 64; // bytes of a string per line
-constexpr size_t kHexLine = 32;     // bytes of binary data per line
+constexpr size_t StringPiece = 64; // bytes of a string per line
+constexpr size_t HexLine = 32;     // bytes of binary data per line
 
 // Length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates,
 // nothing above U+10FFFF), or 0 when the byte does not start one.
@@ -35,13 +35,13 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return 0;
 }
 
-// Splits a string into pieces of at most kStringPiece bytes, never inside a UTF-8 sequence.
+// Splits a string into pieces of at most StringPiece bytes, never inside a UTF-8 sequence.
 std::vector<std::string_view> SplitString(std::string_view s) {
     std::vector<std::string_view> pieces;
     size_t start = 0, i = 0;
     while (i < s.size()) {
         size_t n = std::max<size_t>(Utf8Length(s, i), 1);
-        if (i + n - start > kStringPiece) {
+        if (i + n - start > StringPiece) {
             pieces.push_back(s.substr(start, i - start));
             start = i;
         }
@@ -82,7 +82,7 @@ class TFormWriter {
 public:
     std::string Write(const TFormObject& root) {
         WriteObject(root, 1);
-        return std::move(out_);
+        return std::move(FOut);
     }
 
 private:
@@ -90,27 +90,27 @@ private:
         throw Exception("Cannot write form text: " + what);
     }
 
-    void Indent(int level) { out_.append(static_cast<size_t>(level) * 2, ' '); }
+    void Indent(int level) { FOut.append(static_cast<size_t>(level) * 2, ' '); }
 
     void WriteObject(const TFormObject& object, int depth) {
-        if (depth > kMaxFormDepth) Fail(FormDepthMessage());
+        if (depth > MaxFormDepth) Fail(FormDepthMessage());
         if (!IsFormIdentifier(object.Name, false))
             Fail("object name '" + object.Name + "' is not an identifier");
         if (!IsFormIdentifier(object.ClassName, false))
             Fail("class name '" + object.ClassName + "' of object " + object.Name +
                  " is not an identifier");
         Indent(depth - 1);
-        out_ += "object ";
-        out_ += object.Name;
-        out_ += ": ";
-        out_ += object.ClassName;
-        out_ += '\n';
+        FOut += "object ";
+        FOut += object.Name;
+        FOut += ": ";
+        FOut += object.ClassName;
+        FOut += '\n';
         for (const auto& property : object.Properties)
             WriteProperty(property, object, depth);
         for (const auto& child : object.Children)
             WriteObject(child, depth + 1);
         Indent(depth - 1);
-        out_ += "end\n";
+        FOut += "end\n";
     }
 
     void WriteProperty(const TFormProperty& property, const TFormObject& owner, int level) {
@@ -118,28 +118,28 @@ private:
             Fail("property name '" + property.Name + "' of object " + owner.Name +
                  " is not an identifier");
         Indent(level);
-        out_ += property.Name;
-        out_ += " =";
+        FOut += property.Name;
+        FOut += " =";
         const TFormValue& value = property.Value;
         switch (value.Kind()) {
         case TFormValueKind::Integer:
-            out_ += ' ';
-            out_ += std::to_string(value.AsInteger());
+            FOut += ' ';
+            FOut += std::to_string(value.AsInteger());
             break;
         case TFormValueKind::Float:
-            out_ += ' ';
-            out_ += FloatText(value.AsFloat());
+            FOut += ' ';
+            FOut += FloatText(value.AsFloat());
             break;
         case TFormValueKind::Ident:
-            out_ += ' ';
-            out_ += value.AsIdent();
+            FOut += ' ';
+            FOut += value.AsIdent();
             break;
         case TFormValueKind::String:
-            if (value.AsString().size() > kStringPiece) {
-                out_ += "\n";
+            if (value.AsString().size() > StringPiece) {
+                FOut += "\n";
                 Indent(level + 1);
             } else {
-                out_ += " ";
+                FOut += " ";
             }
             WriteString(value.AsString(), level + 1);
             break;
@@ -153,7 +153,7 @@ private:
             WriteBinary(value.AsBinary(), level + 1);
             break;
         }
-        out_ += "\n";
+        FOut += "\n";
     }
 
     // Shortest text that reads back as the same double, always with a point or exponent.
@@ -170,47 +170,47 @@ private:
         auto pieces = SplitString(s);
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (i > 0) {
-                out_ += " +\n";
+                FOut += " +\n";
                 Indent(level);
             }
-            AppendQuoted(out_, pieces[i]);
+            AppendQuoted(FOut, pieces[i]);
         }
     }
 
     void WriteSet(const std::vector<std::string>& items) {
-        out_ += " [";
+        FOut += " [";
         for (size_t i = 0; i < items.size(); ++i) {
-            if (i > 0) out_ += ", ";
-            out_ += items[i];
+            if (i > 0) FOut += ", ";
+            FOut += items[i];
         }
-        out_ += "]";
+        FOut += "]";
     }
 
     void WriteStringList(const std::vector<std::string>& items, int level) {
-        out_ += " (";
+        FOut += " (";
         for (const auto& item : items) {
-            out_ += "\n";
+            FOut += "\n";
             Indent(level);
             WriteString(item, level);
         }
-        out_ += ")";
+        FOut += ")";
     }
 
     void WriteBinary(const std::vector<uint8_t>& bytes, int level) {
-        static const char kHex[] = "0123456789ABCDEF";
-        out_ += " {";
+        static const char HexDigits[] = "0123456789ABCDEF";
+        FOut += " {";
         for (size_t i = 0; i < bytes.size(); ++i) {
-            if (i % kHexLine == 0) {
-                out_ += "\n";
+            if (i % HexLine == 0) {
+                FOut += "\n";
                 Indent(level);
             }
-            out_ += kHex[bytes[i] >> 4];
-            out_ += kHex[bytes[i] & 15];
+            FOut += HexDigits[bytes[i] >> 4];
+            FOut += HexDigits[bytes[i] & 15];
         }
-        out_ += "}";
+        FOut += "}";
     }
 
-    std::string out_;
+    std::string FOut;
 };
 
 } // namespace

@@ -12,7 +12,7 @@ namespace vcl {
 // bytes split into ' +' continuation lines, binary data as 64 upper-case hex digits a line.
 // ParseFormText(WriteFormText(x)) == x. Throws vcl::Exception for a tree that has no text
 // form: a name or class name that is not an identifier, a property named like a keyword
-// (object, end, ...) or objects nested deeper than kMaxFormDepth.
+// (object, end, ...) or objects nested deeper than MaxFormDepth.
 std::string WriteFormText(const TFormObject& root);
 
 } // namespace vcl

@@ -57,7 +57,7 @@ const TEnumName* FindName(const TEnumNames& names, const std::string& name) {
 int64_t ReadNamed(const TFormValue& value, const TEnumNames& names, bool acceptIntegers,
                   const TReadContext& context) {
     if (acceptIntegers && value.Kind() == TFormValueKind::Integer)
-        return ReadInteger(value, context, kMinInt32, kMaxInt32);
+        return ReadInteger(value, context, MinInt32, MaxInt32);
     const std::string& name = value.AsIdent();
     if (const TEnumName* n = FindName(names, name)) return n->Value;
     context.Fail("unknown value '" + name + "' for " + context.PropertyText() + " (" +
@@ -91,7 +91,7 @@ TFormValue SetValue(int64_t bits, const TEnumNames& names) {
 
 TColor ReadColor(const TFormValue& value, const TReadContext& context) {
     if (value.Kind() == TFormValueKind::Integer)
-        return static_cast<TColor>(ReadInteger(value, context, kMinInt32, kMaxInt32));
+        return static_cast<TColor>(ReadInteger(value, context, MinInt32, MaxInt32));
     TColor color = 0;
     if (!IdentToColor(value.AsIdent(), color))
         context.Fail("unknown colour '" + value.AsIdent() + "' for " + context.PropertyText());

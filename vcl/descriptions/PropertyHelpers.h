@@ -75,13 +75,13 @@ TComponent& ResolveComponent(const std::string& name, const TReadContext& contex
 
 } // namespace forms_detail
 
-constexpr int64_t kMinInt32 = std::numeric_limits<int32_t>::min();
-constexpr int64_t kMaxInt32 = std::numeric_limits<int32_t>::max();
+constexpr int64_t MinInt32 = std::numeric_limits<int32_t>::min();
+constexpr int64_t MaxInt32 = std::numeric_limits<int32_t>::max();
 
 template <class T, class Get, class Set>
 TPropertyInfo IntProperty(std::string name, Get get, Set set,
                           std::optional<int64_t> defaultValue = std::nullopt,
-                          int64_t min = kMinInt32, int64_t max = kMaxInt32) {
+                          int64_t min = MinInt32, int64_t max = MaxInt32) {
     TPropertyInfo p;
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Integer};

@@ -35,26 +35,26 @@ const TEnumNames& CursorNames() {
 
 namespace {
 
-const TEnumNames kAlignNames = {{"alNone", alNone}, {"alTop", alTop},     {"alBottom", alBottom},
+const TEnumNames AlignNames = {{"alNone", alNone}, {"alTop", alTop},     {"alBottom", alBottom},
                                 {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}};
-const TEnumNames kFontStyleNames = {{"fsBold", fsBold},
+const TEnumNames FontStyleNames = {{"fsBold", fsBold},
                                     {"fsItalic", fsItalic},
                                     {"fsUnderline", fsUnderline},
                                     {"fsStrikeOut", fsStrikeOut}};
-const TEnumNames kFormBorderNames = {
+const TEnumNames FormBorderNames = {
     {"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}};
-const TEnumNames kPanelBorderNames = {{"bsNone", bsNone}, {"bsSingle", bsSingle}};
-const TEnumNames kBevelNames = {
+const TEnumNames PanelBorderNames = {{"bsNone", bsNone}, {"bsSingle", bsSingle}};
+const TEnumNames BevelNames = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
-const TEnumNames kPositionNames = {
+const TEnumNames PositionNames = {
     {"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poScreenCenter", poScreenCenter}};
-const TEnumNames kDragModeNames = {{"dmManual", 0}, {"dmAutomatic", 1}};
-const TEnumNames kScrollBarKindNames = {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}};
-const TEnumNames kBitBtnKindNames = {{"bkCustom", bkCustom}, {"bkOK", bkOK}};
-const TEnumNames kModalResultNames = {{"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}};
-const TEnumNames kScrollStyleNames = {{"ssNone", ssNone}, {"ssVertical", ssVertical}};
+const TEnumNames DragModeNames = {{"dmManual", 0}, {"dmAutomatic", 1}};
+const TEnumNames ScrollBarKindNames = {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}};
+const TEnumNames BitBtnKindNames = {{"bkCustom", bkCustom}, {"bkOK", bkOK}};
+const TEnumNames ModalResultNames = {{"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}};
+const TEnumNames ScrollStyleNames = {{"ssNone", ssNone}, {"ssVertical", ssVertical}};
 
-constexpr int64_t kMaxInt16 = 32767;
+constexpr int64_t MaxInt16 = 32767;
 
 bool OwnFont(TComponent& c) {
     return !static_cast<TControl&>(c).ParentFont();
@@ -69,21 +69,21 @@ std::vector<TPropertyInfo> FontProperties(std::function<bool(TComponent&)> store
         [font](TControl& c, TColor v) { font(c).SetColor(v); }));
     list.push_back(IntProperty<TControl>(
         "Font.Height", [font](TControl& c) { return font(c).Height(); },
-        [font](TControl& c, int v) { font(c).SetHeight(v); }, std::nullopt, -kMaxInt16, kMaxInt16));
+        [font](TControl& c, int v) { font(c).SetHeight(v); }, std::nullopt, -MaxInt16, MaxInt16));
     list.push_back(StringProperty<TControl>(
         "Font.Name", [font](TControl& c) { return font(c).Name(); },
         [font](TControl& c, const std::string& v) { font(c).SetName(v); }, std::nullopt));
     list.push_back(SetProperty<TControl>(
         "Font.Style", [font](TControl& c) { return font(c).Style(); },
         [font](TControl& c, int64_t v) { font(c).SetStyle(static_cast<TFontStyles>(v)); },
-        kFontStyleNames));
+        FontStyleNames));
     for (auto& p : list)
         p.Stored = stored;
     // Read for descriptions of other origins: the size in points, the character set.
     list.push_back(IntProperty<TControl>(
                        "Font.Size", [font](TControl& c) { return font(c).Size(); },
-                       [font](TControl& c, int v) { font(c).SetSize(v); }, std::nullopt, -kMaxInt16,
-                       kMaxInt16)
+                       [font](TControl& c, int v) { font(c).SetSize(v); }, std::nullopt, -MaxInt16,
+                       MaxInt16)
                        .NotStored());
     list.push_back(
         IgnoredProperty("Font.Charset", {TFormValueKind::Ident, TFormValueKind::Integer}));
@@ -106,7 +106,7 @@ void RegisterControl(TClassRegistry& r) {
         .Add(IntProperty<TControl>("Top", &TControl::Top, &TControl::SetTop))
         .Add(IntProperty<TControl>("Width", &TControl::Width, &TControl::SetWidth))
         .Add(IntProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight))
-        .Add(EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, kAlignNames,
+        .Add(EnumProperty<TControl>("Align", &TControl::Align, &TControl::SetAlign, AlignNames,
                                     alNone))
         .Add(
             ColorProperty<TControl>("Color", &TControl::Color, &TControl::SetColor)
@@ -118,7 +118,7 @@ void RegisterControl(TClassRegistry& r) {
                 "DragCursor", [](TControl&) { return 0; }, [](TControl&, int64_t) {}, CursorNames())
                 .NotStored())
         .Add(EnumProperty<TControl>(
-                 "DragMode", [](TControl&) { return 0; }, [](TControl&, int) {}, kDragModeNames)
+                 "DragMode", [](TControl&) { return 0; }, [](TControl&, int) {}, DragModeNames)
                  .NotStored())
         .Add(BoolProperty<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true))
         .Add(FontProperties(OwnFont))
@@ -149,10 +149,10 @@ void RegisterControl(TClassRegistry& r) {
 void RegisterWinControl(TClassRegistry& r) {
     TPropertyInfo tabOrder = IntProperty<TWinControl>(
         "TabOrder", [](TWinControl& w) { return w.TabOrder(); }, [](TWinControl&, int64_t) {},
-        std::nullopt, -1, kMaxInt16);
+        std::nullopt, -1, MaxInt16);
     // Applied once the siblings exist, lowest first (see TReadContext::RequestTabOrder).
     tabOrder.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int64_t order = forms_detail::ReadInteger(v, context, -1, kMaxInt16);
+        const int64_t order = forms_detail::ReadInteger(v, context, -1, MaxInt16);
         if (order >= 0)
             context.RequestTabOrder(static_cast<TWinControl&>(c), static_cast<int>(order));
     };
@@ -185,14 +185,14 @@ void RegisterForm(TClassRegistry& r) {
     TPropertyInfo ppi = IntProperty<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch,
                                                  &TCustomForm::SetPixelsPerInch);
     ppi.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 1, kMaxInt16));
+        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 1, MaxInt16));
         static_cast<TCustomForm&>(c).SetPixelsPerInch(value);
         context.DesignPixelsPerInch = value;
     };
     TPropertyInfo textHeight = IntProperty<TCustomForm>(
         "TextHeight", &TCustomForm::DesignTextHeight, &TCustomForm::SetDesignTextHeight);
     textHeight.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 0, kMaxInt16));
+        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 0, MaxInt16));
         static_cast<TCustomForm&>(c).SetDesignTextHeight(value);
         context.DesignTextHeight = value;
     };
@@ -212,13 +212,13 @@ void RegisterForm(TClassRegistry& r) {
                                     &TControl::SetParentColor, false))
         .Add(BoolProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, false))
         .Add(IntProperty<TCustomForm>("ClientWidth", &TControl::ClientWidth,
-                                      &TCustomForm::SetClientWidth, std::nullopt, 0, kMaxInt16))
+                                      &TCustomForm::SetClientWidth, std::nullopt, 0, MaxInt16))
         .Add(IntProperty<TCustomForm>("ClientHeight", &TControl::ClientHeight,
-                                      &TCustomForm::SetClientHeight, std::nullopt, 0, kMaxInt16))
+                                      &TCustomForm::SetClientHeight, std::nullopt, 0, MaxInt16))
         .Add(ComponentRefProperty<TCustomForm>("ActiveControl", &TCustomForm::ActiveControl,
                                                &TCustomForm::SetActiveControl))
         .Add(EnumProperty<TCustomForm>("BorderStyle", &TCustomForm::BorderStyle,
-                                       &TCustomForm::SetBorderStyle, kFormBorderNames, bsSizeable))
+                                       &TCustomForm::SetBorderStyle, FormBorderNames, bsSizeable))
         .Add(StringProperty<TCustomForm>("Caption", &TControl::Caption, &TControl::SetCaption))
         // The client size is written instead of the outer size: it is what a later
         // BorderStyle keeps, whichever order the lines come in.
@@ -227,7 +227,7 @@ void RegisterForm(TClassRegistry& r) {
         .Add(std::move(icon))
         .Add(std::move(ppi))
         .Add(EnumProperty<TCustomForm>("Position", &TCustomForm::Position,
-                                       &TCustomForm::SetPosition, kPositionNames, poDesigned))
+                                       &TCustomForm::SetPosition, PositionNames, poDesigned))
         .Add(std::move(textHeight))
         .Add(EventProperty<TCustomForm>("OnHide", &TCustomForm::OnHide))
         .Add(EventProperty<TCustomForm>("OnShow", &TCustomForm::OnShow));
@@ -241,15 +241,15 @@ void RegisterPanel(TClassRegistry& r) {
         .Add(EnumProperty<TPanel>("Alignment", &TPanel::Alignment, &TPanel::SetAlignment,
                                   AlignmentNames(), taCenter))
         .Add(EnumProperty<TPanel>("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner,
-                                  kBevelNames, bvNone))
+                                  BevelNames, bvNone))
         .Add(EnumProperty<TPanel>("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter,
-                                  kBevelNames, bvRaised))
+                                  BevelNames, bvRaised))
         .Add(IntProperty<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1, 1,
-                                 kMaxInt16))
+                                 MaxInt16))
         .Add(EnumProperty<TPanel>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle,
-                                  kPanelBorderNames, bsNone))
+                                  PanelBorderNames, bsNone))
         .Add(IntProperty<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, 0, 0,
-                                 kMaxInt16))
+                                 MaxInt16))
         .Add(StringProperty<TPanel>("Caption", &TControl::Caption, &TControl::SetCaption));
 }
 
@@ -282,7 +282,7 @@ void RegisterScrollBar(TClassRegistry& r) {
         .Add(BoolProperty<TWinControl>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop,
                                        true))
         .Add(EnumProperty<TScrollBar>("Kind", &TScrollBar::Kind, &TScrollBar::SetKind,
-                                      kScrollBarKindNames, sbHorizontal))
+                                      ScrollBarKindNames, sbHorizontal))
         .Add(IntProperty<TScrollBar>("LargeChange", &TScrollBar::LargeChange,
                                      &TScrollBar::SetLargeChange, 1))
         .Add(IntProperty<TScrollBar>("Max", &TScrollBar::Max, &TScrollBar::SetMax, 100))
@@ -315,17 +315,17 @@ void RegisterBitBtn(TClassRegistry& r) {
                          b.Glyph().SetSize(0, 0);
                  })
                  .StoredWhen(custom))
-        .Add(EnumProperty<TBitBtn>("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, kBitBtnKindNames,
+        .Add(EnumProperty<TBitBtn>("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, BitBtnKindNames,
                                    bkCustom))
         .Add(IntProperty<TBitBtn>("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1, -1,
-                                  kMaxInt16))
+                                  MaxInt16))
         .Add(NamedIntProperty<TBitBtn>("ModalResult", &TBitBtn::ModalResult,
-                                       &TBitBtn::SetModalResult, kModalResultNames, mrNone)
+                                       &TBitBtn::SetModalResult, ModalResultNames, mrNone)
                  .StoredWhen(custom))
         .Add(IntProperty<TBitBtn>("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1, 1, 4)
                  .StoredWhen(custom))
         .Add(IntProperty<TBitBtn>("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4, -1,
-                                  kMaxInt16));
+                                  MaxInt16));
 }
 
 void RegisterMemo(TClassRegistry& r) {
@@ -336,11 +336,11 @@ void RegisterMemo(TClassRegistry& r) {
         .Add(BoolProperty<TWinControl>("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop,
                                        true))
         .Add(EnumProperty<TMemo>("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle,
-                                 kPanelBorderNames, bsSingle))
+                                 PanelBorderNames, bsSingle))
         .Add(StringsProperty<TMemo>("Lines.Strings", &TMemo::Lines))
         .Add(BoolProperty<TMemo>("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false))
         .Add(EnumProperty<TMemo>("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars,
-                                 kScrollStyleNames, ssNone))
+                                 ScrollStyleNames, ssNone))
         .Add(BoolProperty<TMemo>("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns, true))
         .Add(BoolProperty<TMemo>("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs, false));
 }
