@@ -8,6 +8,8 @@
 #                           waits for OK (exit code 3)
 #   sigint, sigterm         the demo gets SIGINT (Ctrl+C) or SIGTERM while the first sequence
 #                           plays (exit code 130 or 143, as a shell reports it)
+#   sigterm-display-lost    SIGTERM and the server's death reach the demo at once, as when a
+#                           session ends (either ending: exit code 143 or 3)
 # Exit 77 (skipped) only where Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" assets="$2" scenario="$3"
@@ -70,6 +72,14 @@ case "$scenario" in
     expected_code=3 expected_message="display connection was lost" ;;
   sigint) kill -INT "$app"; expected_code=130 expected_message="Interrupted" ;;
   sigterm) kill -TERM "$app"; expected_code=143 expected_message="Interrupted" ;;
+  sigterm-display-lost)
+    # The server ends in order (SIGTERM) right behind the signal, as when a session ends: the
+    # demo may be closing its windows when the connection goes.
+    kill -TERM "$app"
+    kill "$xpid"
+    wait "$xpid" 2>/dev/null
+    xpid=""
+    expected_code="143|3" expected_message="Interrupted|display connection was lost" ;;
   *) echo "unknown scenario $scenario"; exit 2 ;;
 esac
 start=$(date +%s%N)
@@ -82,7 +92,7 @@ app=""
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "-- the demo ended after $took ms with exit code $code"
 sed 's/^/  demo stderr: /' "$work/stderr.log"
-[ "$code" -eq "$expected_code" ] || fail "exit code $code, not $expected_code"
-grep -q "$expected_message" "$work/stderr.log" || fail "no message on stderr"
+[[ "$code" =~ ^($expected_code)$ ]] || fail "exit code $code, not $expected_code"
+grep -Eq "$expected_message" "$work/stderr.log" || fail "no message on stderr"
 [ "$took" -le 5000 ] || fail "took $took ms to end"
 echo "PASS"

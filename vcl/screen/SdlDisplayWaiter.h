@@ -29,6 +29,9 @@ public:
     virtual bool OnDisplay() const = 0;
     // True once the display connection is gone.
     virtual bool Lost() const { return false; }
+    // Like Lost, but also looks at the connection itself, for when nothing may have read it
+    // lately: before closing windows, which on a dead connection would wait for ever.
+    virtual bool LostNow() { return Lost(); }
 
 protected:
     // Sleeps until fd (if not negative) is readable, a signal has come or the deadline has

@@ -157,7 +157,7 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
 
 void TSdlScreen::Release(TWindow& w) {
     // On a lost connection SDL would wait for replies that never come: the process is ending.
-    if (DisplayLost()) {
+    if (DisplayLost() || FWaiter->LostNow()) {
         w = TWindow();
         return;
     }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 // Last: the X11 headers define short macro names (None, Bool, Status) that nothing below uses.
 #include <SDL_syswm.h>
@@ -59,6 +61,18 @@ void TSdlX11Waiter::NewConnection() {
 }
 
 bool TSdlX11Waiter::ConnectionLost() {
+    return gDisplayLost;
+}
+
+bool TSdlX11Waiter::LostNow() {
+    if (gDisplayLost) return true;
+    // A server that has gone leaves the socket hung up, or readable with nothing to read.
+    pollfd p{FFd, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) return false;
+    char byte;
+    if ((p.revents & (POLLHUP | POLLERR)) ||
+        recv(FFd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        gDisplayLost = true;
     return gDisplayLost;
 }
 

@@ -24,6 +24,7 @@ public:
     void Wait(TMicros now, TMicros deadline) override;
     bool OnDisplay() const override { return true; }
     bool Lost() const override { return ConnectionLost(); }
+    bool LostNow() override;
 
 private:
     TSdlX11Waiter(_XDisplay* display, int fd) : FDisplay(display), FFd(fd) {}
