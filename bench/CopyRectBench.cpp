@@ -20,8 +20,8 @@ using namespace vcl;
 namespace {
 
 struct Case {
-    int Side;    // 0: 1024 x 768, 1: 4096 x 3072
-    int Kind;    // 0 unscaled, 1 half, 2 double, 3 one-pixel strip to full width
+    int Side; // 0: 1024 x 768, 1: 4096 x 3072
+    int Kind; // 0 unscaled, 1 half, 2 double, 3 one-pixel strip to full width
 };
 
 struct Setup {
@@ -32,10 +32,14 @@ struct Setup {
 Setup Make(const benchmark::State& state) {
     const int w = state.range(0) == 0 ? 1024 : 4096, h = state.range(0) == 0 ? 768 : 3072;
     switch (state.range(1)) {
-    case 1: return {w, h, TRect(0, 0, w, h), TRect(0, 0, w / 2, h / 2)};
-    case 2: return {w, h, TRect(0, 0, w / 2, h / 2), TRect(0, 0, w, h)};
-    case 3: return {w, h, TRect(w / 3, 0, w / 3 + 1, h), TRect(0, 0, w, h)};
-    default: return {w, h, TRect(0, 0, w, h), TRect(0, 0, w, h)};
+    case 1:
+        return {w, h, TRect(0, 0, w, h), TRect(0, 0, w / 2, h / 2)};
+    case 2:
+        return {w, h, TRect(0, 0, w / 2, h / 2), TRect(0, 0, w, h)};
+    case 3:
+        return {w, h, TRect(w / 3, 0, w / 3 + 1, h), TRect(0, 0, w, h)};
+    default:
+        return {w, h, TRect(0, 0, w, h), TRect(0, 0, w, h)};
     }
 }
 
@@ -48,7 +52,8 @@ void Label(benchmark::State& state, const Setup& s) {
 
 void Fill(TBitmap& b) {
     for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) b.ScanLine(y)[x] = (x * 2654435761u) ^ (y * 40503u);
+        for (int x = 0; x < b.Width(); ++x)
+            b.ScanLine(y)[x] = (x * 2654435761u) ^ (y * 40503u);
 }
 
 void BM_CopyRect(benchmark::State& state) {
@@ -77,10 +82,10 @@ void BM_Pixman(benchmark::State& state) {
     Setup s = Make(state);
     TBitmap src(s.W, s.H), dst(s.W, s.H);
     Fill(src);
-    pixman_image_t* ps = pixman_image_create_bits(PIXMAN_x8r8g8b8, s.W, s.H,
-                                                  reinterpret_cast<uint32_t*>(src.ScanLine(0)), s.W * 4);
-    pixman_image_t* pd = pixman_image_create_bits(PIXMAN_x8r8g8b8, s.W, s.H,
-                                                  reinterpret_cast<uint32_t*>(dst.ScanLine(0)), s.W * 4);
+    pixman_image_t* ps = pixman_image_create_bits(
+        PIXMAN_x8r8g8b8, s.W, s.H, reinterpret_cast<uint32_t*>(src.ScanLine(0)), s.W * 4);
+    pixman_image_t* pd = pixman_image_create_bits(
+        PIXMAN_x8r8g8b8, s.W, s.H, reinterpret_cast<uint32_t*>(dst.ScanLine(0)), s.W * 4);
     // Destination pixel (x, y) samples the source at scale * (x, y) + the source's corner.
     pixman_transform_t t;
     pixman_transform_init_scale(&t, pixman_int_to_fixed(s.Src.Width()) / s.Dst.Width(),
@@ -208,7 +213,8 @@ void BM_CopyRectVersus(benchmark::State& state) {
 
 void Cases(benchmark::internal::Benchmark* b) {
     for (int side : {0, 1})
-        for (int kind : {0, 1, 2, 3}) b->Args({side, kind});
+        for (int kind : {0, 1, 2, 3})
+            b->Args({side, kind});
     b->Unit(benchmark::kMicrosecond);
 }
 

@@ -25,4 +25,6 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     });
 }
 
-void TAboutBox::OKButtonClick(TObject*) { Close(); }
+void TAboutBox::OKButtonClick(TObject*) {
+    Close();
+}

@@ -96,7 +96,8 @@ void TForm1::FormResize(TObject*) {
         ++run;
         if (step.Picture) Ombrix1->LoadPicture(PictureFile(step.Picture));
         Ombrix1->SetEffect(step.Effect);
-        Panel3->SetCaption(std::string(StatusPrefix) + std::string(ombrix::EffectName(step.Effect)));
+        Panel3->SetCaption(std::string(StatusPrefix) +
+                           std::string(ombrix::EffectName(step.Effect)));
         Ombrix1->Execute();
         if (OnRunStarted) OnRunStarted(run, step.Effect);
         WaitForEffect();
@@ -128,9 +129,13 @@ void TForm1::EndEffect() {
     if (vcl::TTimer* timer = Ombrix1->Timer()) timer->Tick();
 }
 
-void TForm1::DelayScrollerChange(TObject*) { Label3->SetCaption(IntToStr(DelayScroller->Position())); }
+void TForm1::DelayScrollerChange(TObject*) {
+    Label3->SetCaption(IntToStr(DelayScroller->Position()));
+}
 
-void TForm1::RateScrollerChange(TObject*) { Label4->SetCaption(IntToStr(RateScroller->Position())); }
+void TForm1::RateScrollerChange(TObject*) {
+    Label4->SetCaption(IntToStr(RateScroller->Position()));
+}
 
 void TForm1::BitBtn1Click(TObject*) {
     if (auto* about = dynamic_cast<TCustomForm*>(Application->FindComponent("AboutBox")))

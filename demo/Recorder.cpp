@@ -12,9 +12,9 @@
 #include "vcl/forms/ErrorBox.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
+#include "vcl/screen/HeadlessScreen.h"
 #include "vcl/writers/GifWriter.h"
 #include "vcl/writers/PngWriter.h"
-#include "vcl/screen/HeadlessScreen.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
-#include "vcl/forms/Form.h"
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormText.h"
+#include "vcl/forms/Form.h"
 #include "vcl/screen/HeadlessScreen.h"
 
 #include <cstdint>

@@ -109,7 +109,8 @@ void Gifs(const fs::path& dir) {
     Save(dir / "interlaced.gif", ombrix::testing::MakeGif({6, 9, colours, {interlaced}}));
     Save(dir / "transparent.gif", ombrix::testing::MakeGif({6, 9, colours, {transparent}}));
     Save(dir / "local.gif", ombrix::testing::MakeGif({6, 9, colours, {local}}));
-    Save(dir / "animated.gif", ombrix::testing::MakeGif({6, 9, colours, {inset, frame, transparent}}));
+    Save(dir / "animated.gif",
+         ombrix::testing::MakeGif({6, 9, colours, {inset, frame, transparent}}));
 }
 
 } // namespace

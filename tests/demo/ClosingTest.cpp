@@ -51,16 +51,15 @@ TEST_P(ClosingDuringASequence, EndsTheProgramWithinOneTick) {
     EXPECT_TRUE(Errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Demo, ClosingDuringASequence,
-    ::testing::Values(CloseCase{"CloseDuringRun1", false, 5, 5, 400000, 1},
-                      CloseCase{"AltF4DuringRun2", true, 5, 5, 1300000, 2},
-                      // At rate 0 the transition never ends by itself.
-                      CloseCase{"CloseAtRate0", false, 5, 0, 5000000, 1},
-                      CloseCase{"AltF4AtRate0", true, 5, 0, 5000000, 1},
-                      // A tick period of one second.
-                      CloseCase{"CloseAtDelay100", false, 100, 5, 2500000, 1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Demo, ClosingDuringASequence,
+                         ::testing::Values(CloseCase{"CloseDuringRun1", false, 5, 5, 400000, 1},
+                                           CloseCase{"AltF4DuringRun2", true, 5, 5, 1300000, 2},
+                                           // At rate 0 the transition never ends by itself.
+                                           CloseCase{"CloseAtRate0", false, 5, 0, 5000000, 1},
+                                           CloseCase{"AltF4AtRate0", true, 5, 0, 5000000, 1},
+                                           // A tick period of one second.
+                                           CloseCase{"CloseAtDelay100", false, 100, 5, 2500000, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DemoFixture, ACloseWhileIdleEndsTheProgramAndStartsNoSequence) {
     Form->DelayScroller->SetPosition(0);

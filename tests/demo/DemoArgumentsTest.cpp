@@ -53,7 +53,8 @@ protected:
         DemoFixture::SetUp();
         vcl::TBitmap first(30, 20);
         vcl::WritePng("first.png", first.View());
-        const ombrix::testing::TPictureBytes jpeg = ombrix::testing::MakeJpeg({.Width = 40, .Height = 24});
+        const ombrix::testing::TPictureBytes jpeg =
+            ombrix::testing::MakeJpeg({.Width = 40, .Height = 24});
         std::ofstream("second.jpg", std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()),
                    static_cast<std::streamsize>(jpeg.size()));

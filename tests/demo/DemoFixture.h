@@ -91,7 +91,8 @@ protected:
     }
     void PlayOut() {
         const int target = Sequences + 1;
-        for (int guard = 0; Sequences < target && guard < 1000000; ++guard) Env.App->HandleMessage();
+        for (int guard = 0; Sequences < target && guard < 1000000; ++guard)
+            Env.App->HandleMessage();
         Env.App->ProcessMessages();
     }
     int Window() const { return Form->WindowId(); }

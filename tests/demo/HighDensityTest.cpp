@@ -72,8 +72,7 @@ TEST_F(HighDensity, TextIsDrawnAtTheScaledSizeNotEnlarged) {
                 if (top < 0) top = y;
                 bottom = y;
             }
-            if (x % 2 == 0 && y % 2 == 0 &&
-                (At(x, y) != At(x + 1, y) || At(x, y) != At(x, y + 1)))
+            if (x % 2 == 0 && y % 2 == 0 && (At(x, y) != At(x + 1, y) || At(x, y) != At(x, y + 1)))
                 mixedBlock = true;
         }
     ASSERT_GE(top, 0) << "no status text";

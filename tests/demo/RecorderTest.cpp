@@ -166,7 +166,8 @@ TEST_F(RecorderFixture, EffectAndSequenceTakeAnySupportedPicture) {
     green.Canvas().Brush().Color = vcl::clLime;
     green.Canvas().FillRect(vcl::TRect(0, 0, 50, 30));
     vcl::WritePng(Picture("green.png"), green.View());
-    const ombrix::testing::TPictureBytes jpeg = ombrix::testing::MakeJpeg({.Width = 64, .Height = 40});
+    const ombrix::testing::TPictureBytes jpeg =
+        ombrix::testing::MakeJpeg({.Width = 64, .Height = 40});
     std::ofstream(Picture("grey.jpg"), std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()),
                static_cast<std::streamsize>(jpeg.size()));
@@ -270,7 +271,8 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
     fs::current_path(Dir);
     {
         ombrix::testing::TPictureBytes huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        ombrix::testing::PutPngChunk(huge, "IHDR", {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40, 8, 2, 0, 0, 0});
+        ombrix::testing::PutPngChunk(huge, "IHDR",
+                                     {0, 0, 0x9C, 0x40, 0, 0, 0x9C, 0x40, 8, 2, 0, 0, 0});
         ombrix::testing::PutPngChunk(huge, "IDAT", {});
         std::ofstream("huge.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(huge.data()),

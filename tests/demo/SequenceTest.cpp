@@ -61,7 +61,8 @@ TEST_F(DemoFixture, DelayMovedToZeroEndsTheRunningEffect) {
     ASSERT_EQ(Runs.size(), 22u);
     EXPECT_LT(Runs[0].Ticks, 22);
     EXPECT_GT(Runs[0].Ticks, 0);
-    for (size_t i = 1; i < Runs.size(); ++i) EXPECT_EQ(Runs[i].Ticks, 0);
+    for (size_t i = 1; i < Runs.size(); ++i)
+        EXPECT_EQ(Runs[i].Ticks, 0);
     EXPECT_EQ(Form->Label3->Caption(), "0");
 }
 
@@ -153,10 +154,8 @@ TEST_F(DemoFixture, PanelsKeepTheirHeightsAtEverySize) {
         PlayOut(); // every size change plays a sequence
         EXPECT_EQ(Form->Panel1->BoundsRect(), Bounds(0, 0, s.w, 263));
         EXPECT_EQ(Form->Panel3->BoundsRect(), Bounds(0, s.h - 44, s.w, 44));
-        EXPECT_EQ(Form->Panel2->BoundsRect(),
-                  Bounds(0, 263, s.w, s.h - 263 - 44));
-        EXPECT_EQ(Form->GradientFill1->BoundsRect(),
-                  Bounds(6, 6, s.w - 2 - 12, 263 - 2 - 12));
+        EXPECT_EQ(Form->Panel2->BoundsRect(), Bounds(0, 263, s.w, s.h - 263 - 44));
+        EXPECT_EQ(Form->GradientFill1->BoundsRect(), Bounds(6, 6, s.w - 2 - 12, 263 - 2 - 12));
         EXPECT_EQ(Form->Ombrix1->Left(), 48);
         EXPECT_EQ(Form->Ombrix1->Top(), 40);
     }

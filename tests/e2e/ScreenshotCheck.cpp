@@ -34,7 +34,8 @@ bool HeaderNumber(FILE* f, int& value) {
     int c = std::fgetc(f);
     while (c == '#' || std::isspace(c)) {
         if (c == '#')
-            while (c != '\n' && c != EOF) c = std::fgetc(f);
+            while (c != '\n' && c != EOF)
+                c = std::fgetc(f);
         c = std::fgetc(f);
     }
     if (!std::isdigit(c)) return false;
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
             // inside its 7 pixels of border and bevels): teal (0, 128, 128) at the top, grey
             // at the bottom, red never falling.
             const int last = 263 * scale - 8;
-            if (x < 0 || x >= shot.W || shot.H <= last) return Fail("column outside the screenshot");
+            if (x < 0 || x >= shot.W || shot.H <= last)
+                return Fail("column outside the screenshot");
             if (!Near(shot.Pixel(x, 7), 0x008080, 1)) return Fail("the top row is not teal");
             if (!Near(shot.Pixel(x, last), 0x808080, 1)) return Fail("the bottom row is not grey");
             int previous = -1;

@@ -164,7 +164,7 @@ protected:
     // What the window shows at a point of the component's client area.
     vcl::TPixel Shown(int x, int y) const {
         return Screen->PixelAt(form->WindowId(), PanelX + ombrix->Left() + x,
-                                 PanelY + ombrix->Top() + y);
+                               PanelY + ombrix->Top() + y);
     }
     static vcl::TPixel BackgroundPixel() { return vcl::ColorToPixel(Background); }
 

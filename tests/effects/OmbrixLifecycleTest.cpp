@@ -3,8 +3,8 @@
 
 #include "OmbrixFixture.h"
 
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 namespace ombrix::testing {
 namespace {
@@ -58,7 +58,8 @@ TEST_F(OmbrixFixture, ASecondOmbrixOnTheSameParentFailsWithTheDuplicateName) {
     second->BeginLoading();
     second->SetName("Ombrix2");
     second->SetParent(panel);
-    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { second->Loaded(); }, "A component named Image already exists"));
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { second->Loaded(); },
+                                                     "A component named Image already exists"));
     EXPECT_EQ(panel->ComponentCount(), 3) << "a stray image was left on the parent";
     EXPECT_THROW(second->Execute(), vcl::EComponentError);
 
@@ -116,7 +117,8 @@ TEST_F(OmbrixFixture, WithoutAParentLoadPictureAndExecuteRaiseAClearError) {
     const std::string path = SavePicture(20, 10, FirstPicture);
     for (auto call : {+[](TOmbrix*x, const std::string&p) { x->LoadPicture(p); },
                       +[](TOmbrix*x, const std::string&) { x->Execute(); }}) {
-        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { call(o, path); }, "Control 'Loose' has no parent window"));
+        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { call(o, path); },
+                                                           "Control 'Loose' has no parent window"));
     }
     EXPECT_FALSE(o->Busy());
     o->SetEffectDelay(0);
@@ -191,7 +193,8 @@ TEST_F(OmbrixFixture, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainB
     Load(40, 20);
     ombrix->SetParent(other);
     EXPECT_EQ(other->ComponentCount(), 3) << "the resident's images only";
-    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { ombrix->Execute(); }, "A component named Image already exists"));
+    ASSERT_TRUE(ThrowsWithText<vcl::EComponentError>([&] { ombrix->Execute(); },
+                                                     "A component named Image already exists"));
     EXPECT_FALSE(ombrix->Busy());
     resident->LoadPicture(SavePicture(20, 10, SecondPicture));
 
@@ -207,8 +210,11 @@ TEST_F(OmbrixFixture, MovedOntoAParentThatHoldsAnotherItFailsThereAndWorksAgainB
 TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture) {
     Load(20, 10);
     const std::string missing = (dir / "missing.bmp").string();
-    ASSERT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { ombrix->LoadPicture(missing); }, "Cannot open file " + missing));
-    ASSERT_TRUE(ThrowsWithText<vcl::EInvalidGraphic>([&] { ombrix->LoadPicture((dir / "picture.xyz").string()); }, "Unknown picture file extension (.xyz)"));
+    ASSERT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { ombrix->LoadPicture(missing); },
+                                                 "Cannot open file " + missing));
+    ASSERT_TRUE(ThrowsWithText<vcl::EInvalidGraphic>(
+        [&] { ombrix->LoadPicture((dir / "picture.xyz").string()); },
+        "Unknown picture file extension (.xyz)"));
     vcl::TBitmap* kept = Hidden("Image")->Picture().Bitmap();
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Width(), 20);
@@ -218,7 +224,8 @@ TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture
 TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
     Screen->SetTimerLimit(0);
-    ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); }, "Not enough timers available"));
+    ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); },
+                                                     "Not enough timers available"));
     EXPECT_FALSE(ombrix->Busy());
     EXPECT_FALSE(ombrix->Timer()->Enabled());
     EXPECT_FALSE(ombrix->Timer()->Running());

@@ -57,9 +57,7 @@ private:
 
 class KalvaneFixture : protected THeadlessSession {
 protected:
-    KalvaneFixture() : Form(new TForm(App.get())) {
-        Form->SetClientSize(400, 300);
-    }
+    KalvaneFixture() : Form(new TForm(App.get())) { Form->SetClientSize(400, 300); }
 
     // A control of class C on parent, created as a form description creates it: loading,
     // parented, bounds set. Owned by the form; Load ends its loading.

@@ -4,10 +4,10 @@
 #include "elastic/KalvaneRegistration.h"
 #include "elastic/Kalvane.h"
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "GradientFillFixture.h"
 
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <functional>
 #include <string>
@@ -154,7 +154,8 @@ TEST_P(GradientOrphan, DrawingWithoutParentFailsAndKeepsTheValue) {
     auto* orphan = new TGradientFill(Form);
     orphan->SetName("GradientFill2");
     if (c.Draws) {
-        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>([&] { c.Write(*orphan); }, "Control 'GradientFill2' has no parent window"));
+        EXPECT_TRUE(ThrowsWithText<vcl::EInvalidOperation>(
+            [&] { c.Write(*orphan); }, "Control 'GradientFill2' has no parent window"));
     } else {
         EXPECT_NO_THROW(c.Write(*orphan));
     }

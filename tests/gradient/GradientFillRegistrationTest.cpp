@@ -5,11 +5,11 @@
 #include "gradient/GradientFillRegistration.h"
 #include "gradient/GradientFill.h"
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ClassRegistry.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,7 @@ TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {
                               *form);
         },
         "Line 3: value 256 out of range for property NumberOfColors of "
-                               "TGradientFill (0..255)"));
+        "TGradientFill (0..255)"));
 }
 
 } // namespace

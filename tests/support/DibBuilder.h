@@ -45,8 +45,8 @@ inline TBytes PackRows(int bits, const TRowsTopFirst& rows, bool topDown = false
     return out;
 }
 
-// An icon file: the directory, then the entries' data in order. Each entry's directory fields may be
-// overridden to lie.
+// An icon file: the directory, then the entries' data in order. Each entry's directory fields may
+// be overridden to lie.
 struct TIcoEntry {
     TIcoEntry(TBytes data, std::optional<uint32_t> bytes = {}, std::optional<uint32_t> offset = {})
         : Data(std::move(data)), Bytes(bytes), Offset(offset) {}

@@ -17,7 +17,8 @@ template <class E, class F>
         call();
     } catch (const E& e) {
         if (e.what() == text) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "threw \"" << e.what() << "\", not \"" << text << '"';
+        return ::testing::AssertionFailure()
+               << "threw \"" << e.what() << "\", not \"" << text << '"';
     } catch (const std::exception& e) {
         return ::testing::AssertionFailure()
                << "threw " << typeid(e).name() << " \"" << e.what() << "\", not the expected class";

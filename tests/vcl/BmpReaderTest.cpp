@@ -1,7 +1,7 @@
 #include "vcl/graphics/BmpReader.h"
 #include "support/DibBuilder.h"
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -212,10 +212,8 @@ TEST(BmpReader, CoreHeaderTakesAShortPaletteFromThePixelOffset) {
     };
     const Case cases[] = {
         {8, 16, {0, 9, 15, 16, 255}}, // indices past the palette are black
-        {8, 1, {0, 0, 1, 200}},
-        {8, 255, {254, 255, 3}},
-        {4, 3, {2, 1, 0, 15}},
-        {1, 1, {0, 1, 1, 0}},
+        {8, 1, {0, 0, 1, 200}},       {8, 255, {254, 255, 3}},
+        {4, 3, {2, 1, 0, 15}},        {1, 1, {0, 1, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Bits << " bits, " << c.Entries << " entries");
@@ -382,8 +380,12 @@ TEST(BmpReader, ThirtyTwoBitAlphaMasksKeepAlphaUnlessItIsUnused) {
     };
     const std::vector<uint32_t> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
     const Case cases[] = {
-        {"mixed alpha", 124, 3, {0x80102030, 0x00405060, 0xFF708090},
-         {0x80102030, 0x00405060, 0xFF708090}, true},
+        {"mixed alpha",
+         124,
+         3,
+         {0x80102030, 0x00405060, 0xFF708090},
+         {0x80102030, 0x00405060, 0xFF708090},
+         true},
         {"alpha bit fields", 40, 6, {0x01102030, 0xFF405060}, {0x01102030, 0xFF405060}, true},
         {"all zero", 124, 3, {0x00102030, 0x00405060}, {0x102030, 0x405060}, false},
         {"all opaque", 108, 3, {0xFF102030, 0xFF405060}, {0x102030, 0x405060}, false},
@@ -535,7 +537,8 @@ TEST(BmpReader, LargeRlePictureFromAFewBytes) {
 // ---- Refusals ----
 
 void ExpectRefused(const TBytes& file) {
-    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeBmp(file.data(), file.size()); }, "Bitmap image is not valid"));
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeBmp(file.data(), file.size()); },
+                                                "Bitmap image is not valid"));
 }
 
 TEST(BmpReader, RefusesEveryTruncation) {

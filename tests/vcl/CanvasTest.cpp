@@ -16,7 +16,8 @@ namespace {
 std::unique_ptr<TBitmap> Numbered(int w, int h) {
     auto b = std::make_unique<TBitmap>(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->ScanLine(y)[x] = static_cast<TPixel>(1 + x + 1000 * y);
+        for (int x = 0; x < w; ++x)
+            b->ScanLine(y)[x] = static_cast<TPixel>(1 + x + 1000 * y);
     return b;
 }
 
@@ -120,7 +121,8 @@ TEST(CanvasCopyRect, HandComputedColumns) {
     TBitmap dst(7, 1);
     dst.Canvas().CopyRect(TRect(0, 0, 7, 1), src->Canvas(), TRect(0, 0, 3, 1));
     const TPixel want[] = {1, 1, 2, 2, 2, 3, 3};
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(dst.ScanLine(0)[x], want[x]);
+    for (int x = 0; x < 7; ++x)
+        EXPECT_EQ(dst.ScanLine(0)[x], want[x]);
 }
 
 TEST(CanvasCopyRect, WithinOneBitmapOverlapping) {
@@ -233,10 +235,10 @@ TEST(SysUtils, MulDivRoundsHalvesAwayFromZero) {
         int a, b, c, want;
     };
     const Case cases[] = {
-        {1, 1, 2, 1},      {-1, 1, 2, -1},   {3, 1, 2, 2},      {1, -255, 2, -128},
-        {1, -255, 3, -85}, {1, 100, 3, 33},  {2, 100, 3, 67},   {21, 249, 255, 21},
-        {5, 0, 7, 0},      {7, 7, 0, -1},    {-7, -3, 2, 11},   {32767, 32767, 1, 1073676289},
-        {10, 10, -3, -33}, {-10, 10, -3, 33}, {1, 1, 3, 0},     {2, 1, 3, 1},
+        {1, 1, 2, 1},      {-1, 1, 2, -1},    {3, 1, 2, 2},    {1, -255, 2, -128},
+        {1, -255, 3, -85}, {1, 100, 3, 33},   {2, 100, 3, 67}, {21, 249, 255, 21},
+        {5, 0, 7, 0},      {7, 7, 0, -1},     {-7, -3, 2, 11}, {32767, 32767, 1, 1073676289},
+        {10, 10, -3, -33}, {-10, 10, -3, 33}, {1, 1, 3, 0},    {2, 1, 3, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want) << c.a << "*" << c.b << "/" << c.c;

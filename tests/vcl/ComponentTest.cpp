@@ -1,6 +1,6 @@
 #include "vcl/core/Component.h"
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(Component, NamesAreUniquePerOwnerIgnoringCase) {
     auto* a = new TComponent(&owner);
     a->SetName("Image");
     auto* b = new TComponent(&owner);
-    ASSERT_TRUE(ThrowsWithText<EComponentError>([&] { b->SetName("IMAGE"); }, "A component named IMAGE already exists"));
+    ASSERT_TRUE(ThrowsWithText<EComponentError>([&] { b->SetName("IMAGE"); },
+                                                "A component named IMAGE already exists"));
     EXPECT_EQ(b->Name(), "");
     auto* c = new TComponent(&other);
     EXPECT_NO_THROW(c->SetName("Image")); // another owner

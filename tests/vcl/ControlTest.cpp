@@ -1,8 +1,8 @@
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,8 @@ TEST(Control, CanvasWithoutParentRaises) {
     ombrix::testing::HeadlessApp env;
     auto* c = new Swatch(env.App.get(), clRed);
     c->SetName("Lonely");
-    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { c->Canvas().FillRect(TRect(0, 0, 5, 5)); }, "Control 'Lonely' has no parent window"));
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { c->Canvas().FillRect(TRect(0, 0, 5, 5)); },
+                                                  "Control 'Lonely' has no parent window"));
 }
 
 // Two swatches side by side on a shown form, painted once, with the log of their paints.

@@ -24,11 +24,17 @@ TEST(DesktopScale, TakesTheFirstSourceThatIsSet) {
         {"Xft.dpi at 96 is a setting too", {"Xft.dpi: 96\n", "2", "", "", 0}, 96, "Xft.dpi"},
         {"the loose binding", {"Xft*dpi: 144", "", "", "", 0}, 144, "Xft.dpi"},
         {"a fractional dpi", {"Xft.dpi:\t120.4\n", "", "", "", 0}, 120, "Xft.dpi"},
-        {"resources without Xft.dpi", {"*background:\tgrey\nXft.hinting: 1\n", "", "2", "", 0},
-         192, "GDK_SCALE"},
-        {"another program's dpi", {"Emacs.dpi: 300\nXft.dpix: 200\n", "", "", "", 0}, 96,
+        {"resources without Xft.dpi",
+         {"*background:\tgrey\nXft.hinting: 1\n", "", "2", "", 0},
+         192,
+         "GDK_SCALE"},
+        {"another program's dpi",
+         {"Emacs.dpi: 300\nXft.dpix: 200\n", "", "", "", 0},
+         96,
          "default"},
-        {"a broken Xft.dpi falls through", {"Xft.dpi: lots\n", "1.5", "", "", 0}, 144,
+        {"a broken Xft.dpi falls through",
+         {"Xft.dpi: lots\n", "1.5", "", "", 0},
+         144,
          "OMBRIX_SCALE"},
         {"OMBRIX_SCALE before the common ones", {"", "1.25", "2", "3", 2}, 120, "OMBRIX_SCALE"},
         {"GDK_SCALE before QT_SCALE_FACTOR", {"", "", "2", "3", 0}, 192, "GDK_SCALE"},
@@ -57,15 +63,19 @@ TEST(DesktopScale, ReadsXftDpiFromResourceText) {
     EXPECT_EQ(XftDpi("Xft.dpi: 120\nXft.dpi: 144\n"), 144);
     EXPECT_EQ(XftDpi("Xft.dpi\n192\n"), 0);
     EXPECT_EQ(XftDpi("Xft.dpi: 192 dpi\n"), 0);
-    EXPECT_EQ(XftDpi(std::string("Xft.dpi: 1\0" "92\n", 14)), 0);
+    EXPECT_EQ(XftDpi(std::string("Xft.dpi: 1\0"
+                                 "92\n",
+                                 14)),
+              0);
 }
 
 TEST(DesktopScale, PicturesGrowByTheNearestWholeFactorHalvesDown) {
     const struct {
         int Ppi, Factor;
-    } cases[] = {{96, 1}, {120, 1}, {144, 1}, {145, 2}, {168, 2}, {192, 2},
-                 {240, 2}, {241, 3}, {288, 3}, {480, 5}, {72, 1}, {0, 1}};
-    for (const auto& c : cases) EXPECT_EQ(PictureScale(c.Ppi), c.Factor) << c.Ppi;
+    } cases[] = {{96, 1},  {120, 1}, {144, 1}, {145, 2}, {168, 2}, {192, 2},
+                 {240, 2}, {241, 3}, {288, 3}, {480, 5}, {72, 1},  {0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureScale(c.Ppi), c.Factor) << c.Ppi;
 }
 
 TEST(DesktopScale, ReadsTheVariablesOfTheEnvironment) {

@@ -1,6 +1,6 @@
+#include "vcl/forms/ErrorBox.h"
 #include "support/HeadlessApp.h"
 #include "vcl/controls/BitBtn.h"
-#include "vcl/forms/ErrorBox.h"
 
 #include <gtest/gtest.h>
 

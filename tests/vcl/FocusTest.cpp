@@ -73,8 +73,8 @@ TEST_P(FocusLoss, MovesOnAsTabWould) {
 INSTANTIATE_TEST_SUITE_P(
     Focus, FocusLoss,
     ::testing::Values(
-        LossCase{"DisabledGoesToTheNext", &FocusForm::B, [](FocusForm& f) { f.B->SetEnabled(false); },
-                 &FocusForm::C, &FocusForm::D},
+        LossCase{"DisabledGoesToTheNext", &FocusForm::B,
+                 [](FocusForm& f) { f.B->SetEnabled(false); }, &FocusForm::C, &FocusForm::D},
         LossCase{"DisabledLastWrapsToTheFirst", &FocusForm::D,
                  [](FocusForm& f) { f.D->SetEnabled(false); }, &FocusForm::A, &FocusForm::B},
         LossCase{"DisabledParentPassesItsChildren", &FocusForm::B,
@@ -99,7 +99,8 @@ TEST(Focus, ShiftTabFromAHandedOnFocusGoesBackPastTheDisabled) {
 
 TEST(Focus, TheLastFocusableControlDisabledLeavesNoFocusAndTakesNoKeys) {
     FocusForm f;
-    for (TBitBtn* b : {f.A, f.C, f.D}) b->SetEnabled(false);
+    for (TBitBtn* b : {f.A, f.C, f.D})
+        b->SetEnabled(false);
     f.B->SetFocus();
     int clicks = 0;
     f.B->OnClick = [&](TObject*) { ++clicks; };

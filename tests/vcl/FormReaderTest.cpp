@@ -4,6 +4,7 @@
 
 #include "FormTestClasses.h"
 
+#include "support/ThrowsWithText.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Memo.h"
@@ -13,7 +14,6 @@
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/descriptions/Resources.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -573,7 +573,8 @@ TEST(FormResources, FormsReadTheResourceNamedLikeTheirClass) {
     // Without a resource the constructor fails and CreateForm leaves no form behind.
     const int before = env.App->ComponentCount();
     TMissingDescriptionForm* missing = nullptr;
-    EXPECT_TRUE(ThrowsWithText<EResNotFound>([&] { env.App->CreateForm(missing); }, "Resource TMISSINGDESCRIPTIONFORM not found"));
+    EXPECT_TRUE(ThrowsWithText<EResNotFound>([&] { env.App->CreateForm(missing); },
+                                             "Resource TMISSINGDESCRIPTIONFORM not found"));
     EXPECT_EQ(env.App->ComponentCount(), before);
 }
 

@@ -5,8 +5,8 @@
 
 #include "support/HeadlessApp.h"
 #include "vcl/controls/BitBtn.h"
-#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Label.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/descriptions/ClassRegistry.h"

@@ -1,8 +1,8 @@
 // The text layer of form descriptions: reading, writing, round trips and bad input.
 
 #include "vcl/descriptions/FormText.h"
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-using ombrix::testing::ThrowsWithText;
 using ombrix::testing::ErrorText;
+using ombrix::testing::ThrowsWithText;
 
 namespace vcl {
 namespace {

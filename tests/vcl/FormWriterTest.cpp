@@ -3,6 +3,7 @@
 
 #include "FormTestClasses.h"
 
+#include "support/ThrowsWithText.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Memo.h"
@@ -10,7 +11,6 @@
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormReader.h"
 #include "vcl/descriptions/FormText.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +299,9 @@ TEST(FormWriter, RefusesClassesItDoesNotKnow) {
     };
     FormFixture fx;
     (new TUnregistered(fx.Form))->SetName("Odd");
-    EXPECT_TRUE(ThrowsWithText<Exception>([&] { WriteComponent(*fx.Form); }, "Cannot write Odd: class TUnregistered is not registered"));
+    EXPECT_TRUE(
+        ThrowsWithText<Exception>([&] { WriteComponent(*fx.Form); },
+                                  "Cannot write Odd: class TUnregistered is not registered"));
 }
 
 TEST(FormWriter, AScaledFormWritesTheScreensMetrics) {

@@ -1,6 +1,6 @@
+#include "vcl/writers/GifWriter.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
-#include "vcl/writers/GifWriter.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

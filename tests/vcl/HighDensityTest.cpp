@@ -18,13 +18,12 @@ namespace {
 void Fill(TBitmap& bitmap, int width, int height) {
     bitmap.SetSize(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = 0x80000000u | (y << 8) | x;
+        for (int x = 0; x < width; ++x)
+            bitmap.ScanLine(y)[x] = 0x80000000u | (y << 8) | x;
 }
 
 TEST(HighDensity, PicturesGrowByTheScreensWholeFactor) {
-    const struct {
-        int Ppi, Factor;
-    } cases[] = {{96, 1}, {144, 1}, {168, 2}, {192, 2}, {288, 3}};
+    const struct { int Ppi, Factor; } cases[] = {{96, 1}, {144, 1}, {168, 2}, {192, 2}, {288, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Ppi);
         ombrix::testing::HeadlessApp env;

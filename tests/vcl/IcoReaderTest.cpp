@@ -1,7 +1,7 @@
 #include "vcl/graphics/IcoReader.h"
 #include "support/DibBuilder.h"
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +173,8 @@ TEST(IcoReader, ChoosesTheLargestEntryThenTheMostColours) {
 }
 
 void ExpectRefused(const TBytes& file) {
-    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeIco(file.data(), file.size()); }, "Icon image is not valid"));
+    EXPECT_TRUE(ThrowsWithText<EInvalidGraphic>([&] { DecodeIco(file.data(), file.size()); },
+                                                "Icon image is not valid"));
 }
 
 TEST(IcoReader, RefusesEveryTruncation) {

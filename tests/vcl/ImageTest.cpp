@@ -1,9 +1,9 @@
-#include "support/HeadlessApp.h"
 #include "vcl/controls/Image.h"
+#include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Icon.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_TRUE(ThrowsWithText<Exception>([&] { image->Picture().LoadFromFile(c.file); }, c.message));
+        EXPECT_TRUE(
+            ThrowsWithText<Exception>([&] { image->Picture().LoadFromFile(c.file); }, c.message));
         EXPECT_EQ(image->Picture().Width(), 7);
     }
     std::remove(path.c_str());
@@ -78,7 +79,8 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
 
 TEST_F(ImageFixture, IconHasNoCanvas) {
     image->Picture().SetGraphic(std::make_unique<TIcon>());
-    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { image->Canvas(); }, "Can only modify an image if it contains a bitmap"));
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>(
+        [&] { image->Canvas(); }, "Can only modify an image if it contains a bitmap"));
 }
 
 TEST_F(ImageFixture, InvisibleImageIsNeverPainted) {

@@ -1,10 +1,10 @@
 #include "vcl/controls/Memo.h"
 #include "support/HeadlessApp.h"
+#include "support/ThrowsWithText.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/FontFace.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 

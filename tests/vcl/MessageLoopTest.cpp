@@ -43,7 +43,8 @@ TEST(MessageLoop, InputAndPostedBeforePaintBeforeTimer) {
 TEST(MessageLoop, ProcessMessagesDispatchesAllWaitingThenReturns) {
     ombrix::testing::HeadlessApp env;
     int n = 0;
-    for (int i = 0; i < 5; ++i) env.App->PostMessage([&] { ++n; });
+    for (int i = 0; i < 5; ++i)
+        env.App->PostMessage([&] { ++n; });
     const TMicros before = env.Screen->Now();
     env.App->ProcessMessages();
     EXPECT_EQ(n, 5);

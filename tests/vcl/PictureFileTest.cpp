@@ -1,8 +1,8 @@
 // Picture files that are no regular files: each is refused with "Cannot open file %s" at once.
 
+#include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Graphic.h"
-#include "support/ThrowsWithText.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ private:
 
 void ExpectCannotOpen(const std::string& path) {
     SCOPED_TRACE(path);
-    EXPECT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { vcl::ReadFileBytes(path); }, "Cannot open file " + path));
+    EXPECT_TRUE(ThrowsWithText<vcl::EFOpenError>([&] { vcl::ReadFileBytes(path); },
+                                                 "Cannot open file " + path));
 }
 
 TEST(PictureFile, WhatIsNoRegularFileIsRefused) {

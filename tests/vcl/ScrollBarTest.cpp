@@ -1,7 +1,7 @@
 #include "vcl/controls/ScrollBar.h"
 #include "support/HeadlessApp.h"
-#include "vcl/core/Exceptions.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -238,7 +238,8 @@ TEST_F(ScrollBarFixture, SetParamsChangesOnceAndRejectsAnInvertedRange) {
     bar->SetMax(15); // the position follows the shrinking range
     EXPECT_EQ(bar->Position(), 15);
     EXPECT_EQ(changes, 2);
-    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { bar->SetMin(16); }, "Scroll bar property out of range"));
+    ASSERT_TRUE(ThrowsWithText<EInvalidOperation>([&] { bar->SetMin(16); },
+                                                  "Scroll bar property out of range"));
     EXPECT_EQ(bar->Min(), 10);
     EXPECT_EQ(bar->Max(), 15);
 }
@@ -323,8 +324,8 @@ TEST(ScrollBar, ThumbShowsAndDragsWheneverItFitsBesideTheArrows) {
         int Thumb; // its length along the bar; 0: none
     };
     const Case cases[] = {
-        {121, 16, 16}, {430, 146, 70}, {300, 120, 31}, {100, 40, 11}, {40, 16, 5}, {36, 16, 0},
-        {46, 20, 0},
+        {121, 16, 16}, {430, 146, 70}, {300, 120, 31}, {100, 40, 11},
+        {40, 16, 5},   {36, 16, 0},    {46, 20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height);

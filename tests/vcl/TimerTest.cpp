@@ -1,7 +1,7 @@
-#include "support/HeadlessApp.h"
 #include "vcl/app/Timer.h"
-#include "vcl/core/Exceptions.h"
+#include "support/HeadlessApp.h"
 #include "support/ThrowsWithText.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ struct TimerFixture : ::testing::Test {
         timer->SetOnTimer([this](TObject*) { ticks.push_back(env.Screen->Now()); });
     }
     void RunUntil(TMicros end) {
-        while (env.Screen->Now() < end) env.App->ProcessMessages();
+        while (env.Screen->Now() < end)
+            env.App->ProcessMessages();
     }
 };
 
@@ -39,7 +40,8 @@ TEST_F(TimerFixture, TicksFollowTheGridOfStartPlusKIntervals) {
     Record();
     RunUntil(1000 * 1000 + 1);
     ASSERT_EQ(ticks.size(), 20u);
-    for (size_t k = 0; k < ticks.size(); ++k) EXPECT_EQ(ticks[k], TMicros(k + 1) * 50000);
+    for (size_t k = 0; k < ticks.size(); ++k)
+        EXPECT_EQ(ticks[k], TMicros(k + 1) * 50000);
 }
 
 TEST_F(TimerFixture, MissedTicksAreSkippedNotBurst) {
@@ -66,7 +68,12 @@ TEST_F(TimerFixture, RestartRules) {
         {"same interval", [](TTimer* t) { t->SetInterval(100); }, false},
         {"new interval", [](TTimer* t) { t->SetInterval(200); }, true},
         {"same enabled", [](TTimer* t) { t->SetEnabled(true); }, false},
-        {"disable then enable", [](TTimer* t) { t->SetEnabled(false); t->SetEnabled(true); }, true},
+        {"disable then enable",
+         [](TTimer* t) {
+             t->SetEnabled(false);
+             t->SetEnabled(true);
+         },
+         true},
         {"handler again", [](TTimer* t) { t->SetOnTimer(t->OnTimer()); }, true},
     };
     for (const Case& c : cases) {
@@ -78,7 +85,8 @@ TEST_F(TimerFixture, RestartRules) {
         t->SetOnTimer([&](TObject*) { seen.push_back(local.Screen->Now()); });
         local.Screen->Advance(60000);
         c.change(t);
-        while (local.Screen->Now() < 400000) local.App->ProcessMessages();
+        while (local.Screen->Now() < 400000)
+            local.App->ProcessMessages();
         ASSERT_FALSE(seen.empty());
         // A restart begins a full period from the moment of the change.
         const TMicros period = t->Interval() * 1000;

@@ -30,15 +30,15 @@ int TScreen::PictureScale() const {
 void TScreen::ScalePicture(TPicture& picture) const {
     const int factor = PictureScale();
     TGraphic* graphic = picture.Graphic();
-    if (factor <= 1 || !graphic || !CanEnlarge(graphic->Width(), graphic->Height(), factor))
-        return;
+    if (factor <= 1 || !graphic || !CanEnlarge(graphic->Width(), graphic->Height(), factor)) return;
     auto enlarged = std::make_unique<TBitmap>();
     if (TBitmap* bitmap = picture.Bitmap()) {
         EnlargeBitmap(*bitmap, factor, *enlarged);
     } else {
         // Another kind of picture draws itself at the larger size.
         enlarged->SetSize(graphic->Width() * factor, graphic->Height() * factor);
-        enlarged->Canvas().StretchDraw(TRect(0, 0, enlarged->Width(), enlarged->Height()), *graphic);
+        enlarged->Canvas().StretchDraw(TRect(0, 0, enlarged->Width(), enlarged->Height()),
+                                       *graphic);
     }
     picture.SetGraphic(std::move(enlarged));
 }

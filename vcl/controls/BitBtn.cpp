@@ -1,10 +1,10 @@
 #include "vcl/controls/BitBtn.h"
 
 #include "vcl/app/Screen.h"
+#include "vcl/controls/FormHost.h"
+#include "vcl/controls/StockGlyphs.h"
 #include "vcl/graphics/Frame3D.h"
 #include "vcl/graphics/PixelScaling.h"
-#include "vcl/controls/StockGlyphs.h"
-#include "vcl/controls/FormHost.h"
 
 #include <algorithm>
 

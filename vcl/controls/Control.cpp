@@ -1,7 +1,7 @@
 #include "vcl/controls/Control.h"
 
-#include "vcl/controls/WinControl.h"
 #include "vcl/controls/FormHost.h"
+#include "vcl/controls/WinControl.h"
 
 namespace vcl {
 

@@ -1,8 +1,8 @@
 #include "vcl/controls/ControlCanvas.h"
 
+#include "vcl/controls/FormHost.h"
 #include "vcl/controls/WinControl.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/controls/FormHost.h"
 
 namespace vcl {
 

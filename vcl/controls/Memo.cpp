@@ -1,8 +1,8 @@
 #include "vcl/controls/Memo.h"
 
 #include "vcl/app/Screen.h"
-#include "vcl/graphics/Frame3D.h"
 #include "vcl/controls/ScrollBar.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/screen/ScreenBackend.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "vcl/controls/ScrollBar.h"
 
 #include "vcl/app/Timer.h"
-#include "vcl/graphics/Frame3D.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/graphics/Frame3D.h"
 #include "vcl/screen/ScreenBackend.h"
 
 #include <algorithm>
@@ -226,7 +226,9 @@ bool TScrollBar::MouseWheel(int delta, uint16_t) {
     return true;
 }
 
-bool TScrollBar::WantsKey(uint16_t key) const { return IsNavigationKey(key); }
+bool TScrollBar::WantsKey(uint16_t key) const {
+    return IsNavigationKey(key);
+}
 
 void TScrollBar::KeyDown(uint16_t& key, uint16_t shift) {
     TWinControl::KeyDown(key, shift);

@@ -15,8 +15,10 @@ TWinControl::~TWinControl() {
     // control among its non-windowed children and keep a dangling windowed entry.
     if (Parent()) Parent()->RemoveControl(this);
     // Children owned elsewhere must not point at a parent that is going away.
-    while (!FWinControls.empty()) FWinControls.back()->SetParent(nullptr);
-    while (!FControls.empty()) FControls.back()->SetParent(nullptr);
+    while (!FWinControls.empty())
+        FWinControls.back()->SetParent(nullptr);
+    while (!FControls.empty())
+        FControls.back()->SetParent(nullptr);
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -89,11 +91,16 @@ void TWinControl::AlignControls(TRect rect) {
         // Within a group the control nearest its edge goes first, as placed by the user.
         std::stable_sort(group.begin(), group.end(), [align](TControl* a, TControl* b) {
             switch (align) {
-            case alTop: return a->Top() < b->Top();
-            case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
-            case alLeft: return a->Left() < b->Left();
-            case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
-            default: return false;
+            case alTop:
+                return a->Top() < b->Top();
+            case alBottom:
+                return a->Top() + a->Height() > b->Top() + b->Height();
+            case alLeft:
+                return a->Left() < b->Left();
+            case alRight:
+                return a->Left() + a->Width() > b->Left() + b->Width();
+            default:
+                return false;
             }
         });
         for (TControl* c : group) {
@@ -161,14 +168,18 @@ void TWinControl::HandFocusOn() {
 
 void TWinControl::FontChanged() {
     TControl::FontChanged();
-    for (TControl* c : FControls) c->ParentFontChanged();
-    for (TControl* c : FWinControls) c->ParentFontChanged();
+    for (TControl* c : FControls)
+        c->ParentFontChanged();
+    for (TControl* c : FWinControls)
+        c->ParentFontChanged();
 }
 
 void TWinControl::ColorChanged() {
     TControl::ColorChanged();
-    for (TControl* c : FControls) c->ParentColorChanged();
-    for (TControl* c : FWinControls) c->ParentColorChanged();
+    for (TControl* c : FControls)
+        c->ParentColorChanged();
+    for (TControl* c : FWinControls)
+        c->ParentColorChanged();
 }
 
 void TWinControl::Loaded() {
@@ -203,7 +214,8 @@ void TWinControl::PaintTree(const TRect& formClip) {
         TFormHost::TPaintClip childClip(*form, r);
         c->PaintControl();
     }
-    for (TWinControl* w : FWinControls) w->PaintTree(client);
+    for (TWinControl* w : FWinControls)
+        w->PaintTree(client);
 }
 
 TControl* TWinControl::ControlAtPos(int x, int y) {

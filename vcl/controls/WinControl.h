@@ -61,9 +61,18 @@ public:
     void SetFocus();
     const std::vector<TWinControl*>& TabList() const { return FTabList; }
     // Whether the control handles this key itself instead of the form (Tab, arrows, Enter).
-    virtual bool WantsKey(uint16_t key) const { (void)key; return false; }
-    virtual void KeyDown(uint16_t& key, uint16_t shift) { (void)key; (void)shift; }
-    virtual void KeyUp(uint16_t key, uint16_t shift) { (void)key; (void)shift; }
+    virtual bool WantsKey(uint16_t key) const {
+        (void)key;
+        return false;
+    }
+    virtual void KeyDown(uint16_t& key, uint16_t shift) {
+        (void)key;
+        (void)shift;
+    }
+    virtual void KeyUp(uint16_t key, uint16_t shift) {
+        (void)key;
+        (void)shift;
+    }
     virtual void KeyPress(const std::string& character) { (void)character; }
     virtual void DoEnter() { Invalidate(); }
     virtual void DoExit() { Invalidate(); }

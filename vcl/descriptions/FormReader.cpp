@@ -4,10 +4,10 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/descriptions/ClassRegistry.h"
-#include "vcl/forms/Form.h"
 #include "vcl/descriptions/FormParser.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/descriptions/ReadContext.h"
+#include "vcl/forms/Form.h"
 
 #include <algorithm>
 

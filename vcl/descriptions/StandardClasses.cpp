@@ -2,10 +2,10 @@
 
 #include "vcl/app/Timer.h"
 #include "vcl/controls/BitBtn.h"
-#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Memo.h"
+#include "vcl/controls/PaintBox.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/controls/WinControl.h"
@@ -36,11 +36,11 @@ const TEnumNames& CursorNames() {
 namespace {
 
 const TEnumNames AlignNames = {{"alNone", alNone}, {"alTop", alTop},     {"alBottom", alBottom},
-                                {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}};
+                               {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}};
 const TEnumNames FontStyleNames = {{"fsBold", fsBold},
-                                    {"fsItalic", fsItalic},
-                                    {"fsUnderline", fsUnderline},
-                                    {"fsStrikeOut", fsStrikeOut}};
+                                   {"fsItalic", fsItalic},
+                                   {"fsUnderline", fsUnderline},
+                                   {"fsStrikeOut", fsStrikeOut}};
 const TEnumNames FormBorderNames = {
     {"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog}};
 const TEnumNames PanelBorderNames = {{"bsNone", bsNone}, {"bsSingle", bsSingle}};
@@ -317,8 +317,8 @@ void RegisterBitBtn(TClassRegistry& r) {
                  .StoredWhen(custom))
         .Add(EnumProperty<TBitBtn>("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, BitBtnKindNames,
                                    bkCustom))
-        .Add(IntProperty<TBitBtn>("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1, -1,
-                                  MaxInt16))
+        .Add(
+            IntProperty<TBitBtn>("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1, -1, MaxInt16))
         .Add(NamedIntProperty<TBitBtn>("ModalResult", &TBitBtn::ModalResult,
                                        &TBitBtn::SetModalResult, ModalResultNames, mrNone)
                  .StoredWhen(custom))

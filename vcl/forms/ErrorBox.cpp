@@ -2,15 +2,15 @@
 
 #include "vcl/app/Application.h"
 #include "vcl/app/Screen.h"
-#include "vcl/core/SysUtils.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
+#include "vcl/core/SysUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <cmath>
 
 namespace vcl {
 

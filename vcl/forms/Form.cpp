@@ -135,7 +135,8 @@ void TCustomForm::VisibleChanged() {
         FCaptureControl = nullptr;
         // The keys go back to the window this one belongs to, with or without a window
         // manager.
-        if (owner && owner->Visible() && owner->WindowId()) Backend()->FocusWindow(owner->WindowId());
+        if (owner && owner->Visible() && owner->WindowId())
+            Backend()->FocusWindow(owner->WindowId());
         if (OnHide) OnHide(this);
         return;
     }

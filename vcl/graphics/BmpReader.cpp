@@ -460,9 +460,8 @@ TDecodedImage DecodeBmp(const uint8_t* data, size_t size) {
     source.PixelOffset = offset > 14 ? offset - 14 : 0;
     TDib dib = DecodeDib(source);
     TDecodedImage& image = dib.Image;
-    image.HasAlpha = dib.HasAlpha &&
-                     std::any_of(image.Pixels.begin(), image.Pixels.end(),
-                                 [](TPixel p) { return (p >> 24) != 0; });
+    image.HasAlpha = dib.HasAlpha && std::any_of(image.Pixels.begin(), image.Pixels.end(),
+                                                 [](TPixel p) { return (p >> 24) != 0; });
     DropOpaqueAlpha(image);
     return std::move(image);
 }

@@ -102,8 +102,8 @@ bool TFontFace::SetEm(int em) {
 void TFontFace::SetLargestEmWithin(int cell) {
     long units = Face->ascender - Face->descender;
     if (units <= 0) units = Face->units_per_EM > 0 ? Face->units_per_EM : 1;
-    int em = static_cast<int>(std::clamp<long long>(
-        static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
+    int em = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(cell) * Face->units_per_EM / units, 1, MaxEm));
     SetEm(em);
     while (em > 1 && AscentPx + DescentPx > cell)
         SetEm(--em);

@@ -21,7 +21,8 @@ void EnlargeBitmap(TBitmap& source, int factor, TBitmap& target) {
     for (int y = 0; y < h; ++y) {
         const TPixel* from = source.ScanLine(y);
         TPixel* row = target.ScanLine(y * factor);
-        for (int x = 0; x < w; ++x) std::fill_n(row + x * factor, factor, from[x]);
+        for (int x = 0; x < w; ++x)
+            std::fill_n(row + x * factor, factor, from[x]);
         // The repeats of the row are copies of the first.
         for (int i = 1; i < factor; ++i)
             std::memcpy(target.ScanLine(y * factor + i), row, sizeof(TPixel) * w * factor);

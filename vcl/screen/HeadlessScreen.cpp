@@ -162,7 +162,8 @@ TPixelView THeadlessScreen::View(int window) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return {};
     Window& w = it->second;
-    return TPixelView{w.Pixels.data(), w.Params.ClientWidth, w.Params.ClientHeight, w.Params.ClientWidth};
+    return TPixelView{w.Pixels.data(), w.Params.ClientWidth, w.Params.ClientHeight,
+                      w.Params.ClientWidth};
 }
 
 void THeadlessScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,

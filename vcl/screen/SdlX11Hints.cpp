@@ -32,7 +32,8 @@ struct TXlib {
         static const TXlib xlib = [] {
             TXlib x;
             auto load = [](auto& f, const char* name) {
-                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(RTLD_DEFAULT, name));
+                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(
+                    dlsym(RTLD_DEFAULT, name));
                 return f != nullptr;
             };
             x.Loaded = load(x.GetWMHints, "XGetWMHints") & load(x.SetWMHints, "XSetWMHints") &

@@ -70,8 +70,7 @@ bool TSdlX11Waiter::LostNow() {
     pollfd p{FFd, POLLIN, 0};
     if (poll(&p, 1, 0) <= 0) return false;
     char byte;
-    if ((p.revents & (POLLHUP | POLLERR)) ||
-        recv(FFd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+    if ((p.revents & (POLLHUP | POLLERR)) || recv(FFd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
         gDisplayLost = true;
     return gDisplayLost;
 }
