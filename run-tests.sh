@@ -10,6 +10,8 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 # Each phase says when it starts, in seconds since the set-up began, so that a slow one shows.
 phase() { echo "== [${SECONDS}s] $*"; }
+phase "format"
+bash scripts/check-format.sh
 phase "build"
 bash scripts/build.sh "$root/build"
 phase "tests"

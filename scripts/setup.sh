@@ -9,7 +9,7 @@ PACKAGES=(
   libwayland-dev libxkbcommon-dev
   fonts-liberation2 fonts-dejavu-core fonts-roboto-unhinted
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libstb-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick valgrind
   weston openbox
   dpkg-dev fakeroot file lintian desktop-file-utils
