@@ -46,24 +46,24 @@ void Pngs(const fs::path& dir) {
                           {"palette8", PNG_COLOR_TYPE_PALETTE, 8, 1}};
     for (const Kind& k : kinds)
         for (bool interlaced : {false, true}) {
-            ombrix::testing::TPngSpec spec;
-            spec.Width = 7, spec.Height = 5, spec.ColorType = k.Type, spec.BitDepth = k.Depth;
-            spec.Interlaced = interlaced;
-            for (uint32_t y = 0; y < spec.Height; ++y)
-                spec.Rows.push_back(Ramp(spec.Width * k.Channels, k.Depth, static_cast<int>(y)));
+            ombrix::testing::TPngPlan plan;
+            plan.Width = 7, plan.Height = 5, plan.ColorType = k.Type, plan.BitDepth = k.Depth;
+            plan.Interlaced = interlaced;
+            for (uint32_t y = 0; y < plan.Height; ++y)
+                plan.Rows.push_back(Ramp(plan.Width * k.Channels, k.Depth, static_cast<int>(y)));
             if (k.Type == PNG_COLOR_TYPE_PALETTE) {
                 for (int i = 0; i < (1 << k.Depth); ++i)
-                    spec.Palette.push_back({uint8_t(i * 40), uint8_t(255 - i * 3), uint8_t(i)});
-                spec.PaletteAlpha = {0, 128, 255};
+                    plan.Palette.push_back({uint8_t(i * 40), uint8_t(255 - i * 3), uint8_t(i)});
+                plan.PaletteAlpha = {0, 128, 255};
             }
             if (k.Type == PNG_COLOR_TYPE_RGB && k.Depth == 8) {
                 png_color_16 colour{};
                 colour.red = 11;
-                spec.Transparent = colour;
-                spec.Gamma = 0.45455;
+                plan.Transparent = colour;
+                plan.Gamma = 0.45455;
             }
             Save(dir / (std::string(k.Name) + (interlaced ? "-interlaced" : "") + ".png"),
-                 ombrix::testing::MakePng(spec));
+                 ombrix::testing::MakePng(plan));
         }
 }
 
@@ -82,13 +82,13 @@ void Jpegs(const fs::path& dir) {
                           {"cmyk", 4, false, false, 0},
                           {"exif6", 3, false, false, 6}};
     for (const Kind& k : kinds) {
-        ombrix::testing::TJpegSpec spec;
-        spec.Width = 24, spec.Height = 17, spec.Components = k.Components;
-        spec.Progressive = k.Progressive, spec.Arithmetic = k.Arithmetic, spec.Quality = 60;
-        for (int i = 0; i < spec.Width * spec.Height * spec.Components; ++i)
-            spec.Samples.push_back(static_cast<uint8_t>(i * 7));
-        if (k.Orientation) spec.App1 = ombrix::testing::ExifWithOrientation(k.Orientation);
-        Save(dir / (std::string(k.Name) + ".jpg"), ombrix::testing::MakeJpeg(spec));
+        ombrix::testing::TJpegPlan plan;
+        plan.Width = 24, plan.Height = 17, plan.Components = k.Components;
+        plan.Progressive = k.Progressive, plan.Arithmetic = k.Arithmetic, plan.Quality = 60;
+        for (int i = 0; i < plan.Width * plan.Height * plan.Components; ++i)
+            plan.Samples.push_back(static_cast<uint8_t>(i * 7));
+        if (k.Orientation) plan.App1 = ombrix::testing::ExifWithOrientation(k.Orientation);
+        Save(dir / (std::string(k.Name) + ".jpg"), ombrix::testing::MakeJpeg(plan));
     }
 }
 

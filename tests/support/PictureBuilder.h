@@ -25,7 +25,7 @@ using TPictureBytes = std::vector<uint8_t>;
 
 // ---- PNG ----
 
-struct TPngSpec {
+struct TPngPlan {
     uint32_t Width = 1;
     uint32_t Height = 1;
     int ColorType = PNG_COLOR_TYPE_RGB;
@@ -67,7 +67,7 @@ inline void PngAppend(png_structp png, png_bytep data, size_t n) {
 }
 inline void PngFlush(png_structp) {}
 
-inline bool PngWrite(png_structp png, png_infop info, const TPngSpec* s, png_bytepp rows) {
+inline bool PngWrite(png_structp png, png_infop info, const TPngPlan* s, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, s->Width, s->Height, s->BitDepth, s->ColorType,
                  s->Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
@@ -91,10 +91,10 @@ inline bool PngWrite(png_structp png, png_infop info, const TPngSpec* s, png_byt
 
 } // namespace detail
 
-inline TPictureBytes MakePng(const TPngSpec& spec) {
+inline TPictureBytes MakePng(const TPngPlan& plan) {
     std::vector<std::vector<uint8_t>> packed;
-    for (const auto& row : spec.Rows)
-        packed.push_back(PackPngRow(spec.BitDepth, row));
+    for (const auto& row : plan.Rows)
+        packed.push_back(PackPngRow(plan.BitDepth, row));
     std::vector<png_bytep> rows;
     for (auto& row : packed)
         rows.push_back(row.data());
@@ -103,7 +103,7 @@ inline TPictureBytes MakePng(const TPngSpec& spec) {
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, detail::PngFail, detail::PngQuiet);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, detail::PngAppend, detail::PngFlush);
-    const bool ok = detail::PngWrite(png, info, &spec, rows.data());
+    const bool ok = detail::PngWrite(png, info, &plan, rows.data());
     png_destroy_write_struct(&png, &info);
     if (!ok) throw std::runtime_error("cannot write the test PNG");
     return out;
@@ -125,7 +125,7 @@ inline void PutPngChunk(TPictureBytes& out, const char* type, const TPictureByte
 
 // ---- JPEG ----
 
-struct TJpegSpec {
+struct TJpegPlan {
     int Width = 8;
     int Height = 8;
     int Components = 3;             // 1 grey, 3 RGB (stored as YCbCr), 4 CMYK as Adobe stores it
@@ -150,7 +150,7 @@ struct TJpegWrite {
     std::longjmp(static_cast<TJpegWrite*>(info->client_data)->Jump, 1);
 }
 
-inline bool JpegWrite(TJpegWrite* w, const TJpegSpec* s) {
+inline bool JpegWrite(TJpegWrite* w, const TJpegPlan* s) {
     if (setjmp(w->Jump)) return false;
     jpeg_compress_struct* info = &w->Info;
     info->err = jpeg_std_error(&w->Errors);
@@ -183,11 +183,11 @@ inline bool JpegWrite(TJpegWrite* w, const TJpegSpec* s) {
 
 } // namespace detail
 
-inline TPictureBytes MakeJpeg(TJpegSpec spec) {
+inline TPictureBytes MakeJpeg(TJpegPlan plan) {
     // Samples not given are mid grey.
-    spec.Samples.resize(static_cast<size_t>(spec.Width) * spec.Height * spec.Components, 0x80);
+    plan.Samples.resize(static_cast<size_t>(plan.Width) * plan.Height * plan.Components, 0x80);
     detail::TJpegWrite w{};
-    const bool ok = detail::JpegWrite(&w, &spec);
+    const bool ok = detail::JpegWrite(&w, &plan);
     TPictureBytes out;
     if (ok) out.assign(w.Buffer, w.Buffer + w.Size);
     jpeg_destroy_compress(&w.Info);
@@ -236,7 +236,7 @@ struct TGifFrame {
     int DelayCs = 0;
 };
 
-struct TGifSpec {
+struct TGifPlan {
     int ScreenWidth = 1, ScreenHeight = 1;
     std::vector<GifColorType> Colours{}; // the global colour table, when not empty
     std::vector<TGifFrame> Frames{};
@@ -263,16 +263,16 @@ inline ColorMapObject* GifColours(const std::vector<GifColorType>& colours) {
 
 } // namespace detail
 
-inline TPictureBytes MakeGif(const TGifSpec& spec) {
+inline TPictureBytes MakeGif(const TGifPlan& plan) {
     TPictureBytes out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, detail::GifAppend, &error);
     if (!gif) throw std::runtime_error("cannot write the test GIF");
     EGifSetGifVersion(gif, true);
-    ColorMapObject* global = detail::GifColours(spec.Colours);
-    bool ok = EGifPutScreenDesc(gif, spec.ScreenWidth, spec.ScreenHeight, 8, 0, global) == GIF_OK;
+    ColorMapObject* global = detail::GifColours(plan.Colours);
+    bool ok = EGifPutScreenDesc(gif, plan.ScreenWidth, plan.ScreenHeight, 8, 0, global) == GIF_OK;
     GifFreeMapObject(global);
-    for (const TGifFrame& f : spec.Frames) {
+    for (const TGifFrame& f : plan.Frames) {
         if (!ok) break;
         if (f.Transparent >= 0 || f.DelayCs > 0) {
             const GifByteType control[4] = {static_cast<GifByteType>(f.Transparent >= 0 ? 1 : 0),

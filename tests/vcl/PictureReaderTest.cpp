@@ -71,7 +71,7 @@ void ExpectClose(TPixel got, TPixel want, int tolerance, const std::string& wher
 
 struct TPngCase {
     const char* Name;
-    ombrix::testing::TPngSpec Spec;
+    ombrix::testing::TPngPlan Plan;
     std::vector<TPixel> Want; // top row first
     bool HasAlpha;
 };
@@ -83,12 +83,12 @@ png_color_16 Trns(uint16_t grey, uint16_t r = 0, uint16_t g = 0, uint16_t b = 0)
 }
 
 std::vector<TPngCase> PngCases() {
-    using ombrix::testing::TPngSpec;
+    using ombrix::testing::TPngPlan;
     std::vector<TPngCase> cases;
-    auto add = [&](const char* name, TPngSpec spec, std::vector<TPixel> want, bool alpha) {
-        cases.push_back({name, std::move(spec), std::move(want), alpha});
+    auto add = [&](const char* name, TPngPlan plan, std::vector<TPixel> want, bool alpha) {
+        cases.push_back({name, std::move(plan), std::move(want), alpha});
     };
-    TPngSpec s;
+    TPngPlan s;
     s.Width = 2, s.ColorType = PNG_COLOR_TYPE_RGB, s.Rows = {{0x11, 0x22, 0x33, 0xFE, 0x80, 0x01}};
     add("RGB 8", s, {0x112233, 0xFE8001}, false);
     s.Gamma = 0.8; // samples stay as stored
@@ -160,11 +160,11 @@ std::vector<TPngCase> PngCases() {
 TEST(PngReader, EveryColourTypeAndDepthDecodesAsStored) {
     for (const TPngCase& c : PngCases()) {
         SCOPED_TRACE(c.Name);
-        ombrix::testing::TPngSpec spec = c.Spec;
-        spec.Height = static_cast<uint32_t>(spec.Rows.size());
-        const TDecodedImage image = Decode(DecodePng, ombrix::testing::MakePng(spec));
-        EXPECT_EQ(image.Width, static_cast<int>(spec.Width));
-        EXPECT_EQ(image.Height, static_cast<int>(spec.Height));
+        ombrix::testing::TPngPlan plan = c.Plan;
+        plan.Height = static_cast<uint32_t>(plan.Rows.size());
+        const TDecodedImage image = Decode(DecodePng, ombrix::testing::MakePng(plan));
+        EXPECT_EQ(image.Width, static_cast<int>(plan.Width));
+        EXPECT_EQ(image.Height, static_cast<int>(plan.Height));
         EXPECT_EQ(image.Pixels, c.Want);
         EXPECT_EQ(image.HasAlpha, c.HasAlpha);
     }
@@ -183,10 +183,10 @@ TPictureBytes PngHeaderOnly(uint32_t width, uint32_t height) {
 }
 
 TEST(PngReader, WhatIsNoWholePngIsRefusedNamingTheFile) {
-    ombrix::testing::TPngSpec spec;
-    spec.Width = 3, spec.Height = 2,
-    spec.Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
-    const TPictureBytes good = ombrix::testing::MakePng(spec);
+    ombrix::testing::TPngPlan plan;
+    plan.Width = 3, plan.Height = 2,
+    plan.Rows = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {9, 8, 7, 6, 5, 4, 3, 2, 1}};
+    const TPictureBytes good = ombrix::testing::MakePng(plan);
     TPictureBytes badCrc = good;
     badCrc[29] ^= 0x40; // IHDR's CRC
     const TPictureBytes jpeg = ombrix::testing::MakeJpeg({});
@@ -205,17 +205,17 @@ TEST(PngReader, WhatIsNoWholePngIsRefusedNamingTheFile) {
 
 // A picture of solid blocks of 16 x 16 (a whole number of JPEG blocks, so that each block's
 // middle comes out close to its colour), given as a row-major list of colours.
-ombrix::testing::TJpegSpec Blocks(int columns, int rows, const std::vector<TPixel>& colours) {
-    ombrix::testing::TJpegSpec spec;
-    spec.Width = 16 * columns;
-    spec.Height = 16 * rows;
-    for (int y = 0; y < spec.Height; ++y)
-        for (int x = 0; x < spec.Width; ++x) {
+ombrix::testing::TJpegPlan Blocks(int columns, int rows, const std::vector<TPixel>& colours) {
+    ombrix::testing::TJpegPlan plan;
+    plan.Width = 16 * columns;
+    plan.Height = 16 * rows;
+    for (int y = 0; y < plan.Height; ++y)
+        for (int x = 0; x < plan.Width; ++x) {
             const TPixel c = colours[static_cast<size_t>(y / 16) * columns + x / 16];
-            spec.Samples.insert(spec.Samples.end(),
+            plan.Samples.insert(plan.Samples.end(),
                                 {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
         }
-    return spec;
+    return plan;
 }
 
 TPixel Middle(const TDecodedImage& image, int column, int row) {
@@ -226,21 +226,21 @@ TEST(JpegReader, BaselineProgressiveArithmeticGreyAndCmyk) {
     const std::vector<TPixel> colours = {0xE02010, 0x20C040, 0x3050D0, 0x808080};
     struct Case {
         const char* Name;
-        ombrix::testing::TJpegSpec Spec;
+        ombrix::testing::TJpegPlan Plan;
         std::vector<TPixel> Want;
     };
-    ombrix::testing::TJpegSpec baseline = Blocks(2, 2, colours);
-    ombrix::testing::TJpegSpec progressive = baseline;
+    ombrix::testing::TJpegPlan baseline = Blocks(2, 2, colours);
+    ombrix::testing::TJpegPlan progressive = baseline;
     progressive.Progressive = true;
-    ombrix::testing::TJpegSpec arithmetic = baseline;
+    ombrix::testing::TJpegPlan arithmetic = baseline;
     arithmetic.Arithmetic = true;
-    ombrix::testing::TJpegSpec grey;
+    ombrix::testing::TJpegPlan grey;
     grey.Width = 32, grey.Height = 16, grey.Components = 1;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
             grey.Samples.push_back(x < 16 ? 0x30 : 0xD0);
     // Adobe's CMYK, stored inverted: 255 is no ink.
-    ombrix::testing::TJpegSpec cmyk;
+    ombrix::testing::TJpegPlan cmyk;
     cmyk.Width = 32, cmyk.Height = 16, cmyk.Components = 4;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
@@ -254,11 +254,11 @@ TEST(JpegReader, BaselineProgressiveArithmeticGreyAndCmyk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(c.Spec));
-        ASSERT_EQ(image.Width, c.Spec.Width);
-        ASSERT_EQ(image.Height, c.Spec.Height);
+        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(c.Plan));
+        ASSERT_EQ(image.Width, c.Plan.Width);
+        ASSERT_EQ(image.Height, c.Plan.Height);
         EXPECT_FALSE(image.HasAlpha);
-        const int columns = c.Spec.Width / 16;
+        const int columns = c.Plan.Width / 16;
         for (size_t i = 0; i < c.Want.size(); ++i)
             ExpectClose(Middle(image, static_cast<int>(i) % columns, static_cast<int>(i) / columns),
                         c.Want[i], 8, "block " + std::to_string(i));
@@ -281,12 +281,12 @@ TEST(JpegReader, ExifOrientationTurnsAndMirrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Orientation);
-        ombrix::testing::TJpegSpec spec = Blocks(3, 1, {r, g, b});
+        ombrix::testing::TJpegPlan plan = Blocks(3, 1, {r, g, b});
         // A marked pixel at the stored top left tells the mirrored cases apart.
         for (int k = 0; k < 3; ++k)
-            spec.Samples[k] = 0xFF;
-        spec.App1 = ombrix::testing::ExifWithOrientation(c.Orientation, c.Little);
-        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(spec));
+            plan.Samples[k] = 0xFF;
+        plan.App1 = ombrix::testing::ExifWithOrientation(c.Orientation, c.Little);
+        const TDecodedImage image = Decode(DecodeJpeg, ombrix::testing::MakeJpeg(plan));
         ASSERT_EQ(image.Width, 16 * c.Columns);
         ASSERT_EQ(image.Height, 16 * c.Rows);
         for (int i = 0; i < 3; ++i)
@@ -353,10 +353,10 @@ const std::vector<GifColorType> Rgb = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9
 
 TEST(GifReader, FirstImageOnItsScreen) {
     using ombrix::testing::TGifFrame;
-    using ombrix::testing::TGifSpec;
+    using ombrix::testing::TGifPlan;
     struct Case {
         const char* Name;
-        TGifSpec Spec;
+        TGifPlan Plan;
         int Width, Height;
         std::vector<TPixel> Want;
         bool HasAlpha;
@@ -408,7 +408,7 @@ TEST(GifReader, FirstImageOnItsScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TDecodedImage image = Decode(DecodeGif, ombrix::testing::MakeGif(c.Spec));
+        const TDecodedImage image = Decode(DecodeGif, ombrix::testing::MakeGif(c.Plan));
         EXPECT_EQ(image.Width, c.Width);
         EXPECT_EQ(image.Height, c.Height);
         EXPECT_EQ(image.Pixels, c.Want);
@@ -477,7 +477,7 @@ struct PictureLoad : ::testing::Test {
 };
 
 TEST_F(PictureLoad, EachExtensionReadsIntoABitmapWithItsAlpha) {
-    ombrix::testing::TPngSpec rgba;
+    ombrix::testing::TPngPlan rgba;
     rgba.Width = 2, rgba.ColorType = PNG_COLOR_TYPE_RGB_ALPHA,
     rgba.Rows = {{1, 2, 3, 0x80, 4, 5, 6, 0xFF}};
     const TPictureBytes png = ombrix::testing::MakePng(rgba);
