@@ -1,12 +1,11 @@
 // BMP reading: any bytes either raise EInvalidGraphic or decode to a picture of sane size
 // whose pixels have a clear top byte unless it has alpha.
 
+#include "fuzz/FuzzPictureCheck.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/BmpReader.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -36,18 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const vcl::EInvalidGraphic&) {
         return 0;
     }
-    const bool sane = image.Width > 0 && image.Width <= 32767 && image.Height > 0 &&
-                      image.Height <= 32767 &&
-                      image.Pixels.size() == static_cast<size_t>(image.Width) * image.Height;
-    if (!sane) {
-        std::fprintf(stderr, "insane picture %d x %d, %zu pixels\n", image.Width, image.Height,
-                     image.Pixels.size());
-        std::abort();
-    }
-    for (vcl::TPixel p : image.Pixels)
-        if ((p >> 24) && !image.HasAlpha) {
-            std::fprintf(stderr, "pixel with a top byte: %08x\n", p);
-            std::abort();
-        }
+    CheckDecodedPicture(image);
     return 0;
 }
