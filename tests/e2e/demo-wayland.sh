@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end on Wayland: runs ombrix-demo with only WAYLAND_DISPLAY set, under a weston of its
 # own (weston's X11 back end with pixman, inside a private Xvfb, with a private runtime folder),
-# and checks what the compositor shows, that keys reach the demo, that it is idle at 0 % CPU
-# and that closing it ends it with 0. Usage: demo-wayland.sh DEMO CHECK ASSETS
+# and checks what the compositor shows, that keys and clicks reach the demo, that a held key
+# repeats, that it is idle at 0 % CPU and that closing it ends it with 0.
+# Usage: demo-wayland.sh DEMO CHECK ASSETS
 # Exit 77 (skipped) where Xvfb or weston cannot run.
 set -uo pipefail
 demo="$1" check="$2" assets="$3"
@@ -67,6 +68,24 @@ press() {
   DISPLAY="$display" xdotool windowfocus --sync "$(weston_window)" 2>/dev/null
   sleep 0.2
   DISPLAY="$display" xdotool key "$1"
+}
+# weston's X11 back end takes the pointer's place on the output from the X pointer's entering
+# its window and then follows the motions by their deltas, so a pointer moved before any
+# entering lands off by wherever it started. Coming in from outside (the X screen's corner,
+# beyond the 1024 x 768 window) puts it exactly where it is sent.
+point() { # X Y on the output
+  DISPLAY="$display" xdotool mousemove 1270 1015 sleep 0.1 mousemove --window "$(weston_window)" "$1" "$2"
+}
+# A screenshot once two in a row are alike below the panel: the pointer drawn where it went.
+settled() { # NAME
+  shot "$1"
+  for _ in $(seq 30); do
+    sleep 0.2
+    mv "$work/$1.png" "$work/settling.png"
+    shot "$1"
+    [ "$(changed settling "$1" | awk '{ print $1 }')" = 0 ] && return 0
+  done
+  fail "the screen did not settle for $1"
 }
 
 # The desktop, once the shell has drawn it and its fade-in has ended: two shots alike.
@@ -140,6 +159,77 @@ for _ in $(seq 20); do
   [ -z "$(changed first closed | awk '$1 > 1')" ] && break
 done
 [ -z "$(changed first closed | awk '$1 > 1')" ] || fail "the About box stayed open"
+
+# The pointer over the demo shows SDL's cursor, over its main window and the About box alike,
+# so that only what the click changes differs between the shots.
+step "a click on \"More info...\" opens the About box (298 x 312)"
+# The button's centre: (219 + 105 / 2, 328 + 8 + 27 / 2) in the client area.
+point $(( x + 271 )) $(( y + 349 ))
+settled pointed
+DISPLAY="$display" xdotool click 1
+about=""
+for _ in $(seq 20); do
+  sleep 0.25
+  shot clicked
+  about="$(changed pointed clicked)"
+  [ "${about%% *}" = 298 ] && break
+done
+read -r aw ah _ _ <<<"$about"
+[ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "no About box of 298x312 after the click (changed: $about)"
+press Return
+for _ in $(seq 20); do
+  sleep 0.25
+  shot closed
+  [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] && break
+done
+[ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] || fail "the About box stayed open"
+
+# The left edge of the Effect Rate bar's thumb (its highlight: the first white pixel along the
+# track's middle row). The bar is 121 wide with 16-pixel arrows, so the thumb's 75 pixels of
+# travel over positions 0 to 20 put it at 35 at position 5, 39 at 6, 42 at 7, 50 at 9 (a page
+# on), 87 at 19 and 91 at 20.
+thumb() { # SHOT
+  convert "$work/$1.png" -crop "121x1+$(( x + 184 ))+$(( y + 263 + 36 + 8 ))" +repage -depth 8 \
+    txt:- | awk -F'[,: ]+' 'NR > 1 && $1 >= 16 && $1 < 105 && /#FFFFFF/ { print $1; exit }'
+}
+thumb_becomes() { # SHOT VALUE: waits up to 5 s for the thumb to reach VALUE
+  local now=""
+  for _ in $(seq 20); do
+    shot "$1"
+    now="$(thumb "$1")"
+    [ "$now" = "$2" ] && return 0
+    sleep 0.25
+  done
+  fail "the Rate thumb is at $now, not $2"
+}
+
+step "a click on the Effect Rate bar's right arrow moves its thumb one step (35 to 39, a page would be 50)"
+point $(( x + 184 + 121 - 8 )) $(( y + 263 + 36 + 8 ))
+settled rate
+[ "$(thumb rate)" = 35 ] || fail "the Rate thumb starts at $(thumb rate), not 35"
+DISPLAY="$display" xdotool click 1
+thumb_becomes rate 39
+
+# The click also gave the bar the focus, and the window the compositor's keyboard. weston
+# passes no repeats on (it drops the X server's); SDL makes them from the compositor's repeat
+# rate (40 a second after 400 ms) in its pumps, and makes up for the ones it missed when the
+# key is released: only a look while the key is held shows that they come at their pace.
+step "Right held on the focused bar repeats while it is held, to the bar's end (91); one press reaches 42"
+DISPLAY="$display" xdotool keydown Right
+held=""
+for _ in $(seq 20); do
+  sleep 0.25
+  shot rate
+  [ "$(thumb rate)" = 91 ] && { held=1; break; }
+done
+DISPLAY="$display" xdotool keyup Right
+[ -n "$held" ] || fail "the Rate thumb is at $(thumb rate) after Right was held for 5 s, not 91"
+step "the repeat ends with the key: Left moves the thumb one step back (87), and it stays there"
+DISPLAY="$display" xdotool key Left
+thumb_becomes rate 87
+sleep 1
+shot rate
+[ "$(thumb rate)" = 87 ] || fail "the Rate thumb moved on to $(thumb rate) after the keys"
 kill -TERM "$app"
 wait "$app"
 
