@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -101,6 +102,10 @@ void TSdlWaylandPresenter::Released(void* data, wl_buffer*) {
 TSdlWaylandPresenter::TBuffer* TSdlWaylandPresenter::Create(int width, int height) {
     const size_t stride = static_cast<size_t>(width) * 4;
     const size_t bytes = stride * static_cast<size_t>(height);
+    // The protocol sizes a pool in 32 bits.
+    if (bytes > INT32_MAX)
+        throw Exception("Cannot show the window: " + std::to_string(width) + " x " +
+                        std::to_string(height) + " pixels do not fit in a shared buffer");
     const int fd = memfd_create("ombrix-frame", MFD_CLOEXEC);
     if (fd < 0) throw Exception(SystemError("no shared memory for its pixels"));
     if (ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
