@@ -3,10 +3,14 @@
 # own (weston's X11 back end with pixman, inside a private Xvfb, with a private runtime folder),
 # and checks what the compositor shows, that keys and clicks reach the demo, that a held key
 # repeats, that it is idle at 0 % CPU and that closing it ends it with 0.
-# Usage: demo-wayland.sh DEMO CHECK ASSETS
+# Usage: demo-wayland.sh DEMO CHECK ASSETS [SCALE]
+#   SCALE 2: weston's output has scale 2 (a high-density screen); the demo lays its forms out
+#   at 192 pixels per inch and must show them so once, sharp, where clicks land: the window's
+#   size on the output, the last picture's pixels as 2 x 2, a click on "More info..." and one
+#   on a scroll bar's arrow.
 # Exit 77 (skipped) where Xvfb or weston cannot run.
 set -uo pipefail
-demo="$1" check="$2" assets="$3"
+demo="$1" check="$2" assets="$3" scale="${4:-1}"
 
 for tool in Xvfb weston weston-screenshooter xdotool convert compare; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -23,7 +27,14 @@ trap cleanup EXIT
 
 # shellcheck source=../../scripts/xvfb.sh
 source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
+# The X screen is larger than weston's window (1024 x 768 at scale 1, twice that at scale 2), so
+# that the pointer can leave the window.
+case "$scale" in
+  1) screen_w=1280 screen_h=1024 ;;
+  2) screen_w=2560 screen_h=1600 ;;
+  *) echo "SCALE is 1 or 2, not $scale"; exit 2 ;;
+esac
+start_xvfb "$work" "${screen_w}x${screen_h}x24" || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
 pids+=("$xpid")
 
 fail() { echo "FAIL: $*"; [ -n "${E2E_KEEP:-}" ] && cp -r "$work" "$E2E_KEEP"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
@@ -34,7 +45,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="wayland-ombrix"
 DISPLAY="$display" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-  --width=1024 --height=768 --idle-time=0 --debug --log="$work/weston.log" >/dev/null 2>&1 &
+  --width=1024 --height=768 --scale="$scale" --idle-time=0 --debug --log="$work/weston.log" >/dev/null 2>&1 &
 pids+=("$!")
 weston_pid=$!
 for _ in $(seq 100); do
@@ -52,11 +63,12 @@ shot() { # NAME -> NAME.png of the whole output, through weston's screenshooter
     fail "weston-screenshooter failed"
   mv "$work/shots/"*.png "$work/$1.png" 2>/dev/null || fail "no screenshot"
 }
-# The rectangle "W H X Y" where two screenshots differ, below weston's panel (its clock ticks).
+# The rectangle "W H X Y" where two screenshots differ, below weston's panel (its clock ticks),
+# in the output's pixels.
 changed() {
-  convert "$work/$1.png" "$work/$2.png" -compose difference -composite -crop 1024x736+0+32 \
-    +repage -threshold 0 -format '%@' info: 2>/dev/null |
-    awk -F'[x+]' '{ print $1, $2, $3, $4 + 32 }'
+  convert "$work/$1.png" "$work/$2.png" -compose difference -composite \
+    -crop "$(( 1024 * scale ))x$(( 736 * scale ))+0+$(( 32 * scale ))" +repage -threshold 0 \
+    -format '%@' info: 2>/dev/null | awk -F'[x+]' -v top=$(( 32 * scale )) '{ print $1, $2, $3, $4 + top }'
 }
 client() { # SHOT NAME "W H X Y" -> NAME.ppm of that rectangle
   read -r cw ch cx cy <<<"$3"
@@ -70,11 +82,11 @@ press() {
   DISPLAY="$display" xdotool key "$1"
 }
 # weston's X11 back end takes the pointer's place on the output from the X pointer's entering
-# its window and then follows the motions by their deltas, so a pointer moved before any
-# entering lands off by wherever it started. Coming in from outside (the X screen's corner,
-# beyond the 1024 x 768 window) puts it exactly where it is sent.
-point() { # X Y on the output
-  DISPLAY="$display" xdotool mousemove 1270 1015 sleep 0.1 mousemove --window "$(weston_window)" "$1" "$2"
+# its window, and then follows the motions by their deltas. Coming in from outside (the X
+# screen's corner) puts it exactly where it is sent, whatever moved it before.
+point() { # X Y in the output's pixels
+  DISPLAY="$display" xdotool mousemove $(( screen_w - 10 )) $(( screen_h - 10 )) sleep 0.1 \
+    mousemove --window "$(weston_window)" "$1" "$2"
 }
 # A screenshot once two in a row are alike below the panel: the pointer drawn where it went.
 settled() { # NAME
@@ -88,7 +100,10 @@ settled() { # NAME
   fail "the screen did not settle for $1"
 }
 
-# The desktop, once the shell has drawn it and its fade-in has ended: two shots alike.
+# The desktop, once the shell has drawn it and its fade-in has ended: two shots alike. The
+# pointer waits on the panel, out of the shots' comparisons: over the demo's window it would
+# take SDL's cursor, which at scale 2 is not the shell's.
+point 2 2
 stable=""
 shot desktop
 for _ in $(seq 40); do
@@ -108,19 +123,118 @@ cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
 app=$!
 pids+=("$app")
 
-step "the main window shows on Wayland with its design client size"
+main_w=$(( 338 * scale )) main_h=$(( 372 * scale ))
+step "the main window shows on Wayland with its client size, ${main_w} x ${main_h} pixels of the output"
 area=""
 for _ in $(seq 40); do
   sleep 0.25
   kill -0 "$app" 2>/dev/null || fail "the demo ended"
   shot start
   area="$(changed desktop start)"
-  [ "${area%% *}" = 338 ] && break
+  [ "${area%% *}" = "$main_w" ] && break
 done
 read -r w h x y <<<"$area"
-[ "$w" = 338 ] && [ "$h" = 372 ] || fail "the window shows as ${w}x$h, not 338x372"
+[ "$w" = "$main_w" ] && [ "$h" = "$main_h" ] || fail "the window shows as ${w}x$h, not ${main_w}x$main_h"
 grep -q "X11" "$work/demo.log" && fail "the demo went to X11"
 started=$(date +%s)
+
+# The pointer over the demo shows SDL's cursor, over its main window and the About box alike,
+# so that only what the click changes differs between the shots.
+click_more_info() {
+  local bw=$(( 298 * scale )) bh=$(( 312 * scale )) about=""
+  step "a click on \"More info...\" opens the About box ($bw x $bh)"
+  # The button's centre: (219 + 105 / 2, 328 + 8 + 27 / 2) in the client area at design size.
+  point $(( x + 271 * scale )) $(( y + 349 * scale ))
+  settled pointed
+  DISPLAY="$display" xdotool click 1
+  for _ in $(seq 20); do
+    sleep 0.25
+    shot clicked
+    about="$(changed pointed clicked)"
+    [ "${about%% *}" = "$bw" ] && break
+  done
+  read -r aw ah _ _ <<<"$about"
+  [ "$aw" = "$bw" ] && [ "$ah" = "$bh" ] ||
+    fail "no About box of ${bw}x$bh after the click (changed: $about)"
+  press Return
+  for _ in $(seq 20); do
+    sleep 0.25
+    shot closed
+    [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] && break
+  done
+  [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] || fail "the About box stayed open"
+}
+
+# The Effect Rate bar: 121 x 16 at (184, 263 + 36) at design size, with square arrows and a
+# thumb as long as one, which travels the track between them over the positions 0 to 20.
+bar_arrow=$(( 16 * scale )) bar_length=$(( 121 * scale ))
+bar_x=$(( 184 * scale )) bar_middle=$(( (263 + 36 + 8) * scale ))
+thumb_at() { # POSITION: where the thumb's highlight (its left edge but one) is then
+  local travel=$(( bar_length - 3 * bar_arrow + 2 ))
+  echo $(( bar_arrow + ($1 * travel + 10) / 20 ))
+}
+thumb() { # SHOT: where the thumb's highlight is, the first white pixel along the track's middle
+  convert "$work/$1.png" -crop "${bar_length}x1+$(( x + bar_x ))+$(( y + bar_middle ))" +repage \
+    -depth 8 txt:- | awk -F'[,: ]+' -v from="$bar_arrow" -v to=$(( bar_length - bar_arrow )) \
+    'NR > 1 && $1 >= from && $1 < to && /#FFFFFF/ { print $1; exit }'
+}
+thumb_becomes() { # SHOT VALUE: waits up to 5 s for the thumb to reach VALUE
+  local now=""
+  for _ in $(seq 20); do
+    shot "$1"
+    now="$(thumb "$1")"
+    [ "$now" = "$2" ] && return 0
+    sleep 0.25
+  done
+  fail "the Rate thumb is at $now, not $2"
+}
+click_rate_arrow() {
+  step "a click on the Effect Rate bar's right arrow moves its thumb one step ($(thumb_at 5) to $(thumb_at 6), a page would be $(thumb_at 9))"
+  point $(( x + bar_x + bar_length - bar_arrow / 2 )) $(( y + bar_middle ))
+  settled rate
+  [ "$(thumb rate)" = "$(thumb_at 5)" ] || fail "the Rate thumb starts at $(thumb rate), not $(thumb_at 5)"
+  DISPLAY="$display" xdotool click 1
+  thumb_becomes rate "$(thumb_at 6)"
+}
+
+close_with_alt_f4() {
+  press alt+F4
+  for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && { shot notended; fail "the program did not end"; }
+  wait "$app"; code=$?
+  [ "$code" = 0 ] || fail "exit code $code"
+  echo "PASS"
+  exit 0
+}
+
+# The script takes 23 s; a loaded machine may take longer, so the end is looked for from 26 s
+# on, for up to 15 s more: skyline.bmp shown whole, and the same a second later.
+sequence_ended() { # SCALE -> first.ppm, the client area at the end
+  local wait=$(( 26 - ($(date +%s) - started) ))
+  [ "$wait" -gt 0 ] && sleep "$wait"
+  shot first
+  client first first "$area"
+  for _ in $(seq 15); do
+    sleep 1
+    mv "$work/first.ppm" "$work/earlier.ppm"
+    shot first
+    client first first "$area"
+    cmp -s "$work/earlier.ppm" "$work/first.ppm" &&
+      "$check" picture "$work/first.ppm" "$work/skyline.bmp" "$1" >/dev/null && return 0
+  done
+}
+
+if [ "$scale" = 2 ]; then
+  step "the first sequence ends on skyline.bmp, each pixel as 2 x 2 (scaled once, sharp), over the gradient"
+  sequence_ended 2
+  "$check" gradient "$work/first.ppm" 660 2 || fail "gradient"
+  "$check" picture "$work/first.ppm" "$work/skyline.bmp" 2 || fail "last picture"
+  click_more_info
+  click_rate_arrow
+  # The click gave the main window the compositor's keyboard back.
+  step "Alt+F4 closes the main window; the program ends with exit code 0"
+  close_with_alt_f4
+fi
 
 step "while a sequence plays (CPU measured over 10 s)"
 c0=$(cpu_ticks "$app"); sleep 10; c1=$(cpu_ticks "$app")
@@ -128,9 +242,7 @@ hz=$(getconf CLK_TCK)
 echo "playing: $(awk -v t=$(( c1 - c0 )) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }') % of a core"
 
 step "the first sequence ends on skyline.bmp, drawn whole over the gradient (the pixels of X11)"
-sleep $(( 26 - ($(date +%s) - started) ))
-shot first
-client first first "$area"
+sequence_ended 1
 "$check" gradient "$work/first.ppm" 330 || fail "gradient"
 "$check" picture "$work/first.ppm" "$work/skyline.bmp" || fail "last picture"
 
@@ -160,76 +272,29 @@ for _ in $(seq 20); do
 done
 [ -z "$(changed first closed | awk '$1 > 1')" ] || fail "the About box stayed open"
 
-# The pointer over the demo shows SDL's cursor, over its main window and the About box alike,
-# so that only what the click changes differs between the shots.
-step "a click on \"More info...\" opens the About box (298 x 312)"
-# The button's centre: (219 + 105 / 2, 328 + 8 + 27 / 2) in the client area.
-point $(( x + 271 )) $(( y + 349 ))
-settled pointed
-DISPLAY="$display" xdotool click 1
-about=""
-for _ in $(seq 20); do
-  sleep 0.25
-  shot clicked
-  about="$(changed pointed clicked)"
-  [ "${about%% *}" = 298 ] && break
-done
-read -r aw ah _ _ <<<"$about"
-[ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "no About box of 298x312 after the click (changed: $about)"
-press Return
-for _ in $(seq 20); do
-  sleep 0.25
-  shot closed
-  [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] && break
-done
-[ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] || fail "the About box stayed open"
-
-# The left edge of the Effect Rate bar's thumb (its highlight: the first white pixel along the
-# track's middle row). The bar is 121 wide with 16-pixel arrows, so the thumb's 75 pixels of
-# travel over positions 0 to 20 put it at 35 at position 5, 39 at 6, 42 at 7, 50 at 9 (a page
-# on), 87 at 19 and 91 at 20.
-thumb() { # SHOT
-  convert "$work/$1.png" -crop "121x1+$(( x + 184 ))+$(( y + 263 + 36 + 8 ))" +repage -depth 8 \
-    txt:- | awk -F'[,: ]+' 'NR > 1 && $1 >= 16 && $1 < 105 && /#FFFFFF/ { print $1; exit }'
-}
-thumb_becomes() { # SHOT VALUE: waits up to 5 s for the thumb to reach VALUE
-  local now=""
-  for _ in $(seq 20); do
-    shot "$1"
-    now="$(thumb "$1")"
-    [ "$now" = "$2" ] && return 0
-    sleep 0.25
-  done
-  fail "the Rate thumb is at $now, not $2"
-}
-
-step "a click on the Effect Rate bar's right arrow moves its thumb one step (35 to 39, a page would be 50)"
-point $(( x + 184 + 121 - 8 )) $(( y + 263 + 36 + 8 ))
-settled rate
-[ "$(thumb rate)" = 35 ] || fail "the Rate thumb starts at $(thumb rate), not 35"
-DISPLAY="$display" xdotool click 1
-thumb_becomes rate 39
+click_more_info
+click_rate_arrow
 
 # The click also gave the bar the focus, and the window the compositor's keyboard. weston
 # passes no repeats on (it drops the X server's); SDL makes them from the compositor's repeat
 # rate (40 a second after 400 ms) in its pumps, and makes up for the ones it missed when the
 # key is released: only a look while the key is held shows that they come at their pace.
-step "Right held on the focused bar repeats while it is held, to the bar's end (91); one press reaches 42"
+step "Right held on the focused bar repeats while it is held, to the bar's end ($(thumb_at 20)); one press reaches $(thumb_at 7)"
 DISPLAY="$display" xdotool keydown Right
 held=""
 for _ in $(seq 20); do
   sleep 0.25
   shot rate
-  [ "$(thumb rate)" = 91 ] && { held=1; break; }
+  [ "$(thumb rate)" = "$(thumb_at 20)" ] && { held=1; break; }
 done
 DISPLAY="$display" xdotool keyup Right
-[ -n "$held" ] || fail "the Rate thumb is at $(thumb rate) after Right was held for 5 s, not 91"
-step "the repeat ends with the key: Left moves the thumb one step back (87), and it stays there"
+[ -n "$held" ] || fail "the Rate thumb is at $(thumb rate) after Right was held for 5 s, not $(thumb_at 20)"
+step "the repeat ends with the key: Left moves the thumb one step back ($(thumb_at 19)), and it stays there"
 DISPLAY="$display" xdotool key Left
-thumb_becomes rate 87
+thumb_becomes rate "$(thumb_at 19)"
 sleep 1
 shot rate
-[ "$(thumb rate)" = 87 ] || fail "the Rate thumb moved on to $(thumb rate) after the keys"
+[ "$(thumb rate)" = "$(thumb_at 19)" ] || fail "the Rate thumb moved on to $(thumb rate) after the keys"
 kill -TERM "$app"
 wait "$app"
 
@@ -244,9 +309,4 @@ for _ in $(seq 40); do
   shot again
   [ "$(changed desktop again | awk '{ print $1 }')" = 338 ] && break
 done
-press alt+F4
-for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && { shot notended; fail "the program did not end"; }
-wait "$app"; code=$?
-[ "$code" = 0 ] || fail "exit code $code"
-echo "PASS"
+close_with_alt_f4

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <dlfcn.h>
@@ -30,24 +31,25 @@ std::string XResourceText() {
     return result;
 }
 
-// The output's scale on Wayland, where SDL lists the output's own size in pixels as its
-// first mode and gives the desktop in the compositor's scaled units.
-double WaylandOutputScale() {
+} // namespace
+
+// SDL lists the output's own size in pixels as its first mode and gives the desktop in the
+// compositor's scaled units. A compositor scaling by a fraction asks clients for the next whole
+// scale and shrinks what they draw, as it advertises; the ratio of the two sizes is the fraction.
+int SdlWaylandOutputScale() {
     SDL_DisplayMode native, desktop;
     if (SDL_GetDisplayMode(0, 0, &native) != 0 || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
-        return 0;
-    if (native.w <= 0 || desktop.w <= 0) return 0;
-    return double(native.w) / double(desktop.w);
+        return 1;
+    if (native.w <= 0 || desktop.w <= 0 || native.w <= desktop.w) return 1;
+    return std::min(5, (native.w + desktop.w - 1) / desktop.w);
 }
-
-} // namespace
 
 TDesktopScaleSources SdlDesktopScaleSources() {
     TDesktopScaleSources sources;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && !std::strcmp(driver, "x11")) sources.XResources = XResourceText();
     ReadScaleVariables(sources);
-    if (driver && !std::strcmp(driver, "wayland")) sources.WaylandScale = WaylandOutputScale();
+    if (driver && !std::strcmp(driver, "wayland")) sources.WaylandScale = SdlWaylandOutputScale();
     return sources;
 }
 

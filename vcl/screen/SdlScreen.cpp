@@ -51,6 +51,19 @@ int ClientExtent(int v) {
     return std::clamp(v, 1, 16384);
 }
 
+// A size in pixels in SDL's units of scale pixels each, rounded up so that nothing is cut off.
+int Units(int pixels, int scale) {
+    return ClientExtent((ClientExtent(pixels) + scale - 1) / scale);
+}
+
+// Pixels per unit of SDL's sizes: the buffer scale SDL gave a window on a scaled Wayland output.
+int PixelScale(SDL_Window* window) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return w > 0 && pw > w ? std::clamp(pw / w, 1, 5) : 1;
+}
+
 } // namespace
 
 TSdlScreen::TSdlScreen(TPresentPath path)
@@ -80,6 +93,10 @@ TSdlScreen::TSdlScreen(TPresentPath path)
     SDL_StartTextInput();
     // As desktop toolkits do, not from the screen's millimetres, which are often wrong.
     FPixelsPerInch = DesktopScale(SdlDesktopScaleSources()).PixelsPerInch;
+    // On a scaled output a window asked for in desktop units would be enlarged by the
+    // compositor on top of the forms' own scaling: there a window's buffer takes the output's
+    // scale, so that each of our pixels is one of the output's.
+    if (TSdlVideo::OnWayland()) FOutputScale = SdlWaylandOutputScale();
 }
 
 TSdlScreen::~TSdlScreen() {
@@ -126,6 +143,17 @@ SDL_Window* TSdlScreen::NativeWindow(int window) const {
     return it == FWindows.end() ? nullptr : it->second.Native;
 }
 
+int TSdlScreen::ScaleFor(const TWindow& w) {
+    // SDL's own framebuffer stays in its units, whatever the buffer scale: without our buffers
+    // or a renderer the window shows one pixel per unit, enlarged by the compositor.
+    return w.Shared || w.Renderer ? PixelScale(w.Native) : 1;
+}
+
+int TSdlScreen::ScaleOf(int window) const {
+    auto it = FWindows.find(window);
+    return it == FWindows.end() ? 1 : it->second.Scale;
+}
+
 int TSdlScreen::IdOf(uint32_t nativeId) const {
     for (const auto& [id, w] : FWindows)
         if (w.NativeId == nativeId) return id;
@@ -136,10 +164,11 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (DisplayLost()) throw Exception("Cannot create a window: the display connection is lost");
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
+    if (FOutputScale > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     TWindow w;
-    w.Native = SDL_CreateWindow(request.Title.c_str(), request.Left, request.Top,
-                                ClientExtent(request.ClientWidth),
-                                ClientExtent(request.ClientHeight), flags);
+    w.Native = SDL_CreateWindow(
+        request.Title.c_str(), request.Left / FOutputScale, request.Top / FOutputScale,
+        Units(request.ClientWidth, FOutputScale), Units(request.ClientHeight, FOutputScale), flags);
     if (!w.Native) throw Exception("Cannot create a window: " + TSdlVideo::Error());
     w.NativeId = SDL_GetWindowID(w.Native);
     if (FPath == TPresentPath::Texture) {
@@ -152,6 +181,11 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
         }
     }
     if (FPath == TPresentPath::WindowSurface) w.Shared = TSdlWaylandPresenter::For(w.Native);
+    // SDL takes the largest scale of the outputs for the buffer.
+    w.Scale = ScaleFor(w);
+    if (w.Scale != FOutputScale)
+        SDL_SetWindowSize(w.Native, Units(request.ClientWidth, w.Scale),
+                          Units(request.ClientHeight, w.Scale));
     if (!FWatching) {
         FWaiter = TSdlDisplayWaiter::For(w.Native);
         FWatching = true;
@@ -225,15 +259,16 @@ void TSdlScreen::SetWindowTitle(int window, const std::string& title) {
 void TSdlScreen::SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) {
     TWindow* w = Find(window);
     if (!w) return;
-    SDL_SetWindowPosition(w->Native, left, top);
-    SDL_SetWindowSize(w->Native, ClientExtent(clientWidth), ClientExtent(clientHeight));
+    SDL_SetWindowPosition(w->Native, left / w->Scale, top / w->Scale);
+    SDL_SetWindowSize(w->Native, Units(clientWidth, w->Scale), Units(clientHeight, w->Scale));
 }
 
 void TSdlScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHeight) {
     TWindow* w = Find(window);
     if (!w) return;
     // SDL takes no 0; a minimum of 1 x 1 is none.
-    SDL_SetWindowMinimumSize(w->Native, ClientExtent(clientWidth), ClientExtent(clientHeight));
+    SDL_SetWindowMinimumSize(w->Native, Units(clientWidth, w->Scale),
+                             Units(clientHeight, w->Scale));
 }
 
 void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
@@ -253,7 +288,8 @@ TRect TSdlScreen::WorkArea() const {
     SDL_Rect r;
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0)
         return TScreenBackend::WorkArea();
-    return Bounds(r.x, r.y, r.w, r.h);
+    const int s = FOutputScale;
+    return Bounds(r.x * s, r.y * s, r.w * s, r.h * s);
 }
 
 // Presenting ---------------------------------------------------------------------------------
@@ -432,8 +468,8 @@ void TSdlScreen::Translate(SDL_Event& e) {
             TInputEvent m;
             m.Kind = TInputKind::MouseMove;
             m.Window = id;
-            m.X = e.motion.x;
-            m.Y = e.motion.y;
+            m.X = e.motion.x * ScaleOf(id);
+            m.Y = e.motion.y * ScaleOf(id);
             m.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(SDL_GetModState()) |
                                             TSdlKeyMap::Buttons(e.motion.state));
             FPending.push_back(std::move(m));
@@ -448,8 +484,8 @@ void TSdlScreen::Translate(SDL_Event& e) {
             TInputEvent m;
             m.Kind = TInputKind::MouseWheel;
             m.Window = id;
-            m.X = e.wheel.mouseX;
-            m.Y = e.wheel.mouseY;
+            m.X = e.wheel.mouseX * ScaleOf(id);
+            m.Y = e.wheel.mouseY * ScaleOf(id);
             m.WheelDelta = delta;
             m.Shift = static_cast<uint16_t>(TSdlKeyMap::Shift(SDL_GetModState()) | FButtons);
             FPending.push_back(std::move(m));
@@ -517,8 +553,8 @@ void TSdlScreen::TranslateButton(const SDL_Event& e, int window) {
     TInputEvent m;
     m.Kind = down ? TInputKind::MouseDown : TInputKind::MouseUp;
     m.Window = window;
-    m.X = e.button.x;
-    m.Y = e.button.y;
+    m.X = e.button.x * ScaleOf(window);
+    m.Y = e.button.y * ScaleOf(window);
     m.Button = button;
     // Clicks alternate single and double, as on the original platform.
     m.DoubleClick = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
@@ -532,16 +568,20 @@ void TSdlScreen::TranslateWindowEvent(const SDL_Event& e, int window) {
     w.Window = window;
     switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // A new size brings a new framebuffer, to be cleared before it is first shown.
-        if (TWindow* native = Find(window)) native->Frame = nullptr;
+        if (TWindow* native = Find(window)) {
+            // A new size brings a new framebuffer, to be cleared before it is first shown.
+            native->Frame = nullptr;
+            // The window may have gone to an output of another scale.
+            native->Scale = ScaleFor(*native);
+        }
         w.Kind = TInputKind::Resized;
-        w.Width = e.window.data1;
-        w.Height = e.window.data2;
+        w.Width = e.window.data1 * ScaleOf(window);
+        w.Height = e.window.data2 * ScaleOf(window);
         break;
     case SDL_WINDOWEVENT_MOVED:
         w.Kind = TInputKind::Moved;
-        w.X = e.window.data1;
-        w.Y = e.window.data2;
+        w.X = e.window.data1 * ScaleOf(window);
+        w.Y = e.window.data2 * ScaleOf(window);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         w.Kind = TInputKind::CloseQuery;

@@ -78,10 +78,17 @@ private:
         SDL_Surface* Frame = nullptr; // the framebuffer last drawn into, to notice a new one
         // On Wayland, our own buffers on the window's surface instead of SDL's framebuffer.
         std::unique_ptr<TSdlWaylandPresenter> Shared;
+        // Pixels per unit of SDL's window sizes and mouse positions: the buffer scale of a
+        // scaled Wayland output, else 1.
+        int Scale = 1;
     };
 
     TWindow* Find(int window);
     int IdOf(uint32_t nativeId) const;
+    // The pixels per unit of SDL's sizes and positions for the window, or of the window's id
+    // (1 for none).
+    static int ScaleFor(const TWindow& w);
+    int ScaleOf(int window) const;
     void Release(TWindow& w);
     void PresentToSurface(TWindow& w, const TPixelView& view, const TRect* rects, int count);
     void PresentToTexture(TWindow& w, const TPixelView& view, const TRect* rects, int count);
@@ -112,6 +119,8 @@ private:
     int FShortcutKey = 0;       // its SDL key code
     uint16_t FButtons = 0;      // ssLeft/ssRight/ssMiddle held, as the events report them
     int FPixelsPerInch = 96;
+    // The Wayland output's whole scale: windows there are asked for in its units (1 elsewhere).
+    int FOutputScale = 1;
 };
 
 } // namespace vcl
