@@ -57,6 +57,13 @@ struct RecorderFixture : ::testing::Test {
         return code;
     }
     std::string Picture(const char* name) const { return (Dir / "pictures" / name).string(); }
+    static std::vector<std::string> Lines(const fs::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
     int Frames(const fs::path& dir) const {
         int n = 0;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -90,10 +97,7 @@ TEST_F(RecorderFixture, SequenceLogsEveryRun) {
     ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--rate", "20", "--log",
                    log.string(), "--gif", gif.string()}),
               0);
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    const std::vector<std::string> lines = Lines(log);
     ASSERT_EQ(lines.size(), 22u * 2 + 1);
     EXPECT_EQ(lines[0], "0\tstart\t1\tViewExplode\t Effect: ViewExplode");
     EXPECT_EQ(lines[1], "350\tend\t1\t7"); // 100 / 20 + 2 ticks of 50 ms
@@ -204,10 +208,7 @@ TEST_F(RecorderFixture, SequenceAtASizeShowsTheWindowLaidOutAtThatSize) {
                    "20", "--log", log.string(), "--frames", frames.string()}),
               0);
     // One sequence, started by the window's first showing, at that size.
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    const std::vector<std::string> lines = Lines(log);
     ASSERT_EQ(lines.size(), 22u * 2 + 1);
     int ticks = 0;
     for (const std::string& line : lines)
