@@ -162,6 +162,17 @@ if [ -n "$display" ]; then
   row "CPU while the demo plays a sequence in a real window (Xvfb)" "a polling loop that never yields: $(fmt "$spin") % of a core" \
     "≤ 1 % of a core" "$(fmt "$play") % (sequences 2 and 3: $(fmt "$(value play_cpu_pct_seq2)"), $(fmt "$(value play_cpu_pct_seq3)") %; $(mark "$play" "<=" 1))"
   row "CPU while the demo is idle" "the same polling loop" "≈ 0 %" "$(fmt "$idle") %"
+  echo "== ombrix-demo on Wayland (weston on the same Xvfb, about 35 s)" >&2
+  if DISPLAY="$display" bash "$root/bench/measure/wayland-cpu.sh" "$build/demo/ombrix-demo" \
+    >"$work/wayland.txt"; then
+    wplay=$(awk '$1 == "play_cpu_pct" { print $2 }' "$work/wayland.txt")
+    widle=$(awk '$1 == "idle_cpu_pct" { print $2 }' "$work/wayland.txt")
+    row "CPU while the demo plays a sequence on Wayland (weston, pixman, on the same Xvfb)" \
+      "the X11 row above: $(fmt "$play") %" "≤ 1 % of a core" \
+      "$(fmt "$wplay") % ($(mark "$wplay" "<=" 1)); idle $(fmt "$widle") %"
+  else
+    echo "the Wayland row is left out" >&2
+  fi
   start=$(value start_ms)
   # The phases' lengths, and what came before main (exec, loading the shared libraries).
   phases=$(awk '/ends at/ { end = $(NF - 4); len = $(NF - 1); name = $0; sub(/ +ends at.*/, "", name)

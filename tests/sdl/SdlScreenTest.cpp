@@ -4,6 +4,7 @@
 
 #include "vcl/screen/SdlScreen.h"
 #include "vcl/core/Exceptions.h"
+#include "vcl/screen/SdlVideo.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -165,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SdlScreenSmoke,
                          });
 
 TEST_F(SdlScreenFixture, PresentCopiesOnlyTheRectanglesThatOverlapTheSurface) {
+    if (TSdlVideo::OnWayland()) GTEST_SKIP() << "on Wayland our own buffers show the window";
     const int window = NewWindow(100, 80);
     Screen->ShowWindow(window, true);
     // A surface smaller than the window, as between a native resize and the platform's reply,

@@ -51,6 +51,10 @@ TEST(PixelRows, CopiesAndFillsWriteExactlyTheRow) {
         const std::vector<TPixel> in = Numbered(n);
         ExpectRow("CopyRow", n, in, [&](TPixel* out) { rows::CopyRow(out, in.data(), n); });
         ExpectRow("StreamRow", n, in, [&](TPixel* out) { rows::StreamRow(out, in.data(), n); });
+        std::vector<TPixel> opaque = in;
+        for (TPixel& p : opaque)
+            p |= 0xFF000000u;
+        ExpectRow("OpaqueRow", n, opaque, [&](TPixel* out) { rows::OpaqueRow(out, in.data(), n); });
         const std::vector<TPixel> same(n, 0x00ABCDEF);
         ExpectRow("StreamFill", n, same,
                   [&](TPixel* out) { rows::StreamFill(out, 0x00ABCDEF, n); });

@@ -31,6 +31,11 @@ void CopyRow(TPixel* to, const TPixel* from, size_t n) {
         to[i] = from[i];
 }
 
+void OpaqueRow(TPixel* __restrict to, const TPixel* __restrict from, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        to[i] = from[i] | 0xFF000000u;
+}
+
 void StreamRow(TPixel* to, const TPixel* from, size_t n) {
 #if defined(__SSE2__)
     size_t i = 0;

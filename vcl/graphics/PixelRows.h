@@ -14,6 +14,10 @@ namespace vcl::rows {
 // bytes above the source modulo 4 KiB, without overlap) are copied in blocks.
 void CopyRow(TPixel* to, const TPixel* from, size_t n);
 
+// to[i] = from[i] with the top byte set: an opaque copy for a display that keeps the byte, as
+// screenshots of a compositor do. The rows do not overlap.
+void OpaqueRow(TPixel* __restrict to, const TPixel* __restrict from, size_t n);
+
 // Streaming stores write past the caches without reading the lines first; call StreamDone
 // after the last streamed row, before the pixels are read elsewhere.
 void StreamRow(TPixel* to, const TPixel* from, size_t n);

@@ -7,6 +7,7 @@
 #include "vcl/screen/SdlSignals.h"
 #include "vcl/screen/SdlSliceWaiter.h"
 #include "vcl/screen/SdlVideo.h"
+#include "vcl/screen/SdlWaylandPresenter.h"
 #include "vcl/screen/SdlX11Hints.h"
 #include "vcl/screen/SdlX11Waiter.h"
 
@@ -65,7 +66,8 @@ TSdlScreen::TSdlScreen(TPresentPath path)
         throw Exception("Cannot open the display: " + reason);
     // On X11 the window's own framebuffer sends only the changed rectangles to the display;
     // with acceleration SDL backs it with a texture and sends the whole window on every update.
-    // SDL's Wayland driver has no framebuffer of its own: there the texture one is the only way.
+    // SDL's Wayland driver has no framebuffer of its own: there windows are shown through our
+    // own buffers, and only a compositor without shared memory leaves the texture one.
     if (path == TPresentPath::WindowSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, TSdlVideo::OnWayland() ? "1" : "0");
     // Without a GPU that texture is drawn by Mesa's llvmpipe, whose worker threads cost more
@@ -114,6 +116,11 @@ TSdlScreen::TWindow* TSdlScreen::Find(int window) {
     return it == FWindows.end() || DisplayLost() ? nullptr : &it->second;
 }
 
+const TSdlWaylandPresenter* TSdlScreen::WaylandPresenter(int window) const {
+    auto it = FWindows.find(window);
+    return it == FWindows.end() ? nullptr : it->second.Shared.get();
+}
+
 SDL_Window* TSdlScreen::NativeWindow(int window) const {
     auto it = FWindows.find(window);
     return it == FWindows.end() ? nullptr : it->second.Native;
@@ -144,6 +151,7 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
             throw Exception("Cannot create a window: " + reason);
         }
     }
+    if (FPath == TPresentPath::WindowSurface) w.Shared = TSdlWaylandPresenter::For(w.Native);
     if (!FWatching) {
         FWaiter = TSdlDisplayWaiter::For(w.Native);
         FWatching = true;
@@ -151,7 +159,7 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
     // Each window leads its own group until it is given an owner.
     SdlX11Hints::SetGroupLeader(w.Native, w.Native);
     const int id = FNextId++;
-    FWindows.emplace(id, w);
+    FWindows.emplace(id, std::move(w));
     return id;
 }
 
@@ -161,6 +169,8 @@ void TSdlScreen::Release(TWindow& w) {
         w = TWindow();
         return;
     }
+    // Our buffers go before the surface they are attached to.
+    w.Shared.reset();
     if (w.Texture) SDL_DestroyTexture(w.Texture);
     if (w.Renderer) SDL_DestroyRenderer(w.Renderer);
     if (w.Native) SDL_DestroyWindow(w.Native);
@@ -176,7 +186,15 @@ void TSdlScreen::DestroyWindow(int window) {
 }
 
 void TSdlScreen::ShowWindow(int window, bool visible) {
-    if (TWindow* w = Find(window)) visible ? SDL_ShowWindow(w->Native) : SDL_HideWindow(w->Native);
+    TWindow* w = Find(window);
+    if (!w) return;
+    if (!visible) {
+        SDL_HideWindow(w->Native);
+        return;
+    }
+    SDL_ShowWindow(w->Native);
+    // SDL takes the buffer off a Wayland surface it shows: ours goes back on.
+    if (w->Shared) w->Shared->Redraw();
 }
 
 void TSdlScreen::RaiseWindow(int window) {
@@ -244,10 +262,13 @@ void TSdlScreen::Present(int window, const TPixelView& surface, const TRect* rec
     CheckView(surface, "Present");
     TWindow* w = Find(window);
     if (!w || surface.Empty() || !rects || count <= 0) return;
-    if (FPath == TPresentPath::WindowSurface)
+    if (w->Shared) {
+        w->Shared->Present(surface, rects, count);
+    } else if (FPath == TPresentPath::WindowSurface) {
         PresentToSurface(*w, surface, rects, count);
-    else
+    } else {
         PresentToTexture(*w, surface, rects, count);
+    }
 }
 
 SDL_Surface* TSdlScreen::FrameOf(TWindow& w) {
@@ -338,7 +359,9 @@ void TSdlScreen::PresentToTexture(TWindow& w, const TPixelView& view, const TRec
 }
 
 void TSdlScreen::Redraw(TWindow& w) {
-    if (FPath == TPresentPath::WindowSurface) {
+    if (w.Shared) {
+        w.Shared->Redraw();
+    } else if (FPath == TPresentPath::WindowSurface) {
         if (w.Frame && SDL_GetWindowSurface(w.Native) == w.Frame) SDL_UpdateWindowSurface(w.Native);
     } else if (w.Texture) {
         SDL_RenderCopy(w.Renderer, w.Texture, nullptr, nullptr);

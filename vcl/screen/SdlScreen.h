@@ -18,6 +18,7 @@ union SDL_Event;
 namespace vcl {
 
 class TSdlDisplayWaiter;
+class TSdlWaylandPresenter;
 
 class TSdlScreen : public TScreenBackend {
 public:
@@ -64,6 +65,8 @@ public:
     SDL_Window* NativeWindow(int window) const;
     // True once waiting sleeps on the display connection itself rather than in slices.
     bool WaitsOnDisplay() const;
+    // The buffers of our own that show the window on Wayland, or null; for tests.
+    const TSdlWaylandPresenter* WaylandPresenter(int window) const;
 
 private:
     struct TWindow {
@@ -73,6 +76,8 @@ private:
         SDL_Texture* Texture = nullptr;
         int TextureWidth = 0, TextureHeight = 0;
         SDL_Surface* Frame = nullptr; // the framebuffer last drawn into, to notice a new one
+        // On Wayland, our own buffers on the window's surface instead of SDL's framebuffer.
+        std::unique_ptr<TSdlWaylandPresenter> Shared;
     };
 
     TWindow* Find(int window);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The demo's CPU on Wayland: starts a weston of its own (x11 back end with pixman) on the X
+# display in DISPLAY, runs ombrix-demo there with only WAYLAND_DISPLAY set, and prints, one
+# "name value" a line, play_cpu_pct (utime + stime of all its threads over 20 s of its first
+# sequence, from 1.5 s after the start) and idle_cpu_pct (5 s after the sequence).
+#
+#   DISPLAY=:N wayland-cpu.sh PATH/TO/ombrix-demo
+#
+# Exit 77 when weston cannot run here.
+set -uo pipefail
+demo="$(realpath "$1")"
+command -v weston >/dev/null || { echo "wayland-cpu: weston is not installed" >&2; exit 77; }
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket="wayland-cpu"
+weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1024 --height=768 \
+  --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+pids+=("$weston_pid")
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "wayland-cpu: weston cannot start" >&2; exit 77; }
+sleep 2 # the shell's fade-in
+
+seconds() { # the process's CPU seconds, all threads
+  awk -v hz="$(getconf CLK_TCK)" '{ printf "%.3f", ($14 + $15) / hz }' "/proc/$1/stat"
+}
+(cd "$(dirname "$demo")" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" "$demo" >"$work/demo.log" 2>&1) &
+app=$!
+pids+=("$app")
+sleep 1.5
+c0=$(seconds "$app")
+sleep 20
+c1=$(seconds "$app")
+kill -0 "$app" 2>/dev/null || { echo "wayland-cpu: the demo ended: $(tail -n 3 "$work/demo.log")" >&2; exit 1; }
+awk -v a="$c0" -v b="$c1" 'BEGIN { printf "play_cpu_pct %.2f\n", 100 * (b - a) / 20 }'
+sleep 4
+c0=$(seconds "$app")
+sleep 5
+c1=$(seconds "$app")
+awk -v a="$c0" -v b="$c1" 'BEGIN { printf "idle_cpu_pct %.2f\n", 100 * (b - a) / 5 }'
