@@ -25,6 +25,7 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 using namespace vcl;
 namespace fs = std::filesystem;
@@ -281,7 +282,16 @@ struct TDemoRun : THeadlessRun {
             if (FramesDir.empty() && !Gif.Gif) return;
             App->PostMessage([this, &form] { TakeFrame(form); });
         };
-        if (o.Width > 0) form.SetClientSize(o.Width, o.Height);
+        if (o.Width > 0) {
+            // The window takes the size before it first shows: the panels align and the
+            // control panel re-lays out its children as for a user's resize from the design
+            // size, but the form's own resize handler waits for the size notification of the
+            // first showing. Run now, it would play a whole sequence in a window never shown
+            // (never painted), and the showing a second one.
+            const TNotifyEvent onResize = std::exchange(form.OnResize, nullptr);
+            form.SetClientSize(o.Width, o.Height);
+            form.OnResize = onResize;
+        }
         if (o.Delay >= 0) form.DelayScroller->SetPosition(o.Delay);
         if (o.RateScroller >= 0) form.RateScroller->SetPosition(o.RateScroller);
     }

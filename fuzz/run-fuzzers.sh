@@ -9,19 +9,38 @@
 # logs and findings stay in the build folder ($OMBRIX_FUZZ_BUILD, default build-fuzz at the top
 # of the tree); a second run goes on from the corpora of the first. Exits non-zero when a
 # fuzzer finds a crash, a leak, a hang or an out-of-memory; the input that caused it is named.
-# OMBRIX_FUZZ_TARGETS="bmp ico" limits the run to some targets.
+# OMBRIX_FUZZ_TARGETS="bmp ico" chooses the targets: only those are built, seeded and run, in
+# the order given (unset or empty: all). A name that is no target is refused (exit 2) before
+# anything is built.
 set -u
 seconds=${1:-20}
 jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OMBRIX_FUZZ_BUILD:-$root/build-fuzz}
-targets=${OMBRIX_FUZZ_TARGETS:-bmp ico png jpeg gif formtext formreader}
-[ -f "$root/fuzz/FuzzFormReader.cpp" ] || targets=$(echo "$targets" | sed 's/formreader//')
+all="bmp ico png jpeg gif formtext formreader"
+[ -f "$root/fuzz/FuzzFormReader.cpp" ] || all=${all% formreader} # built only with its source
+targets=""
+set -f # the names are words, not patterns
+for t in ${OMBRIX_FUZZ_TARGETS:-$all}; do
+    case " $all " in
+    *" $t "*) ;;
+    *)
+        echo "run-fuzzers.sh: no fuzz target '$t' (OMBRIX_FUZZ_TARGETS takes: $all)" >&2
+        exit 2
+        ;;
+    esac
+    case " $targets " in *" $t "*) ;; *) targets="${targets:+$targets }$t" ;; esac
+done
+set +f
+chosen() { case " $targets " in *" $1 "*) return 0 ;; esac; return 1; }
 
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DOMBRIX_FUZZ=ON -DOMBRIX_BENCHMARKS=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 2; }
-build_targets="make-ico-seeds make-picture-seeds"
+pictures() { chosen png || chosen jpeg || chosen gif; }
+build_targets=""
+if chosen ico; then build_targets="make-ico-seeds"; fi
+if pictures; then build_targets="$build_targets make-picture-seeds"; fi
 for t in $targets; do build_targets="$build_targets fuzz_$t"; done
 # shellcheck disable=SC2086
 cmake --build "$build" -j"$(nproc)" --target $build_targets >"$build/build.log" 2>&1 ||
@@ -30,12 +49,20 @@ cmake --build "$build" -j"$(nproc)" --target $build_targets >"$build/build.log" 
 work=$build/fuzz-run
 for t in $targets; do mkdir -p "$work/seeds/$t" "$work/corpus/$t"; done
 mkdir -p "$work/findings"
-cp "$root"/tests/data/bmpsuite/good/*.bmp "$root"/tests/data/bmpsuite/bad/*.bmp "$work/seeds/bmp/"
-"$build/fuzz/make-ico-seeds" "$work/seeds/ico" || exit 2
-"$build/fuzz/make-picture-seeds" "$work/seeds" || exit 2
+if chosen bmp; then
+    cp "$root"/tests/data/bmpsuite/good/*.bmp "$root"/tests/data/bmpsuite/bad/*.bmp \
+        "$work/seeds/bmp/" || exit 2
+fi
+if chosen ico; then "$build/fuzz/make-ico-seeds" "$work/seeds/ico" || exit 2; fi
+if pictures; then
+    "$build/fuzz/make-picture-seeds" "$work/seeds" || exit 2
+fi
 for t in formtext formreader; do
-    cp "$root"/fuzz/corpus/formtext/* "$root"/demo/*.dfm "$work/seeds/$t/"
-    [ -d "$root/fuzz/corpus/formreader" ] && cp "$root"/fuzz/corpus/formreader/* "$work/seeds/$t/"
+    chosen $t || continue
+    cp "$root"/fuzz/corpus/formtext/* "$root"/demo/*.dfm "$work/seeds/$t/" || exit 2
+    if [ -d "$root/fuzz/corpus/formreader" ]; then
+        cp "$root"/fuzz/corpus/formreader/* "$work/seeds/$t/" || exit 2
+    fi
 done
 
 LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

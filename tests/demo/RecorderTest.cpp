@@ -1,5 +1,10 @@
 #include "demo/Recorder.h"
+#include "demo/DemoProgram.h"
+#include "effects/Ombrix.h"
+#include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
+#include "vcl/app/Timer.h"
+#include "vcl/controls/ScrollBar.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/GifReader.h"
 #include "vcl/graphics/Picture.h"
@@ -9,6 +14,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,6 +57,13 @@ struct RecorderFixture : ::testing::Test {
         return code;
     }
     std::string Picture(const char* name) const { return (Dir / "pictures" / name).string(); }
+    static std::vector<std::string> Lines(const fs::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
     int Frames(const fs::path& dir) const {
         int n = 0;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -84,10 +97,7 @@ TEST_F(RecorderFixture, SequenceLogsEveryRun) {
     ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--rate", "20", "--log",
                    log.string(), "--gif", gif.string()}),
               0);
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    const std::vector<std::string> lines = Lines(log);
     ASSERT_EQ(lines.size(), 22u * 2 + 1);
     EXPECT_EQ(lines[0], "0\tstart\t1\tViewExplode\t Effect: ViewExplode");
     EXPECT_EQ(lines[1], "350\tend\t1\t7"); // 100 / 20 + 2 ticks of 50 ms
@@ -120,6 +130,11 @@ TEST_F(RecorderFixture, LayoutPrintsTheFormAtEachSize) {
     ASSERT_NE(second, std::string::npos);
     EXPECT_NE(out.find("ClientWidth = 600", second), std::string::npos);
     EXPECT_NE(out.find("object Ombrix1: TOmbrix", second), std::string::npos);
+    // A first size is laid out as the same size reached by a resize of the shown window.
+    std::string alone;
+    fs::current_path(Dir / "pictures");
+    ASSERT_EQ(Run({"layout", "--size", "600x500"}, &alone), 0);
+    EXPECT_EQ(alone, out.substr(second));
 }
 
 // The frames of a GIF file and their delays in centiseconds.
@@ -144,6 +159,79 @@ vcl::TDecodedImage ReadPicture(const fs::path& path) {
     const std::string name = path.string();
     return path.extension() == ".gif" ? vcl::DecodeGif(bytes.data(), bytes.size(), name)
                                       : vcl::DecodePng(bytes.data(), bytes.size(), name);
+}
+
+// What ombrix-demo shows at the last tick of the sequence that the user's resize of its
+// window to width x height starts (after the first sequence, at the design size): the
+// pictures from folder, the rate scroll bar at rate.
+std::vector<vcl::TPixel> LastFrameAfterAUserResize(const fs::path& folder, int width, int height,
+                                                   int rate) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    std::vector<vcl::TPixel> frame;
+    {
+        ombrix::testing::HeadlessApp env;
+        TForm1& form = *CreateDemoForms(*env.App).Form1;
+        form.RateScroller->SetPosition(rate);
+        int sequences = 0;
+        form.OnSequenceEnded = [&] { ++sequences; };
+        env.App->OnTimerTicked = [&](vcl::TTimer& timer) {
+            if (&timer != form.Ombrix1->Timer()) return;
+            env.App->PostMessage([&] {
+                form.Update();
+                const vcl::TPixelView view = form.SurfaceView();
+                frame.clear();
+                for (int y = 0; y < view.Height; ++y)
+                    frame.insert(frame.end(), view.Row(y), view.Row(y) + view.Width);
+            });
+        };
+        auto playOut = [&] {
+            const int target = sequences + 1;
+            while (sequences < target)
+                env.App->HandleMessage();
+            env.App->ProcessMessages();
+        };
+        form.Show();
+        playOut();
+        env.Screen->Resize(form.WindowId(), width, height);
+        playOut();
+    }
+    fs::current_path(previous);
+    for (vcl::TPixel& p : frame)
+        p &= 0xFFFFFF;
+    return frame;
+}
+
+TEST_F(RecorderFixture, SequenceAtASizeShowsTheWindowLaidOutAtThatSize) {
+    const fs::path log = Dir / "run.tsv", frames = Dir / "frames";
+    ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--size", "420x400", "--rate",
+                   "20", "--log", log.string(), "--frames", frames.string()}),
+              0);
+    // One sequence, started by the window's first showing, at that size.
+    const std::vector<std::string> lines = Lines(log);
+    ASSERT_EQ(lines.size(), 22u * 2 + 1);
+    int ticks = 0;
+    for (const std::string& line : lines)
+        if (line.find("\tend\t") != std::string::npos)
+            ticks += std::stoi(line.substr(line.rfind('\t')));
+    ASSERT_EQ(Frames(frames), ticks);
+
+    // From the first frame on, the gradient fills the widened picture area and the status
+    // panel lies along the bottom edge.
+    const vcl::TDecodedImage first = ReadPicture(frames / "frame-000.png");
+    ASSERT_EQ(first.Width, 420);
+    ASSERT_EQ(first.Height, 400);
+    auto at = [](const vcl::TDecodedImage& image, int x, int y) {
+        return image.Pixels[static_cast<size_t>(y) * image.Width + x];
+    };
+    EXPECT_EQ(at(first, 405, 240), at(first, 10, 240)) << "gradient";
+    EXPECT_EQ(at(first, 410, 378), 0xC0C0C0u) << "status panel";
+
+    // The end of the sequence is what ombrix-demo shows after the user sized its window so.
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%03d.png", ticks - 1);
+    const vcl::TDecodedImage last = ReadPicture(frames / name);
+    EXPECT_TRUE(last.Pixels == LastFrameAfterAUserResize(Dir / "pictures", 420, 400, 20));
 }
 
 TEST_F(RecorderFixture, EffectWritesAGifWithTheRealDelays) {

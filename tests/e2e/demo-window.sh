@@ -17,67 +17,33 @@ case "$scenario" in
 esac
 tools=(Xvfb xdotool xwininfo xwd convert xprop)
 [ "$scale" = 1 ] || tools+=(xrdb)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-display=""
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "$work" "$screen" "${xvfb_args[@]}" || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-pids+=("$xpid")
-export DISPLAY="$display"
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
+e2e_begin "${tools[@]}"
+e2e_xvfb "$screen" "${xvfb_args[@]}"
 unset OMBRIX_SCALE GDK_SCALE QT_SCALE_FACTOR
 if [ "$scale" = 2 ]; then
-  echo "Xft.dpi: 192" | xrdb -merge - || { echo "FAIL: xrdb cannot load Xft.dpi"; exit 1; }
+  echo "Xft.dpi: 192" | xrdb -merge - || fail "xrdb cannot load Xft.dpi"
 fi
-
-fail() { echo "FAIL: $*"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
-step() { echo "-- $*"; }
 
 shot() { # WINDOW NAME -> NAME.ppm of the window's client area
   xwd -silent -id "$1" | convert xwd:- "$work/$2.ppm" || fail "no screenshot of $1"
 }
-geometry() { # WINDOW -> "x y w h"
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 centred() { # X Y W H: the window's centre is the screen's, within a frame's worth
   local cx=$(( $1 + $3 / 2 )) cy=$(( $2 + $4 / 2 ))
   local dx=$(( cx - screen_w / 2 )) dy=$(( cy - screen_h / 2 ))
   [ "${dx#-}" -le $(( 12 * scale )) ] && [ "${dy#-}" -le $(( 20 * scale )) ] \
     || { echo "centre at $cx,$cy"; return 1; }
 }
-wait_windows() { # NAME COUNT SECONDS
-  for _ in $(seq $(( $3 * 10 ))); do
-    [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1
-  done
-  return 1
-}
 press() { xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; xdotool key "$2"; }
 
-cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$work/"
 missing_skyline=false
 [ "${scenario%missing-skyline}" != "$scenario" ] && missing_skyline=true
-$missing_skyline || cp "$assets/skyline.bmp" "$work/"
-(cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
-app=$!
-pids+=("$app")
+if $missing_skyline; then demo_folder without-skyline; else demo_folder; fi
+start_demo
 
 step "the main window appears with its design client size times $scale"
-wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
-main="$(windows "^TOmbrix for C" | head -n1)"
+main_window 10
 read -r _ _ w h <<<"$(geometry "$main")"
 [ "$w" = $(( 338 * scale )) ] && [ "$h" = $(( 372 * scale )) ] \
   || fail "client area ${w}x$h, not $(( 338 * scale ))x$(( 372 * scale ))"
@@ -97,11 +63,9 @@ if $missing_skyline; then
     && [ "$bh" -lt $(( 200 * scale )) ] || fail "the error box is ${bw}x$bh"
   centred "$bx" "$by" "$bw" "$bh" || fail "the error box is not centred"
   press "$box" Return
-  for _ in $(seq 50); do [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] && break; sleep 0.1; done
-  [ "$(windows "^TOmbrix for C" | wc -l)" -eq 1 ] || fail "the error box did not close"
+  wait_count "^TOmbrix for C" 1 5 || fail "the error box did not close"
   press "$main" alt+F4
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  wait "$app"; code=$?
+  ended 10 || fail "the program did not end"
   [ "$code" = 0 ] || fail "exit code $code"
   echo "PASS"; exit 0
 fi
@@ -117,8 +81,7 @@ if [ "$scenario" = hidpi ]; then
   [ "$aw" = 596 ] && [ "$ah" = 624 ] || fail "About box client ${aw}x$ah"
   centred "$ax" "$ay" "$aw" "$ah" || fail "About box not centred"
   press "$about" Return
-  for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
-  [ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"
+  wait_count "About TOmbrix" 0 5 || fail "the About box stayed open"
 
   step "the sequence ends on skyline.bmp, each pixel drawn as 2 x 2, over the gradient"
   sleep 23
@@ -129,9 +92,7 @@ if [ "$scenario" = hidpi ]; then
 
   step "closing the main window ends the program"
   press "$main" alt+F4
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not end"
-  wait "$app"; code=$?
+  ended 10 || fail "the program did not end"
   [ "$code" = 0 ] || fail "exit code $code"
   echo "PASS"; exit 0
 fi
@@ -171,11 +132,8 @@ centred "$ax" "$ay" "$aw" "$ah" || fail "About box not centred"
 
 step "OK closes the About box; closing the main window ends the program"
 press "$about" Return
-for _ in $(seq 50); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
-[ -z "$(windows "About TOmbrix")" ] || fail "the About box stayed open"
+wait_count "About TOmbrix" 0 5 || fail "the About box stayed open"
 press "$main" alt+F4
-for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end"
-wait "$app"; code=$?
+ended 40 || fail "the program did not end"
 [ "$code" = 0 ] || fail "exit code $code"
 echo "PASS"

@@ -28,55 +28,18 @@ demo="$1" check="$2" assets="$3" scenario="$4" desktop="${5:-bare}"
 
 tools=(Xvfb xdotool xwininfo xprop xwd convert)
 [ "$desktop" = wm ] && tools+=(openbox)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-display=""
-xpid="" wmpid="" app=""
-cleanup() {
-  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
-  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-export DISPLAY="$display"
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
+e2e_begin "${tools[@]}"
+e2e_xvfb 1280x1024x24
+fail_more() {
   kill -0 "$xpid" 2>/dev/null || { echo "  the X server $display is gone:"; tail -n 5 "$work/xvfb.log"; }
-  exit 1
 }
-step() { echo "-- $*"; }
 
 if [ "$desktop" = wm ]; then
-  # Its own configuration folder, so that no user's settings take part.
-  mkdir -p "$work/config"
-  XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wmpid=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-    || fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
+  start_openbox 20 || fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 fi
 
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-wait_windows() { # NAME COUNT SECONDS
-  for _ in $(seq $(( $3 * 10 ))); do
-    [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1
-  done
-  return 1
-}
 # Gives WINDOW the keyboard focus (through the window manager when there is one), then
 # types the keys.
 press() {
@@ -92,14 +55,6 @@ crop() { # WINDOW NAME X Y W H
     || fail "no screenshot of $1"
 }
 same() { cmp -s "$work/$1.ppm" "$work/$2.ppm"; }
-client_size() { # WINDOW -> "w h"
-  xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}'
-}
-count() { windows "$1" | wc -l; }
-geometry() { # WINDOW -> "x y w h" of its client area on the screen
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
 hex() { printf '0x%x' "$1"; }
 # WINDOW PROPERTY -> the window id that the property names, as 0x...
 window_prop() { xprop -id "$1" "$2" 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1; }
@@ -114,20 +69,17 @@ belongs() { # WINDOW NAME: transient for the main window, in its group, with the
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # Waits up to SECONDS for the demo to end; sets took (ms since START) and code.
 wait_end() { # START SECONDS
-  for _ in $(seq $(( $2 * 20 ))); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app" 2>/dev/null && fail "the program still runs $2 s later"
+  ended "$2" || fail "the program still runs $2 s later"
   took=$(( $(now_ms) - $1 ))
-  wait "$app"; code=$?
-  app=""
 }
 
-cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$work/"
-[ "$scenario" = resize-under-error-box ] || [ "$scenario" = windows-belong ] || cp "$assets/skyline.bmp" "$work/"
-(cd "$work" && exec ./ombrix-demo >"$work/demo.log" 2>&1) &
-app=$!
-wait_windows "^TOmbrix for C" 1 10 || fail "no main window"
-main="$(windows "^TOmbrix for C" | head -n1)"
+if [ "$scenario" = resize-under-error-box ] || [ "$scenario" = windows-belong ]; then
+  demo_folder without-skyline
+else
+  demo_folder
+fi
+start_demo
+main_window 10
 
 case "$scenario" in
 close-at-rate-0)
@@ -168,10 +120,6 @@ focus-after-redraw)
   wait_windows "About TOmbrix" 1 5 || fail "Tab did not go on from the Delay scroll bar"
   ;;
 about-box-keys)
-  about_closed() { # SECONDS
-    for _ in $(seq $(( $1 * 10 ))); do [ -z "$(windows "About TOmbrix")" ] && return 0; sleep 0.1; done
-    return 1
-  }
   open_about() {
     press "$main" alt+m
     wait_windows "About TOmbrix" 1 5 || fail "no About box"
@@ -183,15 +131,15 @@ about-box-keys)
   sleep 0.3
   [ -n "$(windows "About TOmbrix")" ] || fail "the About box closed on Tab"
   xdotool key --delay 60 ctrl+Tab space
-  about_closed 3 || fail "Ctrl+Tab did not leave the memo"
+  wait_count "About TOmbrix" 0 3 || fail "Ctrl+Tab did not leave the memo"
   step "Ctrl+Shift+Tab leaves it too"
   open_about
   press "$about" Tab ctrl+shift+Tab space
-  about_closed 3 || fail "Ctrl+Shift+Tab did not leave the memo"
+  wait_count "About TOmbrix" 0 3 || fail "Ctrl+Shift+Tab did not leave the memo"
   step "Escape closes the About box, from the memo too"
   open_about
   press "$about" Tab Escape
-  about_closed 3 || fail "Escape did not close the About box"
+  wait_count "About TOmbrix" 0 3 || fail "Escape did not close the About box"
   ;;
 resize-under-error-box)
   step "runs 1 to 3 play, then the error box names skyline.bmp ($desktop)"
@@ -208,8 +156,7 @@ resize-under-error-box)
   grep -q "skyline" "$work/demo.log" && fail "a second error was raised"
   step "after OK the window takes a resize and plays again (the box comes back)"
   press "$box" Return
-  for _ in $(seq 30); do [ "$(count "^TOmbrix for C")" -eq 1 ] && break; sleep 0.1; done
-  [ "$(count "^TOmbrix for C")" -eq 1 ] || fail "the error box did not close"
+  wait_count "^TOmbrix for C" 1 3 || fail "the error box did not close"
   xdotool windowsize "$main" 500 450
   for _ in $(seq 30); do [ "$(client_size "$main")" = "500 450" ] && break; sleep 0.1; done
   [ "$(client_size "$main")" = "500 450" ] || fail "the main window is $(client_size "$main") after the box"
@@ -228,8 +175,7 @@ windows-belong)
   [ "$(focused)" = "$(hex "$box")" ] || fail "the focus is on $(focused), not on the error box"
   step "Return closes it; the keys are back in the main window: Alt+M opens the About box"
   xdotool key Return
-  for _ in $(seq 30); do [ "$(count "^TOmbrix for C")" -eq 1 ] && break; sleep 0.1; done
-  [ "$(count "^TOmbrix for C")" -eq 1 ] || fail "the error box did not close"
+  wait_count "^TOmbrix for C" 1 3 || fail "the error box did not close"
   for _ in $(seq 20); do [ "$(focused)" = "$(hex "$main")" ] && break; sleep 0.1; done
   [ "$(focused)" = "$(hex "$main")" ] || fail "the focus is on $(focused), not on the main window"
   xdotool key alt+m
@@ -249,8 +195,7 @@ windows-belong)
   fi
   step "Escape closes the About box; the keys are back in the main window again"
   xdotool key Escape
-  for _ in $(seq 30); do [ -z "$(windows "About TOmbrix")" ] && break; sleep 0.1; done
-  [ -z "$(windows "About TOmbrix")" ] || fail "the About box did not close"
+  wait_count "About TOmbrix" 0 3 || fail "the About box did not close"
   for _ in $(seq 20); do [ "$(focused)" = "$(hex "$main")" ] && break; sleep 0.1; done
   [ "$(focused)" = "$(hex "$main")" ] || fail "the focus is on $(focused), not on the main window"
   xdotool key alt+m

@@ -14,46 +14,17 @@
 set -uo pipefail
 demo="$1" assets="$2" scenario="$3"
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
+e2e_begin Xvfb xdotool
+e2e_xvfb 1280x1024x24
+demo_log="$work/stderr.log" demo_log_label="demo stderr"
 
-work="$(mktemp -d)"
-display=""
-xpid=""
-app=""
-cleanup() {
-  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null # SIGTERM: the server removes its lock and socket
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-export DISPLAY="$display"
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/stderr.log" ] && sed 's/^/  demo stderr: /' "$work/stderr.log"
-  exit 1
-}
-windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
-wait_windows() { # NAME COUNT SECONDS
-  for _ in $(seq $(( $3 * 10 ))); do
-    [ "$(windows "$1")" -ge "$2" ] && return 0; sleep 0.1
-  done
-  return 1
-}
-
-cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$work/"
-[ "$scenario" = display-lost-error-box ] || cp "$assets/skyline.bmp" "$work/"
+if [ "$scenario" = display-lost-error-box ]; then demo_folder without-skyline; else demo_folder; fi
 # A job started in the background of a script ignores SIGINT unless given it back.
 (cd "$work" && exec env --default-signal=INT ./ombrix-demo >"$work/stdout.log" 2>"$work/stderr.log") &
 app=$!
+started "$app"
 
 wait_windows "^TOmbrix for C" 1 15 || fail "no main window"
 if [ "$scenario" = display-lost-error-box ]; then
@@ -65,10 +36,10 @@ kill -0 "$app" 2>/dev/null || fail "the demo ended before it was ended from outs
 
 case "$scenario" in
   display-lost-*)
-    echo "-- the X server is killed ($scenario)"
+    step "the X server is killed ($scenario)"
     kill -9 "$xpid"
     wait "$xpid" 2>/dev/null
-    xpid=""
+    forget "$xpid"
     expected_code=3 expected_message="display connection was lost" ;;
   sigint) kill -INT "$app"; expected_code=130 expected_message="Interrupted" ;;
   sigterm) kill -TERM "$app"; expected_code=143 expected_message="Interrupted" ;;
@@ -78,19 +49,14 @@ case "$scenario" in
     kill -TERM "$app"
     kill "$xpid"
     wait "$xpid" 2>/dev/null
-    xpid=""
+    forget "$xpid"
     expected_code="143|3" expected_message="Interrupted|display connection was lost" ;;
   *) echo "unknown scenario $scenario"; exit 2 ;;
 esac
 start=$(date +%s%N)
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then
-  fail "the demo still runs 10 s after it was ended from outside"
-fi
-wait "$app"; code=$?
-app=""
+ended 10 || fail "the demo still runs 10 s after it was ended from outside"
 took=$(( ($(date +%s%N) - start) / 1000000 ))
-echo "-- the demo ended after $took ms with exit code $code"
+step "the demo ended after $took ms with exit code $code"
 sed 's/^/  demo stderr: /' "$work/stderr.log"
 [[ "$code" =~ ^($expected_code)$ ]] || fail "exit code $code, not $expected_code"
 grep -Eq "$expected_message" "$work/stderr.log" || fail "no message on stderr"

@@ -203,6 +203,18 @@ void TSdlScreen::Release(TWindow& w) {
         w = TWindow();
         return;
     }
+    // SDL hides a shown window before it destroys it, waiting on X11 for the server's
+    // UnmapNotify with no end; a server that dies in that wait (a session ending) leaves it
+    // spinning. The window is withdrawn here first, with a wait that a broken connection ends,
+    // and SDL hears that it is hidden.
+    if (w.Native && (SDL_GetWindowFlags(w.Native) & SDL_WINDOW_SHOWN) &&
+        SdlX11Hints::Withdraw(w.Native)) {
+        if (!DisplayLost()) SDL_PumpEvents();
+        if (DisplayLost()) {
+            w = TWindow();
+            return;
+        }
+    }
     // Our buffers go before the surface they are attached to.
     w.Shared.reset();
     if (w.Texture) SDL_DestroyTexture(w.Texture);

@@ -26,6 +26,8 @@ struct TXlib {
     decltype(&XGetWindowProperty) GetWindowProperty = nullptr;
     decltype(&XChangeProperty) ChangeProperty = nullptr;
     decltype(&XFlush) Flush = nullptr;
+    decltype(&XWithdrawWindow) WithdrawWindow = nullptr;
+    decltype(&XSync) Sync = nullptr;
     bool Loaded = false;
 
     static const TXlib& Get() {
@@ -40,7 +42,8 @@ struct TXlib {
                        load(x.AllocWMHints, "XAllocWMHints") & load(x.Free, "XFree") &
                        load(x.InternAtom, "XInternAtom") &
                        load(x.GetWindowProperty, "XGetWindowProperty") &
-                       load(x.ChangeProperty, "XChangeProperty") & load(x.Flush, "XFlush");
+                       load(x.ChangeProperty, "XChangeProperty") & load(x.Flush, "XFlush") &
+                       load(x.WithdrawWindow, "XWithdrawWindow") & load(x.Sync, "XSync");
             return x;
         }();
         return xlib;
@@ -102,6 +105,18 @@ void SetModal(SDL_Window* window, bool modal) {
                      reinterpret_cast<const unsigned char*>(atoms.data()),
                      static_cast<int>(atoms.size()));
     x.Flush(display);
+}
+
+bool Withdraw(SDL_Window* window) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Of(window, display, xwindow)) return false;
+    const TXlib& x = TXlib::Get();
+    x.WithdrawWindow(display, xwindow, DefaultScreen(display));
+    // A round trip: the server's UnmapNotify is in the queue after it, and a connection that
+    // breaks meanwhile ends the call instead of a wait for an event that never comes.
+    x.Sync(display, False);
+    return true;
 }
 
 } // namespace vcl::SdlX11Hints
