@@ -207,6 +207,51 @@ close_with_alt_f4() {
   exit 0
 }
 
+# weston resizes a window that is dragged with Super and the right button, from the corner
+# nearest the pointer; the demo gets the compositor's new size and plays its script again.
+drag_larger() {
+  step "dragged larger through the compositor, the window is laid out and painted at its new size"
+  local sx=$(( x + 300 * scale )) sy=$(( y + 330 * scale )) grown="" gw gh gx gy
+  point "$sx" "$sy"
+  sleep 0.2
+  DISPLAY="$display" xdotool keydown super sleep 0.1 mousedown 3
+  for i in $(seq 10); do
+    DISPLAY="$display" xdotool mousemove --window "$(weston_window)" \
+      $(( sx + 10 * scale * i )) $(( sy + 8 * scale * i ))
+    sleep 0.05
+  done
+  DISPLAY="$display" xdotool mouseup 3 sleep 0.1 keyup super
+  point 2 2
+  for _ in $(seq 20); do
+    sleep 0.25
+    shot resized
+    grown="$(changed desktop resized)"
+    read -r gw gh _ _ <<<"$grown"
+    [ "$gw" -ge $(( w + 80 * scale )) ] && [ "$gh" -ge $(( h + 60 * scale )) ] && break
+  done
+  read -r gw gh gx gy <<<"$grown"
+  [ "$gw" -ge $(( w + 80 * scale )) ] && [ "$gh" -ge $(( h + 60 * scale )) ] ||
+    fail "the window shows as ${gw}x$gh after the drag, not about $(( w + 100 * scale ))x$(( h + 80 * scale ))"
+  [ "$gx" = "$x" ] && [ "$gy" = "$y" ] || fail "the window moved to $gx,$gy"
+  echo "resized to ${gw}x$gh"
+  sleep 1
+  shot resized
+  # The picture panel grew with the window: its gradient's top rows, teal, reach near the new
+  # right edge, beyond the old one.
+  local top
+  top="$(pixel resized $(( gx + gw - 20 * scale )) $(( gy + 7 * scale )))"
+  [[ "$top" =~ ^0[0-9A-Fa-f]8080$ ]] || fail "no teal at the top right of the picture panel: $top"
+  # The new bottom right corner is painted as the old one was, not left black or the desktop.
+  for d in 2 5; do
+    [ "$(pixel resized $(( gx + gw - d * scale )) $(( gy + gh - d * scale )))" = \
+      "$(pixel start $(( x + w - d * scale )) $(( y + h - d * scale )))" ] ||
+      fail "the new bottom right corner is not painted as the old one was"
+  done
+}
+pixel() { # SHOT X Y: the pixel's colour, as RRGGBB
+  convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[hex:u.p{0,0}]' info:
+}
+
 # The script takes 23 s; a loaded machine may take longer, so the end is looked for from 26 s
 # on, for up to 15 s more: skyline.bmp shown whole, and the same a second later.
 sequence_ended() { # SCALE -> first.ppm, the client area at the end
@@ -231,6 +276,7 @@ if [ "$scale" = 2 ]; then
   "$check" picture "$work/first.ppm" "$work/skyline.bmp" 2 || fail "last picture"
   click_more_info
   click_rate_arrow
+  drag_larger
   # The click gave the main window the compositor's keyboard back.
   step "Alt+F4 closes the main window; the program ends with exit code 0"
   close_with_alt_f4
@@ -295,46 +341,8 @@ thumb_becomes rate "$(thumb_at 19)"
 sleep 1
 shot rate
 [ "$(thumb rate)" = "$(thumb_at 19)" ] || fail "the Rate thumb moved on to $(thumb rate) after the keys"
+drag_larger
 
-# weston resizes a window that is dragged with Super and the right button, from the corner
-# nearest the pointer; the demo gets the compositor's new size and plays its script again.
-step "dragged larger through the compositor, the window is laid out and painted at its new size"
-point $(( x + 300 )) $(( y + 330 ))
-sleep 0.2
-DISPLAY="$display" xdotool keydown super sleep 0.1 mousedown 3
-for i in $(seq 10); do
-  DISPLAY="$display" xdotool mousemove --window "$(weston_window)" $(( x + 300 + 10 * i )) $(( y + 330 + 8 * i ))
-  sleep 0.05
-done
-DISPLAY="$display" xdotool mouseup 3 sleep 0.1 keyup super
-point 2 2
-grown=""
-for _ in $(seq 20); do
-  sleep 0.25
-  shot resized
-  grown="$(changed desktop resized)"
-  read -r gw gh _ _ <<<"$grown"
-  [ "$gw" -ge $(( w + 80 )) ] && [ "$gh" -ge $(( h + 60 )) ] && break
-done
-read -r gw gh gx gy <<<"$grown"
-[ "$gw" -ge $(( w + 80 )) ] && [ "$gh" -ge $(( h + 60 )) ] ||
-  fail "the window shows as ${gw}x$gh after the drag, not about $(( w + 100 ))x$(( h + 80 ))"
-[ "$gx" = "$x" ] && [ "$gy" = "$y" ] || fail "the window moved to $gx,$gy"
-echo "resized to ${gw}x$gh"
-sleep 1
-shot resized
-pixel() { # SHOT X Y: the pixel's colour, as RRGGBB
-  convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[hex:u.p{0,0}]' info:
-}
-# The picture panel grew with the window: its gradient's teal top row reaches near the new
-# right edge, beyond the old one.
-[ "$(pixel resized $(( gx + gw - 20 )) $(( gy + 7 )))" = 008080 ] ||
-  fail "no teal at the top right of the picture panel: $(pixel resized $(( gx + gw - 20 )) $(( gy + 7 )))"
-# The new bottom right corner is painted as the old one was, not left black or the desktop.
-for d in 2 5; do
-  [ "$(pixel resized $(( gx + gw - d )) $(( gy + gh - d )))" = "$(pixel start $(( x + w - d )) $(( y + h - d )))" ] ||
-    fail "the new bottom right corner is not painted as the old one was"
-done
 kill -TERM "$app"
 wait "$app"
 
