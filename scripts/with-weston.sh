@@ -20,17 +20,9 @@ trap cleanup EXIT
 # shellcheck source=xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="wayland-tests"
-DISPLAY="$display" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-  --width=1024 --height=768 --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-wpid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$wpid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] && kill -0 "$wpid" 2>/dev/null ||
+# shellcheck source=weston.sh
+source "$(dirname "$0")/weston.sh"
+start_weston "$work" "$display" x11-backend.so --width=1024 --height=768 ||
   { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
-env -u DISPLAY WAYLAND_DISPLAY="$socket" "$@"
+wpid="$weston_pid"
+env -u DISPLAY WAYLAND_DISPLAY="$weston_socket" "$@"

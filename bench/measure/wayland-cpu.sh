@@ -20,19 +20,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="wayland-cpu"
-weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1024 --height=768 \
-  --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-weston_pid=$!
+# shellcheck source=../../scripts/weston.sh
+source "$(dirname "$0")/../../scripts/weston.sh"
+start_weston "$work" "$DISPLAY" x11-backend.so --width=1024 --height=768 ||
+  { echo "wayland-cpu: weston cannot start: $(tail -n 3 "$work/weston.log")" >&2; exit 77; }
 pids+=("$weston_pid")
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "wayland-cpu: weston cannot start" >&2; exit 77; }
+socket="$weston_socket"
 sleep 2 # the shell's fade-in
 
 seconds() { # the process's CPU seconds, all threads

@@ -40,21 +40,12 @@ pids+=("$xpid")
 fail() { echo "FAIL: $*"; [ -n "${E2E_KEEP:-}" ] && cp -r "$work" "$E2E_KEEP"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
 step() { echo "-- $*"; }
 
-# weston's socket lives in a runtime folder of this run alone, so its name cannot clash.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="wayland-ombrix"
-DISPLAY="$display" weston --backend=x11-backend.so --use-pixman --socket="$socket" \
-  --width=1024 --height=768 --scale="$scale" --idle-time=0 --debug --log="$work/weston.log" >/dev/null 2>&1 &
-pids+=("$!")
-weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] && kill -0 "$weston_pid" 2>/dev/null ||
+# shellcheck source=../../scripts/weston.sh
+source "$(dirname "$0")/../../scripts/weston.sh"
+start_weston "$work" "$display" x11-backend.so --width=1024 --height=768 --scale="$scale" --debug ||
   { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
+pids+=("$weston_pid")
+socket="$weston_socket"
 
 mkdir "$work/shots"
 shot() { # NAME -> NAME.png of the whole output, through weston's screenshooter

@@ -31,21 +31,13 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
 pids+=("$xpid")
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-socket="wayland-ombrix"
-start_weston() { # BACKEND
-  DISPLAY="$display" weston --backend="$1" --use-pixman --socket="$socket" --width=800 \
-    --height=600 --idle-time=0 --log="$work/weston.log" >/dev/null 2>&1 &
-  weston_pid=$!
+# shellcheck source=../../scripts/weston.sh
+source "$(dirname "$0")/../../scripts/weston.sh"
+weston_with() { # BACKEND
+  start_weston "$work" "$display" "$1" --width=800 --height=600 ||
+    { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
   pids+=("$weston_pid")
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"
-  exit 77
+  socket="$weston_socket"
 }
 
 cp "$demo" "$work/ombrix-demo"
@@ -73,13 +65,13 @@ x_window_shows() {
 
 case "$scenario" in
 no-seat)
-  start_weston headless-backend.so
+  weston_with headless-backend.so
   run WAYLAND_DISPLAY="$socket"
   ends_with 1 10
   says "Cannot open the display: the Wayland compositor at WAYLAND_DISPLAY=$socket offers no input seat"
   ;;
 no-seat-xwayland)
-  start_weston headless-backend.so
+  weston_with headless-backend.so
   run WAYLAND_DISPLAY="$socket" DISPLAY="$display" SDL_VIDEODRIVER=wayland
   x_window_shows
   says "offers no input seat, which SDL's Wayland driver needs; using X11 through DISPLAY=$display instead."
@@ -97,14 +89,14 @@ no-compositor)
   says "Cannot open the display: no Wayland compositor answers at WAYLAND_DISPLAY=wayland-nobody-here"
   ;;
 both)
-  start_weston x11-backend.so
+  weston_with x11-backend.so
   run WAYLAND_DISPLAY="$socket" DISPLAY="$display"
   x_window_shows
   kill -TERM "$app"
   ends_with 143 10
   ;;
 lost)
-  start_weston x11-backend.so
+  weston_with x11-backend.so
   run WAYLAND_DISPLAY="$socket"
   sleep 3
   kill -0 "$app" 2>/dev/null || fail "the demo ended early"
