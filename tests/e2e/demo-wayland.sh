@@ -12,21 +12,9 @@
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scale="${4:-1}"
 
-for tool in Xvfb weston weston-screenshooter xdotool convert compare; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
+e2e_begin Xvfb weston weston-screenshooter xdotool convert compare
 # The X screen is larger than weston's window (1024 x 768 at scale 1, twice that at scale 2), so
 # that the pointer can leave the window.
 case "$scale" in
@@ -35,16 +23,15 @@ case "$scale" in
   *) echo "SCALE is 1 or 2, not $scale"; exit 2 ;;
 esac
 start_xvfb "$work" "${screen_w}x${screen_h}x24" || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-pids+=("$xpid")
-
-fail() { echo "FAIL: $*"; [ -n "${E2E_KEEP:-}" ] && cp -r "$work" "$E2E_KEEP"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
-step() { echo "-- $*"; }
+started "$xpid"
+# E2E_KEEP=FOLDER keeps the work folder (screenshots, logs) of a failed run there.
+fail_more() { [ -n "${E2E_KEEP:-}" ] && cp -r "$work" "$E2E_KEEP"; }
 
 # shellcheck source=../../scripts/weston.sh
 source "$(dirname "$0")/../../scripts/weston.sh"
 start_weston "$work" "$display" x11-backend.so --width=1024 --height=768 --scale="$scale" --debug ||
   { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
-pids+=("$weston_pid")
+started "$weston_pid"
 socket="$weston_socket"
 
 mkdir "$work/shots"
@@ -112,7 +99,7 @@ cp "$demo" "$work/ombrix-demo"
 cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
 (cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
 app=$!
-pids+=("$app")
+started "$app"
 
 main_w=$(( 338 * scale )) main_h=$(( 372 * scale ))
 step "the main window shows on Wayland with its client size, ${main_w} x ${main_h} pixels of the output"
@@ -342,7 +329,7 @@ wait "$app"
 step "Alt+F4 closes the main window; the program ends after its sequence with exit code 0"
 (cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
 app=$!
-pids+=("$app")
+started "$app"
 for _ in $(seq 40); do
   sleep 0.25
   shot again

@@ -12,31 +12,18 @@
 set -uo pipefail
 demo="$1" assets="$2" scenario="$3"
 
-for tool in Xvfb weston xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/demo.log" ] && sed 's/^/  demo: /' "$work/demo.log"; exit 1; }
-
-# shellcheck source=../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
+e2e_begin Xvfb weston xdotool
 start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-pids+=("$xpid")
+started "$xpid"
 
 # shellcheck source=../../scripts/weston.sh
 source "$(dirname "$0")/../../scripts/weston.sh"
 weston_with() { # BACKEND
   start_weston "$work" "$display" "$1" --width=800 --height=600 ||
     { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
-  pids+=("$weston_pid")
+  started "$weston_pid"
   socket="$weston_socket"
 }
 
@@ -46,7 +33,7 @@ run() { # ENV... : starts the demo in the background with only the given display
   (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" ./ombrix-demo \
     >"$work/demo.log" 2>&1) &
   app=$!
-  pids+=("$app")
+  started "$app"
 }
 ends_with() { # CODE SECONDS
   for _ in $(seq $(( $2 * 10 ))); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
