@@ -28,10 +28,9 @@ trap cleanup EXIT
 trap 'echo "run-performance: failed at line $LINENO" >&2' ERR
 
 # A display large enough for the 1920 x 1080 present benchmark.
-# -noreset: the server would reset whenever its last client leaves, which takes tens of ms.
 # shellcheck source=../scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
-start_xvfb "$work" 2048x1536x24 -noreset || true
+start_xvfb "$work" 2048x1536x24 || true
 [ -n "$display" ] || echo "no Xvfb display: the rows that need one are left out" >&2
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -13,8 +13,8 @@
 #                       SIGKILL after 5 s
 #   forget PID          the test has ended PID itself and waited for it
 #
-# A server killed with SIGKILL (here or by a test) leaves its lock file and socket behind;
-# nothing here removes them (see xvfb.sh): the next server to take the number reclaims them.
+# A server killed with SIGKILL (here or by a test) leaves its socket file behind; nothing here
+# removes it (see xvfb.sh): the next server to take the number replaces it.
 
 # shellcheck source=xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"

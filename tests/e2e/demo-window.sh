@@ -12,8 +12,7 @@ demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
 
 scale=1 screen=1280x1024x24 screen_w=1280 screen_h=1024 xvfb_args=()
 case "$scenario" in
-  # -noreset: a server whose last client leaves resets, and forgets the resources xrdb loaded.
-  hidpi*) scale=2 screen=2560x1600x24 screen_w=2560 screen_h=1600 xvfb_args=(-dpi 192 -noreset) ;;
+  hidpi*) scale=2 screen=2560x1600x24 screen_w=2560 screen_h=1600 xvfb_args=(-dpi 192) ;;
 esac
 tools=(Xvfb xdotool xwininfo xwd convert xprop)
 [ "$scale" = 1 ] || tools+=(xrdb)
