@@ -1,8 +1,9 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end tests that run ombrix-demo in a real window on X11 (tests/e2e),
-# and by with-xvfb.sh and with-weston.sh: the work folder, a private Xvfb (xvfb.sh), the
-# processes a test starts, ended when it exits, and the helpers each of them uses. The test
-# sets demo and assets (the program and the folder of its pictures) before it starts the demo.
+# Sourced by the end-to-end tests that run ombrix-demo in a real window, on X11 or under
+# weston (tests/e2e), by with-xvfb.sh and with-weston.sh, and by bench/measure/wayland-cpu.sh:
+# the work folder, a private Xvfb (xvfb.sh), the processes a test starts, ended when it exits,
+# and the helpers each of them uses. The test sets demo and assets (the program and the folder
+# of its pictures) before it starts the demo.
 #
 #   e2e_begin TOOL...   skips the test (exit 77) where a tool is missing, makes the work
 #                       folder $work and sets the trap that ends what the test started

@@ -9,22 +9,14 @@
 # Exit 77 when weston cannot run here.
 set -uo pipefail
 demo="$(realpath "$1")"
-command -v weston >/dev/null || { echo "wayland-cpu: weston is not installed" >&2; exit 77; }
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+# shellcheck source=../../scripts/e2e.sh
+source "$(dirname "$0")/../../scripts/e2e.sh"
 # shellcheck source=../../scripts/weston.sh
 source "$(dirname "$0")/../../scripts/weston.sh"
+e2e_begin weston
 start_weston "$work" "$DISPLAY" x11-backend.so --width=1024 --height=768 ||
   { echo "wayland-cpu: weston cannot start: $(tail -n 3 "$work/weston.log")" >&2; exit 77; }
-pids+=("$weston_pid")
+started "$weston_pid"
 socket="$weston_socket"
 sleep 2 # the shell's fade-in
 
@@ -33,7 +25,7 @@ seconds() { # the process's CPU seconds, all threads
 }
 (cd "$(dirname "$demo")" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" "$demo" >"$work/demo.log" 2>&1) &
 app=$!
-pids+=("$app")
+started "$app"
 sleep 1.5
 c0=$(seconds "$app")
 sleep 20
