@@ -13,6 +13,12 @@ PACKAGES=(
   xvfb xdotool x11-apps x11-utils x11-xserver-utils imagemagick valgrind
   weston openbox
   dpkg-dev fakeroot file lintian desktop-file-utils
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
+  python3-dev pybind11-dev python3-numpy python3-pil
+  qt6-base-dev libgtk-4-dev
+  abigail-tools
+  libdbus-1-dev dbus-daemon xsettingsd
+  libdecor-0-plugin-1-cairo
 )
 
 missing=()
