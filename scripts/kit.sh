@@ -27,9 +27,9 @@
 #                         the same, failing with MESSAGE when SECONDS pass
 #   private_xvfb GEOMETRY [XVFB_ARGS...]
 #                         starts a private Xvfb (skipped, 77, where it cannot run at all), sets
-#                         xpid and exports DISPLAY
+#                         xpid and display (":N") and exports DISPLAY
 #   start_xvfb GEOMETRY [XVFB_ARGS...]
-#                         the same without skipping: 1 where Xvfb does not start
+#                         the same, but neither exports nor skips: 1 where Xvfb does not start
 #   private_weston BACKEND [WESTON_ARGS...]
 #                         starts a private weston on the X display in DISPLAY (skipped, 77,
 #                         where it cannot start); start_weston the same, returning 1
@@ -47,8 +47,8 @@
 #                         (1). (Two alike are not enough to say that an animation has ended: the
 #                         demo's sequence shows the same frame again a second later.)
 #
-# A server killed with SIGKILL (here or by a script) leaves its socket file behind; nothing
-# here removes it (see start_xvfb): the next server to take the number replaces it.
+# Nothing here removes a server's lock or socket file, not even one that a killed server left
+# (see start_xvfb).
 
 kit_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kit_jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
