@@ -33,7 +33,8 @@ TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     EXPECT_EQ(Runs.size(), 22u);
     const auto* window = Env.Screen->Find(about->WindowId());
     ASSERT_NE(window, nullptr);
-    EXPECT_GE(window->RaiseCount, 2); // the second press only brings it to the front
+    // The second press only brings it to the front.
+    EXPECT_GE(Env.Screen->RaiseCount(about->WindowId()), 2);
     EXPECT_EQ(window->Params.ClientWidth, 298);
     EXPECT_FALSE(window->Params.Resizable);
     const TRect work = Env.Screen->WorkArea();

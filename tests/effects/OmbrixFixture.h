@@ -3,7 +3,7 @@
 // a headless screen; helpers to load test pictures, step ticks and read what the window shows.
 
 #include "effects/Ombrix.h"
-#include "vcl/app/HeadlessSession.h"
+#include "support/HeadlessApp.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Panel.h"
@@ -34,7 +34,7 @@ constexpr int Nearest(int d, int sourceLength, int destLength) {
     return (2 * d + 1) * sourceLength / (2 * destLength);
 }
 
-class OmbrixFixture : public ::testing::Test, protected vcl::THeadlessSession {
+class OmbrixFixture : public ::testing::Test, protected HeadlessApp {
 protected:
     static constexpr int PanelX = 10, PanelY = 8;
     static constexpr int OmbrixX = 12, OmbrixY = 6;

@@ -581,7 +581,6 @@ TEST_F(SdlScreenFixture, DisplayFiguresAreSane) {
     EXPECT_LE(Screen->PixelsPerInch(), 288);
     const TRect area = Screen->WorkArea();
     EXPECT_FALSE(area.IsEmpty());
-    EXPECT_FALSE(Screen->IsHeadless());
     EXPECT_EQ(Screen->PresentPath(), TPath::WindowSurface);
 }
 

@@ -210,12 +210,11 @@ TEST(Control, PresentSendsOnlyTheChangedArea) {
     c->SetParent(form);
     c->SetBounds(10, 10, 20, 20);
     env.App->ProcessMessages();
-    const auto* window = env.Screen->Find(form->WindowId());
-    const long long before = window->PresentedPixels;
+    const long long before = env.Screen->PresentedPixels(form->WindowId());
     c->Canvas().Brush().Color = clBlue;
     c->Canvas().FillRect(TRect(0, 0, 5, 5));
     env.App->ProcessMessages();
-    EXPECT_EQ(window->PresentedPixels - before, 25);
+    EXPECT_EQ(env.Screen->PresentedPixels(form->WindowId()) - before, 25);
     EXPECT_EQ(env.Pixel(form, 12, 12), ColorToPixel(clBlue));
 }
 

@@ -47,9 +47,9 @@ TEST_F(FormFixture, ShowCloseHideRules) {
     EXPECT_FALSE(main->Visible());
     main->Show();
     second->Show();
-    const int raised = env.Screen->Find(second->WindowId())->RaiseCount;
+    const int raised = env.Screen->RaiseCount(second->WindowId());
     second->Show(); // again: only to the front
-    EXPECT_EQ(env.Screen->Find(second->WindowId())->RaiseCount, raised + 1);
+    EXPECT_EQ(env.Screen->RaiseCount(second->WindowId()), raised + 1);
     second->Close(); // a secondary form hides
     EXPECT_FALSE(second->Visible());
     EXPECT_FALSE(env.Screen->Find(second->WindowId())->Visible);

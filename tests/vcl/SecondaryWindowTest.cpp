@@ -22,7 +22,7 @@ struct SecondaryFixture : ::testing::Test {
         main->Show();
         env.App->ProcessMessages();
     }
-    const THeadlessScreen::Window& Of(const TCustomForm* form) const {
+    const THeadlessScreen::TWindow& Of(const TCustomForm* form) const {
         return *env.Screen->Find(form->WindowId());
     }
 };
@@ -45,7 +45,7 @@ TEST_F(SecondaryFixture, ASecondaryFormBelongsToTheMainOneAndCarriesItsIcon) {
 }
 
 TEST_F(SecondaryFixture, TheErrorBoxIsModalForTheMainFormAndGivesTheKeysBack) {
-    THeadlessScreen::Window seen;
+    THeadlessScreen::TWindow seen;
     int focusedWhileOpen = 0;
     env.Screen->OnStall = [&] {
         auto* box = dynamic_cast<TErrorBox*>(env.App->ModalForm());

@@ -162,8 +162,8 @@ bool TApplication::DispatchDueTimer(TMicros dueBy) {
 }
 
 int TApplication::StartTimer(TTimer* timer, uint16_t intervalMs) {
-    int limit = FBackend->TimerLimit();
-    if (limit >= 0 && static_cast<int>(FTimers.size()) >= limit) throw EOutOfResources();
+    if (FTimerLimit >= 0 && static_cast<int>(FTimers.size()) >= FTimerLimit)
+        throw EOutOfResources();
     TimerSlot slot;
     slot.Id = FNextTimerId++;
     slot.Timer = timer;

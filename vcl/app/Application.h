@@ -79,6 +79,10 @@ public:
 
     // Timers (used by TTimer); StartTimer raises EOutOfResources when none is left.
     int StartTimer(TTimer* timer, uint16_t intervalMs);
+    // How many timers may run at once, as a system's timers are a limited resource; negative
+    // (the default) means no limit.
+    int TimerLimit() const { return FTimerLimit; }
+    void SetTimerLimit(int limit) { FTimerLimit = limit; }
     void StopTimer(int id);
     void TimerDestroyed(TTimer* timer);
     TMicros NextTimerDeadline() const;
@@ -120,6 +124,7 @@ private:
     std::deque<std::function<void()>> FQueue;
     std::vector<TimerSlot> FTimers;
     int FNextTimerId = 1;
+    int FTimerLimit = -1;
     std::vector<TFormWindow*> FForms;
     std::vector<TFormWindow*> FPaintPending;
     std::vector<TFormWindow*> FModalStack;

@@ -90,12 +90,8 @@ public:
 
     virtual TMicros Now() = 0;
 
-    // How many timers may be live at once; negative means no limit.
-    virtual int TimerLimit() const { return -1; }
     virtual int PixelsPerInch() const { return 96; }
     virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
-    // True for a screen that only exists in memory (tests, recording).
-    virtual bool IsHeadless() const { return false; }
 };
 
 } // namespace vcl
