@@ -53,7 +53,8 @@ void TestScreen::Present(int window, const TPixelView& surface, const TRect* rec
                           std::min(w->Params.ClientHeight, surface.Height));
         for (int i = 0; i < count; ++i) {
             const TRect r = Intersect(rects[i], shown);
-            if (!r.IsEmpty()) FPresentedPixels[window] += static_cast<long long>(r.Width()) * r.Height();
+            if (!r.IsEmpty())
+                FPresentedPixels[window] += static_cast<long long>(r.Width()) * r.Height();
         }
     }
     THeadlessScreen::Present(window, surface, rects, count);
