@@ -1,10 +1,10 @@
 #pragma once
 // TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
-// one of the animated transitions of TEffect, one frame per tick of its own timer. Three hidden
-// images on the parent control serve as off-screen bitmaps: "Image" holds the picture,
-// "BGImage" a snapshot of the screen under the component. "TempImage" is made and sized with
-// them as the frame buffer, but every frame is composed straight on the form's surface, which is
-// shown only after the tick, writing each pixel once.
+// one of the animated transitions of TEffect, one frame per tick of its own timer. It keeps
+// three hidden images on the parent control: "Image" holds the picture, "BGImage" a snapshot of
+// the screen under the component, and "TempImage" nothing: every frame is composed straight on
+// the form's surface, which is shown only after the tick, writing each pixel once, and
+// TempImage is made only for the name it takes on the parent.
 
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
@@ -83,13 +83,13 @@ protected:
     void Paint() override;
 
 private:
-    static constexpr const char* WorkingNames[3] = {"Image", "TempImage", "BGImage"};
-    void CreateWorkingParts();
-    void NeedWorkingParts();
-    void DropWorkingParts();
+    static constexpr const char* HiddenImageNames[3] = {"Image", "TempImage", "BGImage"};
+    void CreateHiddenImages();
+    void NeedHiddenImages();
+    void DropHiddenImages();
     static bool NamesTakenOn(const vcl::TWinControl& parent);
     void SetImageBounds();
-    void FitWorkingBitmaps();
+    void FitHiddenImages();
     bool HasPicture() const;
     int Rate() const;
     uint16_t IntervalMs() const;
@@ -145,7 +145,8 @@ private:
     vcl::TImage* FTempImage = nullptr;
     vcl::TTimer* FTimer = nullptr;
     std::unique_ptr<vcl::TGraphic> FDetachedPicture; // the picture while between parents
-    bool FFirstFrame = true;
+    bool FFirstFrame = true;                         // the next step is the transition's first
+    bool FFinalFrameDrawn = false; // this tick's step drew the last frame and finished
     bool FBusy = false;
     vcl::TRect FFrameRect;
     vcl::TRect FCurtainRect;

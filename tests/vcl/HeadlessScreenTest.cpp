@@ -1,8 +1,8 @@
 // The headless screen as a program uses it, without the test driver: input through Send and
 // the virtual clock that waiting advances.
 
-#include "vcl/core/Exceptions.h"
 #include "vcl/screen/HeadlessScreen.h"
+#include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
