@@ -4,6 +4,7 @@
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
+#include "support/TempFolder.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/graphics/Bitmap.h"
@@ -27,21 +28,15 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RecorderFixture : ::testing::Test {
-    fs::path Dir, Previous;
+    ombrix::testing::TempFolder Temp{"record-test"};
+    fs::path Dir = Temp.Path(), Previous;
     void SetUp() override {
         Previous = fs::current_path();
-        Dir = fs::temp_directory_path() /
-              ("ombrix-record-test-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
         fs::create_directories(Dir / "pictures");
         for (const char* name : {"earth.bmp", "skyline.bmp"})
             fs::copy_file(fs::path(OMBRIX_DEMO_ASSETS) / name, Dir / "pictures" / name);
     }
-    void TearDown() override {
-        fs::current_path(Previous);
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { fs::current_path(Previous); }
     int Run(const std::vector<std::string>& args, std::string* out = nullptr,
             std::string* err = nullptr) {
         std::string error;
