@@ -20,12 +20,8 @@ struct TSignature {
     size_t Size;
 };
 constexpr TSignature Signatures[] = {
-    {"bmp", "BM", 2},
-    {"ico", "\0\0\1\0", 4},
-    {"png", "\x89PNG\r\n\x1a\n", 8},
-    {"jpg", "\xFF\xD8\xFF", 3},
-    {"jpeg", "\xFF\xD8\xFF", 3},
-    {"gif", "GIF8", 4},
+    {"bmp", "BM", 2},           {"ico", "\0\0\1\0", 4},      {"png", "\x89PNG\r\n\x1a\n", 8},
+    {"jpg", "\xFF\xD8\xFF", 3}, {"jpeg", "\xFF\xD8\xFF", 3}, {"gif", "GIF8", 4},
 };
 
 } // namespace
@@ -48,9 +44,10 @@ void TShowPictures::CheckFile(const std::string& file) {
         refuse(extension.empty() ? "its name has no extension that tells its format"
                                  : "no picture format has the extension ." + extension);
     std::ifstream in(file, std::ios::binary);
+    if (!in) refuse("it cannot be opened");
     char head[8] = {};
-    if (!in || !in.read(head, sizeof head).gcount()) refuse(in ? "it is empty" : "it cannot be opened");
-    const size_t got = static_cast<size_t>(in.gcount());
+    const size_t got = static_cast<size_t>(in.read(head, sizeof head).gcount());
+    if (got == 0) refuse("it is empty");
     for (const TSignature& s : Signatures)
         if (extension == s.Extension && (got < s.Size || std::memcmp(head, s.Bytes, s.Size) != 0))
             refuse("it is not a " + UpperCase(extension) + " file");

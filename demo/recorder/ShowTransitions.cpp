@@ -71,8 +71,7 @@ void TShowTransitions::Compose(int64_t, const TPixelView& from, const TPixelView
         for (int x = 0; x < out.Width; ++x) {
             auto mix = [&](int shift) {
                 const int ca = (a[x] >> shift) & 0xFF, cb = (b[x] >> shift) & 0xFF;
-                return static_cast<TPixel>((ca * (256 - weight) + cb * weight + 128) >> 8)
-                       << shift;
+                return static_cast<TPixel>((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
             };
             o[x] = mix(16) | mix(8) | mix(0);
         }

@@ -48,15 +48,15 @@ TSlideshowMode::TSlideshowMode()
     AddOption(FlagOption("--raw", FRaw, "raw RGBA frames on standard output (as --out -)"));
     AddOption(SizeOption("--size", FWidth, FHeight, "the frame size (default 1920x1080)"));
     AddOption(NumberOption("--fps", FFps, 1, 240, "frames a second (default 30)"));
-    AddOption(SecondsOption("--hold", FHoldMs, 0, 3600 * 1000,
-                            "seconds each picture stays (default 3)"));
+    AddOption(
+        SecondsOption("--hold", FHoldMs, 0, 3600 * 1000, "seconds each picture stays (default 3)"));
     AddOption(SecondsOption("--duration", FDurationMs, 0, 600 * 1000,
                             "seconds of each transition (default 1)"));
     AddOption(TextOption("--effect", "NAME", FEffect,
                          "one effect for every transition, cycle (the default: each in\n"
                          "turn) or random"));
-    AddOption(NumberOption("--seed", FSeed, 0, 999999999,
-                           "the seed of --effect random (default 0)"));
+    AddOption(
+        NumberOption("--seed", FSeed, 0, 999999999, "the seed of --effect random (default 0)"));
     AddOption(TextOption("--easing", "E", FEasing, "the transitions' easing (default linear)"));
     AddOption(TextOption("--fit", "contain|cover", FFit,
                          "contain (the default): the whole picture, centred on the\n"
@@ -94,7 +94,8 @@ bool TSlideshowMode::Check(std::string& error) const {
         error = "--size, --quality: " + wrong;
         return false;
     }
-    if (TShowTimeline(static_cast<int>(FPictures.size()), FHoldMs, FDurationMs, FFps).Frames() == 0) {
+    if (TShowTimeline(static_cast<int>(FPictures.size()), FHoldMs, FDurationMs, FFps).Frames() ==
+        0) {
         error = "the show would have no frames (--hold and --duration too short)";
         return false;
     }

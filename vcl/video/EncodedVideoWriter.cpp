@@ -166,11 +166,14 @@ void TEncodedVideoWriter::AddFrame(const TPixelView& frame) {
     const uint8_t* rows[1] = {reinterpret_cast<const uint8_t*>(frame.Pixels)};
     const int strides[1] = {frame.Stride * static_cast<int>(sizeof(TPixel))};
     sws_scale(FConvert, rows, strides, 0, frame.Height, FFrame->data, FFrame->linesize);
-    RepeatFrame();
+    FFrame->pts = FFrames;
+    Send(FFrame);
+    ++FFrames;
 }
 
 void TEncodedVideoWriter::RepeatFrame() {
     if (FFinished) Fail("it is already finished", 0);
+    if (FFrames == 0) Fail("there is no frame to repeat", 0);
     FFrame->pts = FFrames;
     Send(FFrame);
     ++FFrames;

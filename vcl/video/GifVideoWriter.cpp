@@ -12,7 +12,9 @@ TGifVideoWriter::TGifVideoWriter(const std::string& path, const TVideoSettings& 
 TGifVideoWriter::~TGifVideoWriter() = default;
 
 int TGifVideoWriter::NextDelayMs() const {
-    auto start = [this](long long frame) { return (frame * 1000 + FSettings.Fps / 2) / FSettings.Fps; };
+    auto start = [this](long long frame) {
+        return (frame * 1000 + FSettings.Fps / 2) / FSettings.Fps;
+    };
     return static_cast<int>(start(FFrames + 1) - start(FFrames));
 }
 

@@ -72,8 +72,8 @@ void FitPicture(const TPixelView& picture, bool hasAlpha, TPixel background, TFi
                 const TPixelView& frame) {
     if (picture.Empty() || frame.Empty()) throw Exception("Cannot fit an empty picture");
     background &= 0x00FFFFFF;
-    const TFitPlacement at = PlaceFitted(picture.Width, picture.Height, frame.Width, frame.Height,
-                                         mode);
+    const TFitPlacement at =
+        PlaceFitted(picture.Width, picture.Height, frame.Width, frame.Height, mode);
     if (hasAlpha) CompositeOver(picture, at, background);
 
     FillRows(frame, 0, at.Top, 0, frame.Width, background);
@@ -92,10 +92,9 @@ void FitPicture(const TPixelView& picture, bool hasAlpha, TPixel background, TFi
     // Shrinking averages what each pixel covers; enlarging interpolates smoothly.
     const bool shrinking = static_cast<long long>(at.Width) * at.Height <
                            static_cast<long long>(at.SourceWidth) * at.SourceHeight;
-    SwsContext* scale = sws_getContext(at.SourceWidth, at.SourceHeight, AV_PIX_FMT_BGR0, at.Width,
-                                       at.Height, AV_PIX_FMT_BGR0,
-                                       (shrinking ? SWS_AREA : SWS_LANCZOS) | SWS_ACCURATE_RND,
-                                       nullptr, nullptr, nullptr);
+    SwsContext* scale = sws_getContext(
+        at.SourceWidth, at.SourceHeight, AV_PIX_FMT_BGR0, at.Width, at.Height, AV_PIX_FMT_BGR0,
+        (shrinking ? SWS_AREA : SWS_LANCZOS) | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     if (!scale)
         throw Exception("Cannot scale a picture of " + std::to_string(picture.Width) + "x" +
                         std::to_string(picture.Height) + " to " + std::to_string(at.Width) + "x" +

@@ -20,11 +20,10 @@ std::optional<TVideoFormat> VideoFormatOf(const std::string& path, std::string& 
     if (extension == ".webm") return TVideoFormat::WebM;
     if (extension == ".gif") return TVideoFormat::Gif;
     if (extension == ".png" || extension == ".apng") return TVideoFormat::Apng;
-    error = extension.empty()
-                ? "cannot tell the format of " + path +
-                      " (give .mp4, .webm, .gif or .png, a folder ending in /, or -)"
-                : "unknown extension " + extension + " of " + path +
-                      " (.mp4, .webm, .gif, .png, a folder ending in /, or -)";
+    error = extension.empty() ? "cannot tell the format of " + path +
+                                    " (give .mp4, .webm, .gif or .png, a folder ending in /, or -)"
+                              : "unknown extension " + extension + " of " + path +
+                                    " (.mp4, .webm, .gif, .png, a folder ending in /, or -)";
     return std::nullopt;
 }
 
