@@ -44,7 +44,8 @@ TEST(ShowTimeline, HoldsAndTransitionsAddUpExactly) {
         TShowTimeline::TFrame before;
         for (int64_t f = 0; f < timeline.Frames(); ++f) {
             const TShowTimeline::TFrame at = timeline.At(f);
-            const bool samePart = f > 0 && at.From == before.From && at.Transition == before.Transition;
+            const bool samePart =
+                f > 0 && at.From == before.From && at.Transition == before.Transition;
             expectStep = samePart ? expectStep + 1 : 0;
             ASSERT_EQ(at.Step, expectStep) << f;
             ASSERT_LT(at.Step, at.Steps) << f;
@@ -96,9 +97,10 @@ TEST(RecordOption, SecondsTakeUpToThreeDecimals) {
         const char* Text;
         int Ms; // -1: refused
     };
-    const Case cases[] = {{"3", 3000}, {"0.5", 500}, {".25", 250}, {"1.125", 1125},
+    const Case cases[] = {{"3", 3000}, {"0.5", 500},      {".25", 250},     {"1.125", 1125},
                           {"0", 0},    {"3600", 3600000}, {"3600.001", -1}, {"1.2345", -1},
-                          {"1.", -1},  {"-1", -1},   {"1e3", -1}, {"", -1}, {".", -1}};
+                          {"1.", -1},  {"-1", -1},        {"1e3", -1},      {"", -1},
+                          {".", -1}};
     for (const Case& c : cases) {
         int ms = -1;
         const bool ok = ParseSeconds(c.Text, 0, 3600 * 1000, ms);
@@ -188,14 +190,14 @@ TEST_F(SlideshowFixture, PicturesAreFittedUprightAsTheirExifSays) {
     plan.Height = 16;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
-            plan.Samples.insert(plan.Samples.end(), {uint8_t(x < 16 ? 0xE0 : 0), 0,
-                                                     uint8_t(x < 16 ? 0 : 0xE0)});
+            plan.Samples.insert(plan.Samples.end(),
+                                {uint8_t(x < 16 ? 0xE0 : 0), 0, uint8_t(x < 16 ? 0 : 0xE0)});
     plan.App1 = ombrix::testing::ExifWithOrientation(6);
     Write("turned.jpg", ombrix::testing::MakeJpeg(plan));
     TShowPictures pictures({In("turned.jpg")}, 64, 64, TFitMode::Contain, 0x00FF00);
     const TPixelView frame = pictures.Fitted(0);
     auto at = [&](int x, int y) { return frame.Row(y)[x] & 0xFFFFFF; };
-    EXPECT_EQ(at(5, 32), 0x00FF00u);  // the background beside a portrait picture
+    EXPECT_EQ(at(5, 32), 0x00FF00u); // the background beside a portrait picture
     EXPECT_EQ(at(58, 32), 0x00FF00u);
     EXPECT_GT((at(32, 8) >> 16) & 0xFF, 0xC0u); // red above
     EXPECT_GT(at(32, 56) & 0xFF, 0xC0u);        // blue below

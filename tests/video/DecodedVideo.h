@@ -55,16 +55,15 @@ inline TDecodedVideo DecodeVideo(const std::string& path, int keep = -1) {
                 video.Seconds = std::max(video.Seconds, end * av_q2d(stream->time_base));
                 if (video.Frames++ == keep) {
                     video.Kept.assign(static_cast<size_t>(frame->width) * frame->height, 0);
-                    SwsContext* rgb = sws_getContext(
-                        frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                        frame->width, frame->height, AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr,
-                        nullptr, nullptr);
+                    SwsContext* rgb = sws_getContext(frame->width, frame->height,
+                                                     static_cast<AVPixelFormat>(frame->format),
+                                                     frame->width, frame->height, AV_PIX_FMT_BGR0,
+                                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
                     // As a player reads the tags: BT.709's matrix, limited range.
                     const int* matrix = sws_getCoefficients(
                         frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
-                    sws_setColorspaceDetails(rgb, matrix,
-                                             frame->color_range == AVCOL_RANGE_JPEG, matrix, 1,
-                                             0, 1 << 16, 1 << 16);
+                    sws_setColorspaceDetails(rgb, matrix, frame->color_range == AVCOL_RANGE_JPEG,
+                                             matrix, 1, 0, 1 << 16, 1 << 16);
                     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(video.Kept.data())};
                     const int strides[1] = {frame->width * 4};
                     sws_scale(rgb, frame->data, frame->linesize, 0, frame->height, out, strides);

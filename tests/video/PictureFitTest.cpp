@@ -1,5 +1,5 @@
-#include "vcl/graphics/Bitmap.h"
 #include "vcl/video/PictureFit.h"
+#include "vcl/graphics/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(PictureFit, PlacesContainAndCover) {
         {"wider", 200, 50, TFitMode::Contain, {0, 0, 200, 50, 0, 16, 64, 16}},
         {"taller", 30, 60, TFitMode::Contain, {0, 0, 30, 60, 20, 0, 24, 48}},
         {"smaller, enlarged", 8, 6, TFitMode::Contain, {0, 0, 8, 6, 0, 0, 64, 48}},
-        {"a line keeps a pixel", 10000, 1, TFitMode::Contain, {0, 0, 10000, 1, 0, 23, 64, 1}},
+        {"a line keeps two rows", 10000, 1, TFitMode::Contain, {0, 0, 10000, 1, 0, 22, 64, 2}},
+        {"edges on even pixels", 96, 64, TFitMode::Contain, {0, 0, 96, 64, 0, 2, 64, 42}},
         // Filling: the overflow cropped evenly from both sides of the picture.
         {"cover wider", 200, 50, TFitMode::Cover, {66, 0, 67, 50, 0, 0, 64, 48}},
         {"cover taller", 30, 60, TFitMode::Cover, {0, 18, 30, 23, 0, 0, 64, 48}},
@@ -42,6 +43,10 @@ TEST(PictureFit, PlacesContainAndCover) {
         EXPECT_EQ(at.Width, c.Want.Width);
         EXPECT_EQ(at.Height, c.Want.Height);
     }
+    // A frame of odd size: a side of any number of pixels, exactly centred.
+    const TFitPlacement odd = PlaceFitted(10000, 1, 63, 47, TFitMode::Contain);
+    EXPECT_EQ(odd.Top, 23);
+    EXPECT_EQ(odd.Height, 1);
 }
 
 void Fill(TBitmap& bitmap, TPixel colour) {
@@ -104,10 +109,11 @@ TEST(PictureFit, ExtremeShrinkKeepsTheColour) {
     Fill(picture, 0x336699);
     TBitmap frame(16, 16);
     FitPicture(picture.View(), false, 0xFFFFFF, TFitMode::Contain, frame.View());
-    // One row of 16 at row 7.
-    for (int x = 0; x < 16; ++x)
-        EXPECT_LE(Distance(frame.ScanLine(7)[x], 0x336699), 1);
-    EXPECT_EQ(frame.ScanLine(6)[8] & 0xFFFFFF, 0xFFFFFFu);
+    // Two rows of 16 from row 6.
+    for (int y : {6, 7})
+        for (int x = 0; x < 16; ++x)
+            EXPECT_LE(Distance(frame.ScanLine(y)[x], 0x336699), 1);
+    EXPECT_EQ(frame.ScanLine(5)[8] & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(frame.ScanLine(8)[8] & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -117,9 +123,9 @@ TEST(PictureFit, AlphaIsCompositedOverTheBackground) {
         TPixel Want;
     };
     const Case cases[] = {
-        {0x00FF0000, 0x2040C0},      // clear: the background, whatever colour it hides
-        {0xFFFF0000, 0xFF0000},      // opaque
-        {0x80FFFFFF, 0x90A0E0},      // half white over 2040C0
+        {0x00FF0000, 0x2040C0}, // clear: the background, whatever colour it hides
+        {0xFFFF0000, 0xFF0000}, // opaque
+        {0x80FFFFFF, 0x90A0E0}, // half white over 2040C0
     };
     for (const Case& c : cases) {
         TBitmap picture(64, 48);

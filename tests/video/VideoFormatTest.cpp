@@ -16,12 +16,18 @@ TEST(VideoFormat, ToldByTheOutputsName) {
         std::optional<TVideoFormat> Want;
     };
     const Case cases[] = {
-        {"-", TVideoFormat::Raw},         {"show.mp4", TVideoFormat::Mp4},
-        {"a/b/SHOW.MP4", TVideoFormat::Mp4}, {"show.m4v", TVideoFormat::Mp4},
-        {"show.webm", TVideoFormat::WebM}, {"show.gif", TVideoFormat::Gif},
-        {"show.png", TVideoFormat::Apng},  {"show.apng", TVideoFormat::Apng},
-        {"frames/", TVideoFormat::Folder}, {folder, TVideoFormat::Folder},
-        {"show.mov", std::nullopt},        {"show", std::nullopt},
+        {"-", TVideoFormat::Raw},
+        {"show.mp4", TVideoFormat::Mp4},
+        {"a/b/SHOW.MP4", TVideoFormat::Mp4},
+        {"show.m4v", TVideoFormat::Mp4},
+        {"show.webm", TVideoFormat::WebM},
+        {"show.gif", TVideoFormat::Gif},
+        {"show.png", TVideoFormat::Apng},
+        {"show.apng", TVideoFormat::Apng},
+        {"frames/", TVideoFormat::Folder},
+        {folder, TVideoFormat::Folder},
+        {"show.mov", std::nullopt},
+        {"show", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {

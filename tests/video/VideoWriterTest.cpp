@@ -46,8 +46,8 @@ struct VideoWriterFixture : ::testing::Test {
 void Paint(TBitmap& bitmap, int shade) {
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            bitmap.ScanLine(y)[x] = TPixel((2 * x + shade) & 0xFF) << 16 | TPixel(4 * y) << 8 |
-                                    TPixel(255 - 2 * x);
+            bitmap.ScanLine(y)[x] =
+                TPixel((2 * x + shade) & 0xFF) << 16 | TPixel(4 * y) << 8 | TPixel(255 - 2 * x);
 }
 
 double Psnr(const std::vector<uint32_t>& a, TBitmap& b) {
@@ -56,8 +56,8 @@ double Psnr(const std::vector<uint32_t>& a, TBitmap& b) {
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x, ++n)
             for (int shift : {0, 8, 16}) {
-                const double d = double((a[n] >> shift) & 0xFF) -
-                                 double((b.ScanLine(y)[x] >> shift) & 0xFF);
+                const double d =
+                    double((a[n] >> shift) & 0xFF) - double((b.ScanLine(y)[x] >> shift) & 0xFF);
                 sum += d * d;
             }
     const double mse = sum / (3.0 * n);
@@ -112,7 +112,8 @@ TEST_F(VideoWriterFixture, EachFormatHoldsEveryFrameForItsTime) {
 }
 
 TEST_F(VideoWriterFixture, Mp4PutsItsIndexFirst) {
-    auto writer = OpenVideoWriter(TVideoFormat::Mp4, In("show.mp4"), TVideoSettings{64, 48, 25, 30});
+    auto writer =
+        OpenVideoWriter(TVideoFormat::Mp4, In("show.mp4"), TVideoSettings{64, 48, 25, 30});
     TBitmap frame(64, 48);
     Paint(frame, 200);
     writer->AddFrame(frame.View());
@@ -120,7 +121,7 @@ TEST_F(VideoWriterFixture, Mp4PutsItsIndexFirst) {
     std::ifstream in(In("show.mp4"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     ASSERT_NE(bytes.find("moov"), std::string::npos);
-    EXPECT_LT(bytes.find("moov"), bytes.find("mdat")); // plays while it loads
+    EXPECT_LT(bytes.find("moov"), bytes.find("mdat"));    // plays while it loads
     EXPECT_NE(bytes.find("colrnclx"), std::string::npos); // BT.709 in the container too
 }
 
@@ -132,7 +133,7 @@ TEST_F(VideoWriterFixture, AnAbandonedWriterLeavesNothing) {
         {
             auto writer = OpenVideoWriter(format, path, TVideoSettings{64, 48, 30, -1});
             TBitmap frame(64, 48);
-    Paint(frame, 100);
+            Paint(frame, 100);
             writer->AddFrame(frame.View());
             writer->RepeatFrame();
         }
@@ -144,9 +145,10 @@ TEST_F(VideoWriterFixture, AFolderThatWasThereStaysWithOnlyItsOwnFiles) {
     fs::create_directories(In("frames"));
     std::ofstream(In("frames/notes.txt")) << "mine";
     {
-        auto writer = OpenVideoWriter(TVideoFormat::Folder, In("frames"), TVideoSettings{8, 8, 30, -1});
+        auto writer =
+            OpenVideoWriter(TVideoFormat::Folder, In("frames"), TVideoSettings{8, 8, 30, -1});
         TBitmap frame(8, 8);
-    Paint(frame, 100);
+        Paint(frame, 100);
         writer->AddFrame(frame.View());
     }
     EXPECT_TRUE(fs::exists(In("frames/notes.txt")));
@@ -159,7 +161,8 @@ TEST_F(VideoWriterFixture, AFolderThatWasThereStaysWithOnlyItsOwnFiles) {
     writer->RepeatFrame();
     writer->Finish();
     EXPECT_TRUE(fs::exists(In("frames/frame-00001.png")));
-    EXPECT_EQ(fs::file_size(In("frames/frame-00000.png")), fs::file_size(In("frames/frame-00001.png")));
+    EXPECT_EQ(fs::file_size(In("frames/frame-00000.png")),
+              fs::file_size(In("frames/frame-00001.png")));
 }
 
 TEST_F(VideoWriterFixture, RawFramesAreRgbaBytes) {
@@ -193,7 +196,8 @@ TEST_F(VideoWriterFixture, FailuresNameTheOutput) {
             EXPECT_NE(std::string(e.what()).find("Cannot write file"), std::string::npos);
         }
     }
-    auto writer = OpenVideoWriter(TVideoFormat::Mp4, In("show.mp4"), TVideoSettings{64, 48, 30, -1});
+    auto writer =
+        OpenVideoWriter(TVideoFormat::Mp4, In("show.mp4"), TVideoSettings{64, 48, 30, -1});
     TBitmap wrong(32, 32);
     EXPECT_THROW(writer->AddFrame(wrong.View()), Exception);
     EXPECT_THROW(writer->RepeatFrame(), Exception); // nothing to repeat yet is not a frame

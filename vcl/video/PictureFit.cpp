@@ -18,6 +18,20 @@ int Scaled(long long a, long long b, long long c) {
     return static_cast<int>((a * b * 2 + c) / (2 * c));
 }
 
+// In a frame of even size the picture's edges fall on even pixels, where 4:2:0 video has
+// the edges of its colour samples, so that the background's colour does not bleed into the
+// picture's border: a side of `exact` pixels, or of twice `half` when the frame's is even.
+int Side(int exact, int half, long long frame) {
+    if (frame % 2 == 0) return std::clamp(2 * half, 2, int(frame));
+    return std::clamp(exact, 1, int(frame));
+}
+
+// Centred; on an even pixel where the frame's side is even.
+int Offset(int side, long long frame) {
+    const int offset = static_cast<int>(frame - side) / 2;
+    return frame % 2 == 0 ? offset & ~1 : offset;
+}
+
 void FillRows(const TPixelView& frame, int top, int bottom, int left, int right, TPixel colour) {
     for (int y = top; y < bottom; ++y)
         std::fill(frame.Row(y) + left, frame.Row(y) + right, colour);
@@ -50,10 +64,10 @@ TFitPlacement PlaceFitted(int pictureWidth, int pictureHeight, int frameWidth, i
     // Relatively wider than the frame: width decides for contain, height for cover.
     const bool wider = w * fh > h * fw;
     if (mode == TFitMode::Contain) {
-        at.Width = wider ? static_cast<int>(fw) : std::clamp(Scaled(w, fh, h), 1, int(fw));
-        at.Height = wider ? std::clamp(Scaled(h, fw, w), 1, int(fh)) : static_cast<int>(fh);
-        at.Left = static_cast<int>(fw - at.Width) / 2;
-        at.Top = static_cast<int>(fh - at.Height) / 2;
+        at.Width = wider ? static_cast<int>(fw) : Side(Scaled(w, fh, h), Scaled(w, fh, 2 * h), fw);
+        at.Height = wider ? Side(Scaled(h, fw, w), Scaled(h, fw, 2 * w), fh) : static_cast<int>(fh);
+        at.Left = Offset(at.Width, fw);
+        at.Top = Offset(at.Height, fh);
         return at;
     }
     at.Width = static_cast<int>(fw);

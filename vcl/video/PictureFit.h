@@ -15,7 +15,9 @@ struct TFitPlacement {
     int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// The placement of a picture of the given size in a frame (all sizes at least 1).
+// The placement of a picture of the given size in a frame (all sizes at least 1). In a frame
+// of even size a contained picture's edges fall on even pixels (its side rounded to an even
+// number, its offset too), where 4:2:0 video's colour samples begin.
 TFitPlacement PlaceFitted(int pictureWidth, int pictureHeight, int frameWidth, int frameHeight,
                           TFitMode mode);
 
