@@ -66,7 +66,8 @@ std::string BuildUsage() {
     }
     text += "  ombrix-record --help | --version\n"
             "Exit codes: 0 success, 1 failure (a picture that cannot be loaded, an unwritable\n"
-            "file, nothing to write), 2 bad arguments.\n";
+            "file, nothing to write), 2 bad arguments, 130 or 143 a slideshow stopped by\n"
+            "SIGINT or SIGTERM (the video of the frames so far is kept).\n";
     return text;
 }
 
