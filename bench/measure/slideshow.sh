@@ -108,7 +108,8 @@ ffmpeg -v error -framerate "$fps" -i frames/frame-%05d.png \
 gif_psnr() {
   ffmpeg -v info -i "$1" -framerate "$fps" -i frames/frame-%05d.png -lavfi \
     "[0:v]fps=$fps,format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr" -f null - 2>&1 |
-    sed -n 's/.*PSNR.* average:\([0-9.inf]*\) min:\([0-9.inf]*\).*/\1 (min \2)/p'
+    sed -n 's/.*PSNR.* average:\([0-9.inf]*\) min:\([0-9.inf]*\).*/\1 \2/p' |
+    awk '{ printf "%.1f (least %.1f)", $1, $2 }'
 }
 printf '| `slideshow` as a GIF, 640 × 360, 210 frames, PSNR against its frames | palettegen/paletteuse: %s dB; per frame (stats_mode=single, new=1): %s dB | no worse than palettegen/paletteuse | %s dB |\n' \
   "$(gif_psnr common.gif)" "$(gif_psnr single.gif)" "$(gif_psnr ours.gif)"
