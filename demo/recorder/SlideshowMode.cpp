@@ -46,7 +46,9 @@ TSlideshowMode::TSlideshowMode()
                   "stops it at the next frame and keeps a video of the frames so far.") {
     AddOption(TextOption("--out", "FILE", FOut, "the video: .mp4, .webm, .gif, .png, DIR/ or -"));
     AddOption(FlagOption("--raw", FRaw, "raw RGBA frames on standard output (as --out -)"));
-    AddOption(SizeOption("--size", FWidth, FHeight, "the frame size (default 1920x1080)"));
+    AddOption(SizeOption("--size", FWidth, FHeight,
+                         "the frame size (default 1920x1080; for .mp4 and .webm even\n"
+                         "and at most 4096x2160)"));
     AddOption(NumberOption("--fps", FFps, 1, 240, "frames a second (default 30)"));
     AddOption(
         SecondsOption("--hold", FHoldMs, 0, 3600 * 1000, "seconds each picture stays (default 3)"));

@@ -67,6 +67,11 @@ std::string CheckVideoSettings(TVideoFormat format, const TVideoSettings& settin
                size;
     if (planar && (settings.Width < 16 || settings.Height < 16))
         return std::string(VideoFormatName(format)) + " needs at least 16x16, not " + size;
+    // The encoders keep dozens of frames in flight (x264 about 400 bytes a pixel at 4K on 15
+    // cores); past 4K their memory would outgrow a machine.
+    if (planar && static_cast<long long>(settings.Width) * settings.Height > MaxEncodedPixels)
+        return std::string(VideoFormatName(format)) + " takes at most 4096x2160 pixels (" +
+               std::to_string(MaxEncodedPixels) + " in all), not " + size;
     if (format == TVideoFormat::Gif && (settings.Width > 65535 || settings.Height > 65535))
         return "a GIF is at most 65535 pixels a side";
     if (settings.Quality < 0) return "";

@@ -30,8 +30,12 @@ const char* VideoFormatName(TVideoFormat format);
 // without one.
 bool VideoQualityRange(TVideoFormat format, int& lowest, int& highest, int& fallback);
 
-// "" when the settings suit the format, else what is wrong with them (an odd size for H.264,
-// a quality outside the encoder's range or given to a format without one).
+// The largest frame H.264 and VP9 are written at: 4096 x 2160 (DCI 4K, UHD within it).
+constexpr long long MaxEncodedPixels = 4096LL * 2160;
+
+// "" when the settings suit the format, else what is wrong with them (an odd size for H.264
+// or VP9, one past MaxEncodedPixels, a quality outside the encoder's range or given to a
+// format without one).
 std::string CheckVideoSettings(TVideoFormat format, const TVideoSettings& settings);
 
 } // namespace vcl
