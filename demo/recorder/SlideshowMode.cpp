@@ -93,7 +93,7 @@ bool TSlideshowMode::Check(std::string& error) const {
     if (!format) return false;
     TVideoSettings settings{FWidth, FHeight, FFps, FQuality};
     if (std::string wrong = CheckVideoSettings(*format, settings); !wrong.empty()) {
-        error = "--size, --quality: " + wrong;
+        error = wrong;
         return false;
     }
     if (TShowTimeline(static_cast<int>(FPictures.size()), FHoldMs, FDurationMs, FFps).Frames() ==
