@@ -10,12 +10,10 @@
 #   bash bench/measure/slideshow.sh OMBRIX-RECORD
 set -euo pipefail
 record="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin ffmpeg ffprobe /usr/bin/time
 cd "$work"
-for tool in ffmpeg ffprobe /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "slideshow bench: $tool is missing" >&2; exit 1; }
-done
 
 # Four photos of the sizes cameras give, with texture that an encoder has to work for.
 ffmpeg -v error -f lavfi -i "mandelbrot=size=4000x3000:maxiter=200" -frames:v 1 -q:v 2 a.jpg

@@ -8,10 +8,12 @@
 set -euo pipefail
 record="$1"
 scenario="$2"
-source "$(dirname "$0")/../../scripts/e2e.sh"
-e2e_begin ffprobe ffmpeg
-demo_log="$work/record.log"
-demo_log_label="ombrix-record"
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin ffprobe ffmpeg
+fail_log="record.log"
+fail_log_label="ombrix-record"
+log="$work/$fail_log"
 
 # Four small pictures of different shapes and formats; the show's frames are 64x48.
 ffmpeg -v error -f lavfi -i "gradients=size=96x64:seed=5" -frames:v 1 "$work/a.png"
@@ -31,8 +33,8 @@ outputs)
   for out in show.mp4 show.webm show.png show.gif frames/; do
     step "$out"
     "$record" slideshow "${pictures[@]}" "${small[@]}" --hold 1 --duration 1 \
-      --out "$work/$out" >"$demo_log" 2>&1 || fail "$out: exit $?"
-    [ -s "$demo_log" ] && fail "$out: printed something with --quiet"
+      --out "$work/$out" >"$log" 2>&1 || fail "$out: exit $?"
+    [ -s "$log" ] && fail "$out: printed something with --quiet"
     case "$out" in
     frames/)
       n=$(find "$work/frames" -name 'frame-*.png' | wc -l)
@@ -75,7 +77,7 @@ interrupted)
     IFS=: read -r signal code out hold size <<<"$case"
     step "SIG$signal during $out"
     "$record" slideshow "${many[@]}" "${small[@]}" --hold "$hold" --duration 1 --size "$size" \
-      --out "$work/$out" >"$demo_log" 2>&1 &
+      --out "$work/$out" >"$log" 2>&1 &
     pid=$!
     started "$pid"
     sleep 2
@@ -84,9 +86,9 @@ interrupted)
     wait "$pid" || status=$?
     forget "$pid"
     [ "$status" = "$code" ] || fail "exit $status after SIG$signal"
-    line=$(cat "$demo_log")
+    line=$(cat "$log")
     written=$(sed -n 's/^ombrix-record: interrupted: \([0-9]*\) of [0-9]* frames written to .*/\1/p' \
-      "$demo_log")
+      "$log")
     [ -n "$written" ] && [ "$written" -gt 0 ] || fail "says: $line"
     if [ "$out" = show.gif ]; then
       seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/$out")
@@ -111,10 +113,10 @@ refused)
     local code="$1" want="$2"
     shift 2
     status=0
-    "$record" slideshow "${small[@]}" "$@" >"$demo_log" 2>&1 || status=$?
+    "$record" slideshow "${small[@]}" "$@" >"$log" 2>&1 || status=$?
     [ "$status" = "$code" ] || fail "$*: exit $status, not $code"
-    [ "$(wc -l <"$demo_log")" = 1 ] || fail "$*: not one line"
-    grep -qF -- "$want" "$demo_log" || fail "$*: says $(cat "$demo_log")"
+    [ "$(wc -l <"$log")" = 1 ] || fail "$*: not one line"
+    grep -qF -- "$want" "$log" || fail "$*: says $(cat "$log")"
     left=$(find "$work" -newer "$work/before" -not -path "$work" -not -name record.log)
     [ -z "$left" ] || fail "$*: left $left"
   }
