@@ -12,7 +12,6 @@ using namespace ombrix::testing;
 
 namespace {
 
-
 int LineCount(const TFontFace& face, const TRect& box, std::string_view text, unsigned flags) {
     const TRect r =
         DrawTextBlock(face, TPixelView(), TRect(), box, text, flags | DT_CALCRECT, Black);
