@@ -1,6 +1,6 @@
+#include "RunRecorder.h"
 #include "demo/DemoProgram.h"
 #include "demo/recorder/GalleryMode.h"
-#include "demo/recorder/RecordCommand.h"
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,19 +36,11 @@ struct RecorderFixture : ::testing::Test {
             fs::copy_file(fs::path(OMBRIX_DEMO_ASSETS) / name, Dir / "pictures" / name);
     }
     void TearDown() override { fs::current_path(Previous); }
+    // Runs the recorder, then goes back to the folder the test started in.
     int Run(const std::vector<std::string>& args, std::string* out = nullptr,
             std::string* err = nullptr) {
-        std::string error;
-        std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
-        if (!mode) {
-            if (err) *err = error;
-            return 2;
-        }
-        std::ostringstream o, e;
-        int code = RunRecordMode(*mode, o, e);
+        const int code = ombrix::testing::RunRecorder(args, out, err);
         fs::current_path(Previous);
-        if (out) *out = o.str();
-        if (err) *err = e.str();
         return code;
     }
     std::string Picture(const char* name) const { return (Dir / "pictures" / name).string(); }

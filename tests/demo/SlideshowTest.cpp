@@ -1,4 +1,4 @@
-#include "demo/recorder/RecordCommand.h"
+#include "RunRecorder.h"
 #include "demo/recorder/RecordOption.h"
 #include "demo/recorder/ShowPictures.h"
 #include "demo/recorder/ShowTimeline.h"
@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace vcl;
 
@@ -129,16 +128,7 @@ struct SlideshowFixture : ::testing::Test {
         return In(name);
     }
     int Run(const std::vector<std::string>& args, std::string* err = nullptr) {
-        std::string error;
-        std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
-        if (!mode) {
-            if (err) *err = error;
-            return 2;
-        }
-        std::ostringstream o, e;
-        const int code = RunRecordMode(*mode, o, e);
-        if (err) *err = e.str();
-        return code;
+        return ombrix::testing::RunRecorder(args, nullptr, err);
     }
     size_t Entries() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(Dir), {}));

@@ -9,6 +9,14 @@
 
 namespace ombrix::testing {
 
+// Puts a control onto parent at the given bounds; returns it.
+template <class T>
+T* Place(T* control, vcl::TWinControl* parent, int left, int top, int width, int height) {
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 struct HeadlessApp {
     HeadlessApp() {
         auto screen = std::make_unique<TestScreen>();

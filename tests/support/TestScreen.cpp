@@ -65,11 +65,20 @@ long long TestScreen::PresentedPixels(int window) const {
     return it == FPresentedPixels.end() ? 0 : it->second;
 }
 
-void TestScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,
-                           int wheelDelta) {
+namespace {
+
+TInputEvent Event(TInputKind kind, int window) {
     TInputEvent e;
     e.Kind = kind;
     e.Window = window;
+    return e;
+}
+
+} // namespace
+
+void TestScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,
+                           int wheelDelta) {
+    TInputEvent e = Event(kind, window);
     e.X = x;
     e.Y = y;
     e.Button = button;
@@ -99,38 +108,29 @@ void TestScreen::Wheel(int window, int x, int y, int delta) {
 }
 
 void TestScreen::Key(int window, uint16_t key, uint16_t shift) {
-    TInputEvent e;
-    e.Kind = TInputKind::KeyDown;
-    e.Window = window;
-    e.Key = key;
-    e.Shift = shift;
-    Send(e);
-    e.Kind = TInputKind::KeyUp;
-    Send(e);
+    for (TInputKind kind : {TInputKind::KeyDown, TInputKind::KeyUp}) {
+        TInputEvent e = Event(kind, window);
+        e.Key = key;
+        e.Shift = shift;
+        Send(e);
+    }
 }
 
 void TestScreen::Type(int window, const std::string& text) {
-    TInputEvent e;
-    e.Kind = TInputKind::Char;
-    e.Window = window;
+    TInputEvent e = Event(TInputKind::Char, window);
     e.Text = text;
     Send(e);
 }
 
 void TestScreen::Resize(int window, int clientWidth, int clientHeight) {
-    TInputEvent e;
-    e.Kind = TInputKind::Resized;
-    e.Window = window;
+    TInputEvent e = Event(TInputKind::Resized, window);
     e.Width = clientWidth;
     e.Height = clientHeight;
     Send(e);
 }
 
 void TestScreen::CloseQuery(int window) {
-    TInputEvent e;
-    e.Kind = TInputKind::CloseQuery;
-    e.Window = window;
-    Send(e);
+    Send(Event(TInputKind::CloseQuery, window));
 }
 
 } // namespace ombrix::testing

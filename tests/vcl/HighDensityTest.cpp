@@ -1,6 +1,7 @@
 // The platform on a screen of another resolution: pictures and glyphs enlarged by whole
 // factors pixel for pixel, the error box laid out at the screen's size.
 
+#include "TestGlyph.h"
 #include "support/HeadlessApp.h"
 #include "vcl/app/Screen.h"
 #include "vcl/controls/BitBtn.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace vcl;
+using ombrix::testing::MakeGlyph;
 
 namespace {
 
@@ -62,17 +64,6 @@ TEST(HighDensity, PicturesThatWouldOutgrowTheLimitsStayAsTheyAre) {
     wide.NewBitmap(20000, 1);
     Screen->ScalePicture(wide); // 40000 pixels would not fit a control's extent
     EXPECT_EQ(wide.Width(), 20000);
-}
-
-// A 16 x 16 glyph on olive with a red 8 x 8 square, beside its disabled image.
-void MakeGlyph(TBitmap& glyph) {
-    glyph.SetSize(32, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const bool square = x % 16 >= 4 && x % 16 < 12 && y >= 4 && y < 12;
-            glyph.ScanLine(y)[x] = ColorToPixel(!square ? clOlive : x < 16 ? clRed : clBlue);
-        }
-    glyph.CanvasChanged();
 }
 
 TEST(HighDensity, ButtonGlyphsAreDrawnEnlargedAndLaidOutAtTheirDrawnSize) {

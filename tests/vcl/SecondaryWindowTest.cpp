@@ -1,4 +1,4 @@
-#include "support/HeadlessApp.h"
+#include "TwoForms.h"
 #include "vcl/forms/ErrorBox.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,9 @@ using namespace vcl;
 namespace {
 
 // The main form with a 32 x 32 icon and a secondary form, both created by the application.
-struct SecondaryFixture : ::testing::Test {
-    ombrix::testing::HeadlessApp env;
-    TForm* main = nullptr;
-    TForm* second = nullptr;
+struct SecondaryFixture : ombrix::testing::TwoForms {
     void SetUp() override {
-        env.App->CreateForm(main);
-        env.App->CreateForm(second);
+        TwoForms::SetUp();
         TBitmap icon(32, 32);
         main->SetIcon(&icon);
         main->Show();
