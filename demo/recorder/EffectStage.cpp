@@ -9,7 +9,7 @@ using namespace vcl;
 
 TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureArea window) {
     App->OnException = [this](const std::exception& e) {
-        if (Failure.empty()) Failure = e.what();
+        if (Failure.empty()) Failure = ErrorDetail(e);
     };
     Form = new TForm(App.get());
     Form->SetName("Form1");

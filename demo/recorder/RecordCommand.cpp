@@ -4,6 +4,7 @@
 #include "demo/recorder/GalleryMode.h"
 #include "demo/recorder/LayoutMode.h"
 #include "demo/recorder/SequenceMode.h"
+#include "vcl/core/Exceptions.h"
 
 #include <algorithm>
 #include <exception>
@@ -79,7 +80,7 @@ int RunRecordMode(TRecordMode& mode, std::ostream& out, std::ostream& err) {
     try {
         return mode.Run(out, err);
     } catch (const std::exception& e) {
-        err << "ombrix-record: " << e.what() << "\n";
+        err << "ombrix-record: " << vcl::ErrorDetail(e) << "\n";
         return 1;
     }
 }

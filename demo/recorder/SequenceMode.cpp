@@ -21,12 +21,12 @@ TSequenceMode::TSequenceMode()
                          "the main window's client area (default its design size)"));
     AddOption(NumberOption("--delay", FSettings.Delay, 0, 100, "the delay scroll bar"));
     AddOption(NumberOption("--rate", FSettings.Rate, 0, 20, "the rate scroll bar"));
-    AddOption(TextOption(
-        "--log", "FILE", FLogFile,
-        "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
-        "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
-    AddOption(TextOption("--frames", "DIR", FFramesDir,
-                         "the client area after every tick as PNG files"));
+    AddOption(
+        TextOption("--log", "FILE", FLogFile,
+                   "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
+                   "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
+    AddOption(
+        TextOption("--frames", "DIR", FFramesDir, "the client area after every tick as PNG files"));
     AddOption(TextOption("--gif", "FILE", FGifFile,
                          "the same frames as an animated GIF with their real delays"));
 }
@@ -65,7 +65,9 @@ int TSequenceMode::Run(std::ostream&, std::ostream& err) {
     run.Line("done");
     if (!run.FirstError.empty()) {
         // The sequence ended early through the error box: a failure for the recording.
-        err << "ombrix-record: " << run.FirstError << "\n";
+        const std::string& detail = run.FirstErrorDetail;
+        err << "ombrix-record: "
+            << (detail.empty() || detail + "." == run.FirstError ? run.FirstError : detail) << "\n";
         return 1;
     }
     run.Gif.Finish();

@@ -260,11 +260,11 @@ TEST(BmpReader, SixteenBitsWidenByBitReplication) {
          {0x8000, 0x7FE0, 0x001F},
          {0x8000, 0x7FE0, 0x4000, 0x001F},
          {0xFF0000, 0x00FF00, 0x008000, 0x0000FF}},
-        {"alpha bit fields",
+        {"alpha bit fields keep their alpha",
          6,
          {0x0F00, 0x00F0, 0x000F, 0xF000},
          {0xF123, 0x0FFF},
-         {0x112233, 0xFFFFFF}},
+         {0xFF112233, 0x00FFFFFF}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -290,7 +290,9 @@ TEST(BmpReader, MasksInsideLongHeadersApplyOnlyToBitFields) {
         bmp.Compression = 3;
         bmp.Masks = {0x000F, 0x00F0, 0x0F00, 0xF000}; // red in the low bits
         bmp.Pixels = PackRows(16, {{0x0123, 0xF00F}});
-        ExpectPixels(Decode(bmp.Build()), {{0x332211, 0xFF0000}});
+        // With room for it (56 bytes and up) the alpha mask applies too.
+        const TPixel alpha = header >= 56 ? 0xFF000000 : 0;
+        ExpectPixels(Decode(bmp.Build()), {{0x332211, 0xFF0000 | alpha}});
         bmp.Compression = 0; // plain 5-5-5, whatever the header's masks say
         ExpectPixels(Decode(bmp.Build()), {{0x004A18, 0xE7007B}});
     }

@@ -7,13 +7,14 @@
 #include "vcl/graphics/BmpReader.h"
 
 #include <cstring>
+#include <string>
 
 namespace vcl {
 
 namespace {
 
-[[noreturn]] void Bad() {
-    throw EInvalidGraphic::BadIcon();
+[[noreturn]] void Bad(const std::string& reason) {
+    throw EInvalidGraphic::BadIcon(reason);
 }
 
 uint32_t U16(const uint8_t* p) {
@@ -46,7 +47,7 @@ TEntry Peek(const uint8_t* data, size_t offset, size_t size) {
         height = static_cast<int32_t>(U32(d + 8));
         entry.Bits = U16(d + 14);
     } else {
-        Bad();
+        Bad("an image of the icon ends early");
     }
     if (width > 0 && height > 0) entry.Area = width * (height / 2);
     return entry;
@@ -55,17 +56,19 @@ TEntry Peek(const uint8_t* data, size_t offset, size_t size) {
 } // namespace
 
 TDecodedIcon DecodeIco(const uint8_t* data, size_t size) {
-    if (!data || size < 6 || U16(data) != 0 || U16(data + 2) != 1) Bad();
+    if (!data || size < 6 || U16(data) != 0 || U16(data + 2) != 1) Bad("it is not an icon file");
     const size_t count = U16(data + 4);
     const size_t directoryEnd = 6 + 16 * count;
-    if (count == 0 || directoryEnd > size) Bad();
+    if (count == 0) Bad("it holds no image");
+    if (directoryEnd > size) Bad("the file ends early");
 
     bool found = false;
     TEntry best;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* e = data + 6 + 16 * i;
         const size_t bytes = U32(e + 8), offset = U32(e + 12);
-        if (offset < directoryEnd || offset > size || bytes > size - offset) Bad();
+        if (offset < directoryEnd || offset > size || bytes > size - offset)
+            Bad("its directory points outside the file");
         if (bytes >= 8 && std::memcmp(data + offset, PngSignature, 8) == 0) continue;
         const TEntry entry = Peek(data, offset, bytes);
         if (!found || entry.Area > best.Area ||
@@ -74,13 +77,13 @@ TDecodedIcon DecodeIco(const uint8_t* data, size_t size) {
             found = true;
         }
     }
-    if (!found) Bad();
+    if (!found) Bad("it holds only PNG images, which are not read");
 
     TDib dib;
     try {
         dib = DecodeDib(TDibSource{data + best.Offset, best.Size, 0, true});
-    } catch (const EInvalidGraphic&) {
-        Bad();
+    } catch (const EInvalidGraphic& e) {
+        Bad(e.Reason());
     }
     TDecodedIcon icon;
     icon.Width = dib.Image.Width;
@@ -92,7 +95,8 @@ TDecodedIcon DecodeIco(const uint8_t* data, size_t size) {
     // may be missing.
     const size_t maskStride = (w + 31) / 32 * 4;
     const size_t maskAt = dib.PixelEnd;
-    if (maskAt > best.Size || maskStride * (h - 1) + (w + 7) / 8 > best.Size - maskAt) Bad();
+    if (maskAt > best.Size || maskStride * (h - 1) + (w + 7) / 8 > best.Size - maskAt)
+        Bad("its mask ends early");
     const uint8_t* mask = data + best.Offset + maskAt;
 
     // Old 32-bit entries leave alpha at 0 everywhere: then only the mask counts.
