@@ -153,6 +153,12 @@ void TOmbrix::LoadPicture(std::string fileName) {
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
+void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
+    NeedWorkingParts();
+    FImage->Picture().SetGraphic(graphic.Clone());
+    if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
+}
+
 void TOmbrix::Execute() {
     if (FEffectDelay <= 0) return;
     NeedWorkingParts();

@@ -1,5 +1,6 @@
 #include "demo/recorder/EffectStage.h"
 
+#include "demo/DemoPicture.h"
 #include "effects/Ombrix.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
@@ -8,6 +9,12 @@
 using namespace vcl;
 
 TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureArea window) {
+    // A window past the largest surface would show only part of the pictures.
+    if (static_cast<long long>(window.Width) * window.Height > TCustomForm::MaxSurfacePixels)
+        throw Exception("The pictures need a window of " + std::to_string(window.Width) + " x " +
+                        std::to_string(window.Height) + " pixels; at most " +
+                        std::to_string(TCustomForm::MaxSurfacePixels) +
+                        " (8192 x 8192) can be recorded");
     App->OnException = [this](const std::exception& e) {
         if (Failure.empty()) Failure = ErrorDetail(e);
     };
@@ -35,12 +42,12 @@ void TEffectStage::Play(const std::string& before, const std::string& picture,
             App->ProcessMessages();
     };
     if (!before.empty()) {
-        Ombrix->LoadPicture(before);
+        LoadDemoPicture(*Ombrix, before);
         Ombrix->SetEffect(ombrix::TEffect::None);
         Ombrix->Execute();
         wait();
     }
-    Ombrix->LoadPicture(picture);
+    LoadDemoPicture(*Ombrix, picture);
     Ombrix->SetEffect(effect);
     App->OnTimerTicked = [&](TTimer&) { App->PostMessage([&] { frame(Ms()); }); };
     Ombrix->Execute();

@@ -2,6 +2,7 @@
 
 #include "demo/Ombrixfrm.h"
 #include "demo/recorder/EffectStage.h"
+#include "demo/recorder/PictureFolder.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
@@ -24,10 +25,11 @@ TGalleryMode::TGalleryMode()
                   "the\ndemonstration's script first plays it with.") {
     AddOption(TextOption("--out", "FILE", FOutFile, "the PNG file to write"));
     AddOption(TextOption("--in", "DIR", FInDir,
-                         "the folder of earth.bmp and skyline.bmp (default the current one)"));
+                         "the folder of earth.bmp and skyline.bmp (default the current one,\n"
+                         "or the installed pictures when it has none)"));
     AddOption(TextOption("--first", "FILE", FFirst, "a picture in place of earth.bmp"));
     AddOption(TextOption("--second", "FILE", FSecond, "a picture in place of skyline.bmp"));
-    AddOption(NumberOption("--rate", FRate, 1, 100, "step in percent (default 5)"));
+    AddOption(RateOption(FRate, 100, "step in percent, 1 to 100 (default 5)"));
 }
 
 bool TGalleryMode::Check(std::string& error) const {
@@ -37,8 +39,9 @@ bool TGalleryMode::Check(std::string& error) const {
 }
 
 int TGalleryMode::Run(std::ostream&, std::ostream&) {
+    const std::string folder = DemoPictureFolder(FInDir);
     const auto in = [&](const std::string& file, const char* fallback) {
-        return file.empty() ? (fs::path(FInDir) / fallback).string() : file;
+        return file.empty() ? (fs::path(folder) / fallback).string() : file;
     };
     const std::string first = in(FFirst, TForm1::FirstPicture);
     const std::string second = in(FSecond, TForm1::SecondPicture);

@@ -20,7 +20,7 @@ protected:
     bool Check(std::string& error) const override;
 
 private:
-    std::string FOutFile, FInDir = ".", FFirst, FSecond;
+    std::string FOutFile, FInDir, FFirst, FSecond;
     int FRate = 5;
     unsigned FBackground = 0xC0C0C0; // RRGGBB, under the component
 };

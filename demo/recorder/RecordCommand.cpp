@@ -4,11 +4,13 @@
 #include "demo/recorder/GalleryMode.h"
 #include "demo/recorder/LayoutMode.h"
 #include "demo/recorder/SequenceMode.h"
+#include "effects/Effect.h"
 #include "vcl/core/Exceptions.h"
 
 #include <algorithm>
 #include <exception>
 #include <ostream>
+#include <string_view>
 
 std::vector<std::unique_ptr<TRecordMode>> MakeRecordModes() {
     std::vector<std::unique_ptr<TRecordMode>> modes;
@@ -63,6 +65,17 @@ std::string BuildUsage() {
                 indented(help.substr(newline + 1), "                        ");
         }
     }
+    text += "  ombrix-record --list-effects\n"
+            "      Prints the effects' names, one a line. They are:\n";
+    std::string line = "       ";
+    for (std::string_view name : ombrix::EffectNames) {
+        if (line.size() + 1 + name.size() > 92) {
+            text += line + "\n";
+            line = "       ";
+        }
+        line += " " + std::string(name);
+    }
+    text += line + "\n";
     text += "  ombrix-record --help | --version\n"
             "Exit codes: 0 success, 1 failure (a picture that cannot be loaded, an unwritable\n"
             "file, nothing to write), 2 bad arguments.\n";
@@ -70,6 +83,13 @@ std::string BuildUsage() {
 }
 
 } // namespace
+
+std::string EffectNameList(const char* separator) {
+    std::string list;
+    for (std::string_view name : ombrix::EffectNames)
+        list += (list.empty() ? "" : separator) + std::string(name);
+    return list;
+}
 
 const char* RecordUsage() {
     static const std::string usage = BuildUsage();

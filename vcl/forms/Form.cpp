@@ -98,8 +98,11 @@ void TCustomForm::SendWindowBounds() {
 }
 
 void TCustomForm::ResizeSurface() {
-    FSurface.SetSize(std::min(ClientWidth(), MaxSurfaceSide),
-                     std::min(ClientHeight(), MaxSurfaceSide));
+    const int width = std::min(ClientWidth(), MaxSurfaceSide);
+    int height = std::min(ClientHeight(), MaxSurfaceSide);
+    if (width > 0 && static_cast<long long>(width) * height > MaxSurfacePixels)
+        height = static_cast<int>(MaxSurfacePixels / width);
+    FSurface.SetSize(width, height);
     FDamage.clear();
     FInvalid = TRect();
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));

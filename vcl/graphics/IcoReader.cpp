@@ -106,12 +106,16 @@ TDecodedIcon DecodeIco(const uint8_t* data, size_t size) {
             alphaUsed |= (p >> 24) != 0;
 
     icon.Transparent.resize(w * h);
+    icon.Alpha.resize(w * h);
     for (size_t y = 0; y < h; ++y) {
         uint8_t* clear = icon.Transparent.data() + (h - 1 - y) * w;
+        uint8_t* alpha = icon.Alpha.data() + (h - 1 - y) * w;
         TPixel* row = icon.Pixels.data() + (h - 1 - y) * w;
         const uint8_t* bits = mask + maskStride * y;
-        for (size_t x = 0; x < w; ++x)
+        for (size_t x = 0; x < w; ++x) {
             clear[x] = alphaUsed ? (row[x] >> 24) < 128 : (bits[x / 8] >> (7 - x % 8)) & 1;
+            alpha[x] = alphaUsed ? static_cast<uint8_t>(row[x] >> 24) : clear[x] ? 0 : 255;
+        }
     }
     if (dib.HasAlpha)
         for (TPixel& p : icon.Pixels)
