@@ -1,6 +1,7 @@
 #include "demo/DemoPicture.h"
 
 #include "effects/Ombrix.h"
+#include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Icon.h"
 #include "vcl/graphics/Picture.h"
@@ -22,4 +23,15 @@ void LoadDemoPicture(ombrix::TOmbrix& ombrix, const std::string& fileName) {
     vcl::TBitmap bitmap;
     bitmap.LoadFromImage(icon->Image());
     ombrix.LoadPicture(bitmap);
+}
+
+vcl::TBitmap& LoadDemoBitmap(const std::string& fileName, vcl::TPicture& picture) {
+    picture.LoadFromFile(fileName);
+    if (auto* icon = dynamic_cast<vcl::TIcon*>(picture.Graphic())) {
+        auto bitmap = std::make_unique<vcl::TBitmap>();
+        bitmap->LoadFromImage(icon->Image());
+        picture.SetGraphic(std::move(bitmap));
+    }
+    if (!picture.Bitmap()) throw vcl::EInvalidGraphic("Picture " + fileName + " is not a bitmap");
+    return *picture.Bitmap();
 }

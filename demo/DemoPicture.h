@@ -8,6 +8,13 @@
 namespace ombrix {
 class TOmbrix;
 }
+namespace vcl {
+class TBitmap;
+class TPicture;
+} // namespace vcl
 
 // Failures of the loader reach the caller, and the component keeps its previous picture.
 void LoadDemoPicture(ombrix::TOmbrix& ombrix, const std::string& fileName);
+
+// Loads a file into picture as a bitmap, as LoadDemoPicture gives it to the component.
+vcl::TBitmap& LoadDemoBitmap(const std::string& fileName, vcl::TPicture& picture);

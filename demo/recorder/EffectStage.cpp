@@ -37,17 +37,30 @@ TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureAre
 
 void TEffectStage::Play(const std::string& before, const std::string& picture,
                         ombrix::TEffect effect, const std::function<void(long long ms)>& frame) {
+    Play(
+        before.empty() ? std::function<void()>() : [&] { LoadDemoPicture(*Ombrix, before); },
+        [&] { LoadDemoPicture(*Ombrix, picture); }, effect, frame);
+}
+
+void TEffectStage::Play(const TGraphic& picture, ombrix::TEffect effect,
+                        const std::function<void(long long ms)>& frame) {
+    Play(
+        nullptr, [&] { Ombrix->LoadPicture(picture); }, effect, frame);
+}
+
+void TEffectStage::Play(const std::function<void()>& showBefore, const std::function<void()>& load,
+                        ombrix::TEffect effect, const std::function<void(long long ms)>& frame) {
     auto wait = [&] {
         while (Ombrix->Busy() && Failure.empty())
             App->ProcessMessages();
     };
-    if (!before.empty()) {
-        LoadDemoPicture(*Ombrix, before);
+    if (showBefore) {
+        showBefore();
         Ombrix->SetEffect(ombrix::TEffect::None);
         Ombrix->Execute();
         wait();
     }
-    LoadDemoPicture(*Ombrix, picture);
+    load();
     Ombrix->SetEffect(effect);
     App->OnTimerTicked = [&](TTimer&) { App->PostMessage([&] { frame(Ms()); }); };
     Ombrix->Execute();

@@ -10,6 +10,9 @@
 inline constexpr int GalleryLabelWidth = 140;
 inline constexpr int GalleryColumns = 5;
 inline constexpr int GalleryCellWidth = 120; // at most; smaller pictures keep their size
+// The width at which the transitions are played, at most: twice the cell's, so that a zoom
+// still shows the picture's detail in the thumbnail. Wider pictures are shrunk to it first.
+inline constexpr int GalleryPlayWidth = 2 * GalleryCellWidth;
 
 class TGalleryMode : public TRecordMode {
 public:
