@@ -20,67 +20,6 @@ using namespace ombrix::testing;
 
 namespace {
 
-// A BMP file put together field by field, so that each field can lie.
-struct TBmp {
-    uint32_t HeaderSize = 40;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    uint32_t Planes = 1;
-    uint32_t Bits = 24;
-    uint32_t Compression = 0;
-    std::optional<uint32_t> ColorsUsed; // default: the palette's length
-    std::vector<uint32_t> Masks;        // in the header (52 bytes and up) or after a 40-byte one
-    std::vector<uint32_t> Palette;      // 0x00RRGGBB
-    TBytes Gap;                         // between the palette and the pixels
-    TBytes Pixels;
-    std::optional<uint32_t> OffBits; // default: where the pixels are
-
-    TBytes Build() const {
-        TBytes info;
-        Put32(info, HeaderSize);
-        if (HeaderSize == 12) {
-            Put16(info, Width);
-            Put16(info, Height);
-            Put16(info, Planes);
-            Put16(info, Bits);
-        } else {
-            Put32(info, Width);
-            Put32(info, Height);
-            Put16(info, Planes);
-            Put16(info, Bits);
-            if (HeaderSize >= 40) {
-                Put32(info, Compression);
-                Put32(info, static_cast<uint32_t>(Pixels.size()));
-                Put32(info, 2835);
-                Put32(info, 2835);
-                Put32(info, ColorsUsed.value_or(static_cast<uint32_t>(Palette.size())));
-                Put32(info, 0);
-            }
-            const bool os2 = HeaderSize == 16 || HeaderSize == 64;
-            for (size_t k = 0; k < Masks.size() && !os2 && 40 + 4 * k + 4 <= HeaderSize; ++k)
-                Put32(info, Masks[k]);
-            info.resize(HeaderSize, 0);
-            if (HeaderSize == 40)
-                for (uint32_t m : Masks)
-                    Put32(info, m);
-        }
-        for (uint32_t c : Palette) {
-            info.push_back(c & 0xFF);
-            info.push_back((c >> 8) & 0xFF);
-            info.push_back((c >> 16) & 0xFF);
-            if (HeaderSize != 12) info.push_back(0);
-        }
-        info.insert(info.end(), Gap.begin(), Gap.end());
-        TBytes file = {'B', 'M'};
-        Put32(file, static_cast<uint32_t>(14 + info.size() + Pixels.size()));
-        Put32(file, 0);
-        Put32(file, OffBits.value_or(static_cast<uint32_t>(14 + info.size())));
-        file.insert(file.end(), info.begin(), info.end());
-        file.insert(file.end(), Pixels.begin(), Pixels.end());
-        return file;
-    }
-};
-
 TDecodedImage Decode(const TBytes& file) {
     return DecodeBmp(file.data(), file.size());
 }
