@@ -3,7 +3,7 @@
 // the fuzzers' first inputs: chunks and markers that claim far more than the file holds, and
 // files that lack only their end.
 
-#include "support/PictureBuilder.h"
+#include "PictureBuilder.h"
 
 #include <cstring>
 #include <string>
