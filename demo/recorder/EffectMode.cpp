@@ -58,6 +58,14 @@ int TEffectMode::Run(std::ostream&, std::ostream& err) {
     int index = 0;
     TBitmap shot;
     stage.Play(FBefore, FPicture, *effect, [&](long long ms) {
+        // PNG frames alone are written straight from the surface: a large picture's frames
+        // then cost no copy.
+        const TPixelView area =
+            FGifFile.empty() ? AreaView(*stage.Form, stage.Ombrix->BoundsRect()) : TPixelView{};
+        if (!area.Empty()) {
+            WritePng(FrameName(FFramesDir, index++), area);
+            return;
+        }
         CopyArea(*stage.Form, stage.Ombrix->BoundsRect(), shot);
         if (!FFramesDir.empty()) WritePng(FrameName(FFramesDir, index), shot.View());
         if (!FGifFile.empty()) {
