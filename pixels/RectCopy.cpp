@@ -24,7 +24,29 @@ void SourceRun(const TBox& c, const TNearestAxis& column, int sourceWidth, int& 
         --x1;
 }
 
+// The rows of c whose source row lies inside a source height, alike.
+void SourceRows(const TBox& c, const TNearestAxis& row, int sourceHeight, int& y0, int& y1) {
+    y0 = c.Top;
+    y1 = c.Bottom;
+    while (y0 < y1 && row(y0) < 0)
+        ++y0;
+    while (y1 > y0 && row(y1 - 1) >= sourceHeight)
+        --y1;
+}
+
 } // namespace
+
+TBox CopiedPart(const TBox& d, const TBox& clip, int sourceWidth, int sourceHeight, const TBox& s) {
+    if (d.Empty() || s.Empty()) return {};
+    const TBox c = Clip(d, clip);
+    if (c.Empty()) return {};
+    TBox part;
+    SourceRun(c, TNearestAxis{d.Left, d.Width(), s.Left, s.Width()}, sourceWidth, part.Left,
+              part.Right);
+    SourceRows(c, TNearestAxis{d.Top, d.Height(), s.Top, s.Height()}, sourceHeight, part.Top,
+               part.Bottom);
+    return part.Empty() ? TBox{} : part;
+}
 
 // How a scaled copy makes each row it writes from its source row.
 struct TRectCopy::TRowScaling {

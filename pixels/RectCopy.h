@@ -13,6 +13,10 @@
 
 namespace ombrix::pixels {
 
+// The part of clip that a copy of source[s] into target[d] writes, by either mapping: the
+// pixels of d inside clip whose source pixel lies inside a sourceWidth x sourceHeight source.
+TBox CopiedPart(const TBox& d, const TBox& clip, int sourceWidth, int sourceHeight, const TBox& s);
+
 class TRectCopy {
 public:
     // Copies source[s] into target[d], s in the source's pixel positions and d in the target's:
