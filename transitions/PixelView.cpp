@@ -27,24 +27,25 @@ std::optional<ETransitionError> CheckSize(int width, int height) {
 
 std::optional<ETransitionError> CheckView(const TConstPixelView& view, int width, int height,
                                           std::string_view name) {
-    const std::string what = std::string(name);
-    if (!view.Pixels) return ETransitionError(TErrorKind::BadPixels, what + " has no pixels");
+    // The name becomes a text only for an error: checking allocates nothing.
+    auto what = [name] { return std::string(name); };
+    if (!view.Pixels) return ETransitionError(TErrorKind::BadPixels, what() + " has no pixels");
     if (view.Width != width || view.Height != height)
         return ETransitionError(TErrorKind::SizeMismatch,
-                                what + " is " + SizeText(view.Width, view.Height) +
+                                what() + " is " + SizeText(view.Width, view.Height) +
                                     ", the transition " + SizeText(width, height));
     if (view.Stride < 4LL * view.Width)
-        return ETransitionError(TErrorKind::BadPixels, what + "'s stride of " +
+        return ETransitionError(TErrorKind::BadPixels, what() + "'s stride of " +
                                                            std::to_string(view.Stride) +
                                                            " bytes is shorter than a row of " +
                                                            std::to_string(4LL * view.Width));
     if (view.Stride % 4 != 0)
-        return ETransitionError(TErrorKind::BadPixels, what + "'s stride of " +
+        return ETransitionError(TErrorKind::BadPixels, what() + "'s stride of " +
                                                            std::to_string(view.Stride) +
                                                            " bytes is not a multiple of 4");
     if (reinterpret_cast<std::uintptr_t>(view.Pixels) % 4 != 0)
         return ETransitionError(TErrorKind::BadPixels,
-                                what + "'s pixels do not start on a 4-byte boundary");
+                                what() + "'s pixels do not start on a 4-byte boundary");
     return std::nullopt;
 }
 
