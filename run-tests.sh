@@ -29,6 +29,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 
+phase "the transition engine's tests under ThreadSanitizer"
+# Only the engine and its tests: no platform, no programs.
+cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_WERROR=ON \
+  -DOMBRIX_THREAD_SANITIZER=ON -DOMBRIX_DEMO=OFF -DOMBRIX_BENCHMARKS=OFF -DOMBRIX_INSTALL=OFF \
+  >/dev/null
+cmake --build "$root/build-tsan" -j"$jobs" --target transitions_tests
+TSAN_OPTIONS=halt_on_error=1 "$root/build-tsan/tests/transitions_tests" --gtest_filter="Threads.*" \
+  --gtest_brief=1
+
 phase "fuzzing (short runs; see README, Reliability, for long ones)"
 bash fuzz/run-fuzzers.sh 15
 phase "all tests passed"
