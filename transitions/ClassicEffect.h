@@ -10,7 +10,7 @@ namespace ombrix::transitions {
 
 class TClassicEffect : public TEffectModel {
 public:
-    explicit TClassicEffect(TEffect effect) : FEffect(effect) {}
+    explicit constexpr TClassicEffect(TEffect effect) : FEffect(effect) {}
 
     std::string_view Name() const override { return EffectName(FEffect); }
     TEffect Effect() const { return FEffect; }

@@ -13,22 +13,23 @@ namespace ombrix::transitions {
 
 namespace {
 
-// The effects' implementations, constant: nothing in them changes after start-up.
-const TNoneEffect None;
-const THideEffect HideImplode(TEffect::HideImplode), HideZoomIn(TEffect::HideZoomIn),
+// The effects' implementations: constants, made before anything runs.
+constinit const TNoneEffect None;
+constinit const THideEffect HideImplode(TEffect::HideImplode), HideZoomIn(TEffect::HideZoomIn),
     HideZoomOut(TEffect::HideZoomOut);
-const TViewEffect ViewExplode(TEffect::ViewExplode), ViewZoomIn(TEffect::ViewZoomIn),
+constinit const TViewEffect ViewExplode(TEffect::ViewExplode), ViewZoomIn(TEffect::ViewZoomIn),
     ViewZoomOut(TEffect::ViewZoomOut);
-const TWipeEffect WipeRightRoll(TEffect::WipeRightRoll), WipeRightSlide(TEffect::WipeRightSlide),
-    WipeRightStretch(TEffect::WipeRightStretch), WipeLeftRoll(TEffect::WipeLeftRoll),
-    WipeLeftSlide(TEffect::WipeLeftSlide), WipeLeftStretch(TEffect::WipeLeftStretch),
-    WipeUpRoll(TEffect::WipeUpRoll), WipeUpSlide(TEffect::WipeUpSlide),
-    WipeUpStretch(TEffect::WipeUpStretch), WipeDownRoll(TEffect::WipeDownRoll),
-    WipeDownSlide(TEffect::WipeDownSlide), WipeDownStretch(TEffect::WipeDownStretch);
-const TCurtainEffect SideCurtainRoll(TEffect::SideCurtainRoll),
+constinit const TWipeEffect WipeRightRoll(TEffect::WipeRightRoll),
+    WipeRightSlide(TEffect::WipeRightSlide), WipeRightStretch(TEffect::WipeRightStretch),
+    WipeLeftRoll(TEffect::WipeLeftRoll), WipeLeftSlide(TEffect::WipeLeftSlide),
+    WipeLeftStretch(TEffect::WipeLeftStretch), WipeUpRoll(TEffect::WipeUpRoll),
+    WipeUpSlide(TEffect::WipeUpSlide), WipeUpStretch(TEffect::WipeUpStretch),
+    WipeDownRoll(TEffect::WipeDownRoll), WipeDownSlide(TEffect::WipeDownSlide),
+    WipeDownStretch(TEffect::WipeDownStretch);
+constinit const TCurtainEffect SideCurtainRoll(TEffect::SideCurtainRoll),
     VertCurtainRoll(TEffect::VertCurtainRoll);
 
-const std::array<const TEffectModel*, EffectCount> Models{
+constinit const std::array<const TEffectModel*, EffectCount> Models{
     &None,           &HideImplode,   &HideZoomIn,      &HideZoomOut,     &ViewExplode,
     &ViewZoomIn,     &ViewZoomOut,   &WipeRightRoll,   &WipeRightSlide,  &WipeRightStretch,
     &WipeLeftRoll,   &WipeLeftSlide, &WipeLeftStretch, &WipeUpRoll,      &WipeUpSlide,

@@ -7,7 +7,7 @@ namespace ombrix::transitions {
 
 class TNoneEffect : public TClassicEffect {
 public:
-    TNoneEffect() : TClassicEffect(TEffect::None) {}
+    constexpr TNoneEffect() : TClassicEffect(TEffect::None) {}
     int FrameCount(int) const override { return 1; }
     void Plan(const TPlanRequest& request, TFramePlan& plan) const override;
 };

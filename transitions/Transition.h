@@ -37,6 +37,11 @@ public:
     // takes it. A caller's own effect must outlive the transition.
     TTransition(TEffect effect, int width, int height, int rate = 5);
     TTransition(const TEffectModel& effect, int width, int height, int rate = 5);
+    // A copy would take the original's last frame for its own.
+    TTransition(const TTransition&) = delete;
+    TTransition& operator=(const TTransition&) = delete;
+    TTransition(TTransition&&) = default;
+    TTransition& operator=(TTransition&&) = default;
 
     const TEffectModel& Effect() const { return *FEffect; }
     int Width() const { return FWidth; }
