@@ -49,7 +49,9 @@ public:
     int Rate() const { return FRate; }
 
     // The effect's frames at the rate: frame 0 the from picture (for None, whose one frame is
-    // the cut, the to picture), the last the to picture.
+    // the cut, the to picture), the last the to picture. With TAlpha::Composite the picture an
+    // effect moves shows composited over the other: the last frame of a View or Wipe is to over
+    // from, the first of a Hide from over to.
     int FrameCount() const { return FFrameCount; }
     // Frame k's progress: k / (FrameCount - 1); 1 for a single frame.
     double FrameProgress(int frame) const;
