@@ -56,10 +56,11 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expect runtime "usr/share/icons/hicolor/${size}x${size}/apps/ombrix-demo.png"
 done
-for layer in core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
+for layer in pixels transitions core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
     expect dev "usr/lib/libombrix-$layer.a"
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
+         usr/include/ombrix/pixels/RectCopy.h usr/include/ombrix/transitions/Transitions.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
          usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/SdlScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
