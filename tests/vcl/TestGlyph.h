@@ -12,9 +12,8 @@ inline void MakeGlyph(vcl::TBitmap& glyph) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool square = x % 16 >= 4 && x % 16 < 12 && y >= 4 && y < 12;
-            glyph.ScanLine(y)[x] = vcl::ColorToPixel(!square ? vcl::clOlive
-                                                     : x < 16 ? vcl::clRed
-                                                              : vcl::clBlue);
+            const vcl::TColor colour = !square ? vcl::clOlive : x < 16 ? vcl::clRed : vcl::clBlue;
+            glyph.ScanLine(y)[x] = vcl::ColorToPixel(colour);
         }
     glyph.CanvasChanged();
 }
