@@ -17,11 +17,14 @@ fail() { echo "check-package: $*" >&2; exit 1; }
     { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$work/out/ombrix_${version}_amd64.deb
 dev=$work/out/ombrix-dev_${version}_amd64.deb
-[ -f "$deb" ] && [ -f "$dev" ] || fail "expected $(basename "$deb") and $(basename "$dev"), got: $(ls "$work/out")"
+sdl=$work/out/ombrix-sdl-dev_${version}_amd64.deb
+for p in "$deb" "$dev" "$sdl"; do
+    [ -f "$p" ] || fail "expected $(basename "$p"), got: $(ls "$work/out")"
+done
 
 # field PACKAGE NAME: one field of a package's control file.
 field() { dpkg-deb --field "$1" "$2"; }
-for p in "$deb" "$dev"; do
+for p in "$deb" "$dev" "$sdl"; do
     [ "$(field "$p" Version)" = "$version" ] || fail "$(basename "$p"): version $(field "$p" Version)"
     [ "$(field "$p" Architecture)" = amd64 ] || fail "$(basename "$p"): not amd64"
     [ -n "$(field "$p" Maintainer)" ] && [ -n "$(field "$p" Description)" ] ||
@@ -29,6 +32,7 @@ for p in "$deb" "$dev"; do
 done
 [ "$(field "$deb" Package)" = ombrix ] || fail "the runtime package is named $(field "$deb" Package)"
 [ "$(field "$dev" Package)" = ombrix-dev ] || fail "the -dev package is named $(field "$dev" Package)"
+[ "$(field "$sdl" Package)" = ombrix-sdl-dev ] || fail "the SDL package is named $(field "$sdl" Package)"
 # The runtime libraries the programs link, as dpkg-shlibdeps finds them; the -dev packages
 # of the libraries the exported targets link.
 # depends PACKAGE: the names it depends on, one a line (alternatives split too).
@@ -37,14 +41,23 @@ for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-1
            libjpeg62-turbo; do
     depends "$deb" | grep -qxF "$lib" || fail "ombrix does not depend on $lib: $(field "$deb" Depends)"
 done
-for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev libwayland-dev; do
+for lib in libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
+done
+# A user of the engine or the C interface needs no SDL2 or Wayland headers: those come with
+# the SDL2 screen's package only.
+for lib in libsdl2-dev libwayland-dev; do
+    if depends "$dev" | grep -qxF "$lib"; then fail "ombrix-dev depends on $lib"; fi
+done
+for lib in ombrix-dev libsdl2-dev libwayland-dev; do
+    depends "$sdl" | grep -qxF "$lib" || fail "ombrix-sdl-dev does not depend on $lib"
 done
 
 # contents PACKAGE: the files, one a line, without the leading "./".
 contents() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort; }
 contents "$deb" >"$work/runtime.txt"
 contents "$dev" >"$work/dev.txt"
+contents "$sdl" >"$work/sdl.txt"
 expect() { grep -qxF "$2" "$work/$1.txt" || fail "$1 package lacks $2"; }
 for f in usr/bin/ombrix-demo usr/bin/ombrix-record usr/share/ombrix/earth.bmp \
          usr/share/ombrix/skyline.bmp usr/share/applications/ombrix-demo.desktop \
@@ -55,23 +68,32 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expect runtime "usr/share/icons/hicolor/${size}x${size}/apps/ombrix-demo.png"
 done
-for layer in core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
+for layer in core graphics screen app controls forms descriptions writers effects elastic gradient \
+             effects-registration elastic-registration gradient-registration; do
     expect dev "usr/lib/libombrix-$layer.a"
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
-         usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/SdlScreen.h \
+         usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/HeadlessScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
          usr/lib/cmake/Ombrix/OmbrixTargets.cmake usr/lib/pkgconfig/ombrix.pc \
-         usr/lib/pkgconfig/ombrix-sdl.pc usr/share/doc/ombrix-dev/changelog.gz; do
+         usr/share/doc/ombrix-dev/changelog.gz; do
     expect dev "$f"
 done
-if grep -v '^usr/' "$work/runtime.txt" "$work/dev.txt" | grep -q . ||
-   grep -q '^usr/local/' "$work/runtime.txt" "$work/dev.txt"; then
+for f in usr/lib/libombrix-sdl.a usr/include/ombrix/vcl/screen/SdlScreen.h \
+         usr/lib/cmake/Ombrix/OmbrixSdlTargets.cmake usr/lib/pkgconfig/ombrix-sdl.pc \
+         usr/share/doc/ombrix-sdl-dev/changelog.gz; do
+    expect sdl "$f"
+done
+if grep -qi 'sdl' "$work/dev.txt"; then
+    fail "the SDL2 screen in ombrix-dev: $(grep -i sdl "$work/dev.txt" | head -n 3)"
+fi
+if grep -v '^usr/' "$work/runtime.txt" "$work/dev.txt" "$work/sdl.txt" | grep -q . ||
+   grep -q '^usr/local/' "$work/runtime.txt" "$work/dev.txt" "$work/sdl.txt"; then
     fail "files outside /usr or under /usr/local"
 fi
-if grep -qx 'usr/include/.*' "$work/runtime.txt" || grep -q '^usr/bin/' "$work/dev.txt"; then
-    fail "headers in the runtime package or programs in the -dev package"
+if grep -qx 'usr/include/.*' "$work/runtime.txt" || grep -q '^usr/bin/' "$work/dev.txt" "$work/sdl.txt"; then
+    fail "headers in the runtime package or programs in a -dev package"
 fi
 
 # Unpacked into a temporary root.
@@ -107,7 +129,7 @@ if command -v lintian >/dev/null; then
     # Explained in the README: there is no licence yet to write into a copyright file, and the
     # libraries lie in /usr/lib, not in the multiarch folder.
     lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation \
-        --fail-on error,warning "$deb" "$dev" >"$work/lintian.txt" 2>&1 ||
+        --fail-on error,warning "$deb" "$dev" "$sdl" >"$work/lintian.txt" 2>&1 ||
         { grep -v 'running with root privileges' "$work/lintian.txt"; fail "lintian"; }
 fi
-echo "check-package: $(basename "$deb") ($(wc -l <"$work/runtime.txt") files) and $(basename "$dev") ($(wc -l <"$work/dev.txt") files) hold what they should; the recorder runs from the unpacked root"
+echo "check-package: $(basename "$deb") ($(wc -l <"$work/runtime.txt") files), $(basename "$dev") ($(wc -l <"$work/dev.txt") files) and $(basename "$sdl") ($(wc -l <"$work/sdl.txt") files) hold what they should; the recorder runs from the unpacked root"
