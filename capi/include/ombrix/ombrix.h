@@ -1,0 +1,115 @@
+/* ombrix.h: animated transitions between two pictures, as a C interface (libombrix.so.1).
+ *
+ * A transition goes from one picture to another of the same size: frame 0 (progress 0) is the
+ * "from" picture, the last frame (progress 1) the "to" picture. Frames are rendered into the
+ * caller's buffer; the library keeps no clock and starts no thread. A player maps the caller's
+ * clock through an easing curve onto a progress.
+ *
+ * Every function that can fail returns -1 or NULL (NaN for a double) and leaves a text in
+ * ombrix_last_error(), which belongs to the calling thread. Distinct transitions and players
+ * may be used on distinct threads at once; one of them is not to be used by two threads at
+ * the same time.
+ *
+ * Valid C99 and C++11 or later. */
+#ifndef OMBRIX_OMBRIX_H
+#define OMBRIX_OMBRIX_H
+
+#if defined(OMBRIX_BUILDING_LIBRARY) && defined(__GNUC__)
+#define OMBRIX_API __attribute__((visibility("default")))
+#else
+#define OMBRIX_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Rows of 4-byte pixels, bytes B, G, R, A in memory, straight alpha; stride in bytes,
+ * >= 4 * width. */
+typedef struct ombrix_image {
+    unsigned char *pixels;
+    int width, height, stride;
+} ombrix_image;
+
+/* A rectangle of pixels: x, y of its top left corner, its width and height. */
+typedef struct ombrix_rect {
+    int x, y, width, height;
+} ombrix_rect;
+
+typedef struct ombrix_transition ombrix_transition;
+typedef struct ombrix_player ombrix_player;
+
+/* The effects, by index; NULL outside 0..count-1. Names are compared without regard to
+ * case. */
+OMBRIX_API int ombrix_effect_count(void);
+OMBRIX_API const char *ombrix_effect_name(int index);
+
+/* A transition of the named effect over pictures of width x height; rate: percent per frame,
+ * 1..100, as the component's EffectRate. NULL on error. */
+OMBRIX_API ombrix_transition *ombrix_transition_new(const char *effect, int width, int height,
+                                                    int rate);
+/* NULL is allowed. */
+OMBRIX_API void ombrix_transition_free(ombrix_transition *t);
+/* Frames 0..count-1 of render_frame; -1 for NULL. */
+OMBRIX_API int ombrix_transition_frame_count(const ombrix_transition *t);
+
+/* Frame 0..frame_count-1, or the frame at a progress in [0, 1], into out (which may be neither
+ * from nor to). 0, or -1 on a bad argument: a NULL image, a size other than the transition's,
+ * a short stride, a frame or progress out of range, NaN. */
+OMBRIX_API int ombrix_transition_render_frame(ombrix_transition *t, int frame,
+                                              const ombrix_image *from, const ombrix_image *to,
+                                              ombrix_image *out);
+OMBRIX_API int ombrix_transition_render(ombrix_transition *t, double progress,
+                                        const ombrix_image *from, const ombrix_image *to,
+                                        ombrix_image *out);
+
+/* The rectangles of out that the last render changed from the frame this transition rendered
+ * into the same buffer before it (everything, the first time or after another buffer): a
+ * caller that shows out needs to upload only these. changed_rect copies rectangle index,
+ * 0..changed_count-1, into rect; 0, or -1 on a bad argument. */
+OMBRIX_API int ombrix_transition_changed_count(const ombrix_transition *t);
+OMBRIX_API int ombrix_transition_changed_rect(const ombrix_transition *t, int index,
+                                              ombrix_rect *rect);
+
+/* A CSS easing function (linear, ease, ease-in, ease-out, ease-in-out,
+ * cubic-bezier(x1, y1, x2, y2), steps(n[, jump-start|jump-end|jump-none|jump-both|start|end]))
+ * at t in [0, 1]; NaN if the text is unknown or t is NaN. */
+OMBRIX_API double ombrix_ease(const char *easing, double t);
+
+/* A player on the caller's clock: times are the caller's, in milliseconds, rising. It plays
+ * progress 0 to 1 over duration_ms through the easing (NULL: linear). NULL on error. */
+OMBRIX_API ombrix_player *ombrix_player_new(double duration_ms, const char *easing);
+/* NULL is allowed. */
+OMBRIX_API void ombrix_player_free(ombrix_player *p);
+/* Starts from progress 0 at now_ms. */
+OMBRIX_API int ombrix_player_start(ombrix_player *p, double now_ms);
+/* Moves the player's time to now_ms; 1 while it still plays, 0 once it has ended or while it
+ * is paused, -1 on a bad argument. */
+OMBRIX_API int ombrix_player_advance(ombrix_player *p, double now_ms);
+/* Jumps to the point where the eased progress is reached by the time fraction in [0, 1]. */
+OMBRIX_API int ombrix_player_seek(ombrix_player *p, double fraction, double now_ms);
+OMBRIX_API int ombrix_player_pause(ombrix_player *p, double now_ms);
+OMBRIX_API int ombrix_player_resume(ombrix_player *p, double now_ms);
+/* Plays back towards the start from where it is (a transition cancelled half way). */
+OMBRIX_API int ombrix_player_reverse(ombrix_player *p, double now_ms);
+/* Jumps to the end. */
+OMBRIX_API int ombrix_player_finish(ombrix_player *p);
+/* The eased progress at the player's time, for ombrix_transition_render; NaN for NULL. */
+OMBRIX_API double ombrix_player_progress(const ombrix_player *p);
+/* 1 while it plays, 0 when it has not started, is paused or has ended; -1 for NULL. */
+OMBRIX_API int ombrix_player_running(const ombrix_player *p);
+/* The exact number of frames at fps frames a second, the first at progress 0 and the last at
+ * progress 1; -1 on a bad argument. */
+OMBRIX_API int ombrix_player_frame_count(const ombrix_player *p, double fps);
+
+/* 1 when the desktop asks for reduced motion, 0 otherwise. */
+OMBRIX_API int ombrix_reduced_motion(void);
+
+/* This thread's last error text; an empty text when there was none. */
+OMBRIX_API const char *ombrix_last_error(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,37 @@
+#pragma once
+// TPyPlayer: an ombrix_player for Python, on the caller's clock in milliseconds.
+
+#include "ombrix/ombrix.h"
+
+#include <string>
+
+namespace ombrix::python {
+
+class TPyPlayer {
+public:
+    TPyPlayer(double durationMs, const std::string& easing);
+    ~TPyPlayer();
+    TPyPlayer(const TPyPlayer&) = delete;
+    TPyPlayer& operator=(const TPyPlayer&) = delete;
+
+    double Duration() const { return FDuration; }
+    const std::string& Easing() const { return FEasing; }
+
+    void Start(double nowMs);
+    bool Advance(double nowMs);
+    void Seek(double fraction, double nowMs);
+    void Pause(double nowMs);
+    void Resume(double nowMs);
+    void Reverse(double nowMs);
+    void Finish();
+    double Progress() const;
+    bool Running() const;
+    int FrameCount(double fps) const;
+
+private:
+    ombrix_player* FPlayer = nullptr;
+    double FDuration = 0;
+    std::string FEasing;
+};
+
+} // namespace ombrix::python
