@@ -19,8 +19,8 @@ bool Overlap(const ombrix_image& a, const ombrix_image& b) {
         return reinterpret_cast<uintptr_t>(image.pixels);
     };
     const auto end = [&](const ombrix_image& image) {
-        return start(image) + static_cast<uintptr_t>(image.height - 1) *
-                                  static_cast<uintptr_t>(image.stride) +
+        return start(image) +
+               static_cast<uintptr_t>(image.height - 1) * static_cast<uintptr_t>(image.stride) +
                static_cast<uintptr_t>(image.width) * 4;
     };
     return start(a) < end(b) && start(b) < end(a);
@@ -36,7 +36,8 @@ std::string CheckImage(const ombrix_image* image, const char* name, int width, i
                ", the transition " + Size(width, height);
     if (image->stride < 0 || static_cast<int64_t>(image->stride) < int64_t{4} * image->width)
         return std::string("the ") + name + " image's stride is " + std::to_string(image->stride) +
-               " bytes, less than 4 x its width (" + std::to_string(int64_t{4} * image->width) + ")";
+               " bytes, less than 4 x its width (" + std::to_string(int64_t{4} * image->width) +
+               ")";
     return {};
 }
 

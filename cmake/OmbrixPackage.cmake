@@ -52,10 +52,14 @@ set(CPACK_DEBIAN_LIB_PACKAGE_NAME libombrix1)
 set(CPACK_DEBIAN_LIB_FILE_NAME libombrix1_${PROJECT_VERSION}_amd64.deb)
 set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_LIB_PACKAGE_SHLIBDEPS ON)
-# A shlibs file, so that programs built against the library depend on this package, and the
-# ldconfig trigger.
-set(CPACK_DEBIAN_LIB_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_LIB_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# A shlibs file, so that programs built against the library depend on this package (only
+# libombrix1 holds a library with a SONAME), and ldconfig run by its trigger rather than by
+# maintainer scripts (which are there only so that CPack writes none of its own).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libombrix1/triggers
+  ${PROJECT_SOURCE_DIR}/packaging/libombrix1/postinst ${PROJECT_SOURCE_DIR}/packaging/libombrix1/postrm)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_LIB_DESCRIPTION "animated picture transitions: the C library
 libombrix renders the transitions of TOmbrix and more between two pictures
 into a buffer of the caller's, at any frame or progress, with a player on

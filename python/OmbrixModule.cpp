@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace py = pybind11;
 using ombrix::python::TOmbrixError;
@@ -22,8 +21,9 @@ PYBIND11_MODULE(_ombrix, m) {
     m.def(
         "effects",
         [] {
-            std::vector<std::string> names;
-            for (int i = 0; i < ombrix_effect_count(); ++i) names.emplace_back(ombrix_effect_name(i));
+            py::list names;
+            for (int i = 0; i < ombrix_effect_count(); ++i)
+                names.append(ombrix_effect_name(i));
             return names;
         },
         "The names of the effects, in their order.");

@@ -71,7 +71,8 @@ TPixelArray TPyTransition::Compose(const py::array& from, const py::array& to,
                                fromShape.Width * 4};
         ombrix_image toImage{FTo.data(), toShape.Width, toShape.Height, toShape.Width * 4};
         if (fromShape.Width == FWidth && fromShape.Height == FHeight)
-            RgbToBgra(static_cast<const uint8_t*>(from.data()), fromShape.Channels, FFrom.data(), pixels);
+            RgbToBgra(static_cast<const uint8_t*>(from.data()), fromShape.Channels, FFrom.data(),
+                      pixels);
         if (toShape.Width == FWidth && toShape.Height == FHeight)
             RgbToBgra(static_cast<const uint8_t*>(to.data()), toShape.Channels, FTo.data(), pixels);
         status = compose(&fromImage, &toImage, &outImage);

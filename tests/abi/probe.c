@@ -7,11 +7,19 @@ struct probe_thing {
 #endif
 };
 
-int probe_width(const probe_image *image) { return image->width; }
-int probe_thing_size(const probe_thing *thing) { return thing->size; }
+int probe_width(const probe_image* image) {
+    return image->width;
+}
+int probe_thing_size(const probe_thing* thing) {
+    return thing->size;
+}
 #ifndef PROBE_REMOVED
-int probe_version(void) { return 1; }
+int probe_version(void) {
+    return 1;
+}
 #endif
 #ifdef PROBE_ADDED
-int probe_height(const probe_image *image) { return image->height; }
+int probe_height(const probe_image* image) {
+    return image->height;
+}
 #endif

@@ -4,7 +4,7 @@
 # Builds examples/ the way a user of the library would, runs it headless over PICTURE and
 # checks its frames: that many files, all of the picture's size, the first not yet the
 # picture and the last the whole picture.
-#   installed     installs the dev and sdl components of BUILD_DIR into a temporary prefix,
+#   installed     installs the lib, dev and sdl components of BUILD_DIR into a temporary prefix,
 #                 builds the example against it with find_package, and once more by hand with
 #                 the flags pkg-config gives
 #   subdirectory  builds the example with SOURCE_DIR as a subdirectory (a Debug build, which
@@ -44,8 +44,9 @@ run_headless() {
 case $mode in
 installed)
     prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" --component dev >/dev/null
-    cmake --install "$build" --prefix "$prefix" --component sdl >/dev/null
+    for component in lib dev sdl; do
+        cmake --install "$build" --prefix "$prefix" --component $component >/dev/null
+    done
     cmake -S "$src/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure"; }
     cmake --build "$work/example" -j"$jobs" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD_DIR VERSION
+# check-package.sh BUILD_DIR VERSION [with-c-interface]
 #
 # Builds the Debian packages of BUILD_DIR with CPack into a temporary folder and checks them:
 # their metadata and dependencies (dpkg-deb --info), their contents (--contents), the desktop
 # entry, the man pages, lintian where it is installed (the warnings that remain are explained
 # in the README), and then the programs unpacked into a temporary root: the recorder plays
 # one transition and a whole sequence from there, finding the pictures as the desktop entry
-# has the demo find them, by bare names in its working folder.
+# has the demo find them, by bare names in its working folder. With the C interface, its
+# shared library's package and the Python module's too, the module imported and rendering
+# from the unpacked root.
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 capi=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check-package: $*" >&2; exit 1; }
@@ -18,13 +20,17 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 deb=$work/out/ombrix_${version}_amd64.deb
 dev=$work/out/ombrix-dev_${version}_amd64.deb
 sdl=$work/out/ombrix-sdl-dev_${version}_amd64.deb
-for p in "$deb" "$dev" "$sdl"; do
+libdeb=$work/out/libombrix1_${version}_amd64.deb
+py=$work/out/python3-ombrix_${version}_amd64.deb
+packages=("$deb" "$dev" "$sdl")
+[ "$capi" = with-c-interface ] && packages+=("$libdeb" "$py")
+for p in "${packages[@]}"; do
     [ -f "$p" ] || fail "expected $(basename "$p"), got: $(ls "$work/out")"
 done
 
 # field PACKAGE NAME: one field of a package's control file.
 field() { dpkg-deb --field "$1" "$2"; }
-for p in "$deb" "$dev" "$sdl"; do
+for p in "${packages[@]}"; do
     [ "$(field "$p" Version)" = "$version" ] || fail "$(basename "$p"): version $(field "$p" Version)"
     [ "$(field "$p" Architecture)" = amd64 ] || fail "$(basename "$p"): not amd64"
     [ -n "$(field "$p" Maintainer)" ] && [ -n "$(field "$p" Description)" ] ||
@@ -96,6 +102,30 @@ if grep -qx 'usr/include/.*' "$work/runtime.txt" || grep -q '^usr/bin/' "$work/d
     fail "headers in the runtime package or programs in a -dev package"
 fi
 
+if [ "$capi" = with-c-interface ]; then
+    [ "$(field "$libdeb" Package)" = libombrix1 ] && [ "$(field "$py" Package)" = python3-ombrix ] ||
+        fail "the C interface's packages are named $(field "$libdeb" Package) and $(field "$py" Package)"
+    contents "$libdeb" >"$work/lib.txt"
+    contents "$py" >"$work/python.txt"
+    for f in usr/lib/libombrix.so.1 "usr/lib/libombrix.so.$version"; do expect lib "$f"; done
+    if grep -qx 'usr/lib/libombrix.so' "$work/lib.txt"; then fail "the -dev link in libombrix1"; fi
+    for f in usr/lib/libombrix.so usr/include/ombrix/ombrix.h; do expect dev "$f"; done
+    expect python usr/lib/python3/dist-packages/ombrix/__init__.py
+    grep -q '^usr/lib/python3/dist-packages/ombrix/_ombrix\.cpython-.*\.so$' "$work/python.txt" ||
+        fail "python3-ombrix lacks the extension: $(cat "$work/python.txt")"
+    # The shared library's dependencies from dpkg-shlibdeps, and the shlibs that give its users
+    # theirs.
+    for name in libc6 libstdc++6; do
+         depends "$libdeb" | grep -qxF "$name" || fail "libombrix1 does not depend on $name"
+    done
+    dpkg-deb --ctrl-tarfile "$libdeb" | tar -xO ./shlibs 2>/dev/null | grep -q '^libombrix 1 libombrix1' ||
+        fail "libombrix1 has no shlibs naming itself"
+    depends "$dev" | grep -qxF libombrix1 || fail "ombrix-dev does not depend on libombrix1"
+    for name in libombrix1 python3 python3-numpy; do
+        depends "$py" | grep -qxF "$name" || fail "python3-ombrix does not depend on $name"
+    done
+fi
+
 # Unpacked into a temporary root.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -125,11 +155,26 @@ frames=$(find "$work/frames" -name 'frame-*.png' | wc -l)
 grep -q $'\tdone$' "$work/run.tsv" || fail "the sequence did not end: $(tail -n 3 "$work/run.tsv")"
 if grep -q $'\terror\t' "$work/run.tsv"; then fail "the sequence had errors"; fi
 
+if [ "$capi" = with-c-interface ]; then
+    # The module from the unpacked root, finding the library beside it by its own RUNPATH.
+    dpkg-deb -x "$libdeb" "$root"
+    dpkg-deb -x "$py" "$root"
+    said=$(cd "$work" && PYTHONPATH=$root/usr/lib/python3/dist-packages /usr/bin/python3 -c '
+import numpy as np, ombrix
+t = ombrix.Transition("WipeLeftRoll", 8, 4)
+a, b = np.zeros((4, 8, 3), np.uint8), np.full((4, 8, 3), 200, np.uint8)
+print(ombrix.__file__, t.frame_count, int(t.render(1.0, a, b)[..., :3].min()))') ||
+        fail "the Python module from the unpacked root"
+    [[ "$said" == "$root/usr/lib/python3/dist-packages/ombrix/__init__.py "*" 200" ]] ||
+        fail "the Python module from the unpacked root said: $said"
+fi
+
 if command -v lintian >/dev/null; then
-    # Explained in the README: there is no licence yet to write into a copyright file, and the
-    # libraries lie in /usr/lib, not in the multiarch folder.
-    lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation \
-        --fail-on error,warning "$deb" "$dev" "$sdl" >"$work/lintian.txt" 2>&1 ||
+    # Explained in the README: there is no licence yet to write into a copyright file, the
+    # libraries lie in /usr/lib, not in the multiarch folder, and libombrix1's maintainer
+    # scripts are empty (its trigger runs ldconfig; CPack would write scripts that call it).
+    lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation,maintainer-script-empty \
+        --fail-on error,warning "${packages[@]}" >"$work/lintian.txt" 2>&1 ||
         { grep -v 'running with root privileges' "$work/lintian.txt"; fail "lintian"; }
 fi
-echo "check-package: $(basename "$deb") ($(wc -l <"$work/runtime.txt") files), $(basename "$dev") ($(wc -l <"$work/dev.txt") files) and $(basename "$sdl") ($(wc -l <"$work/sdl.txt") files) hold what they should; the recorder runs from the unpacked root"
+echo "check-package: $(for p in "${packages[@]}"; do basename "$p"; done | paste -sd' ') hold what they should; the recorder runs from the unpacked root${capi:+, and the Python module}"

@@ -27,7 +27,7 @@ extern "C" {
 /* Rows of 4-byte pixels, bytes B, G, R, A in memory, straight alpha; stride in bytes,
  * >= 4 * width. */
 typedef struct ombrix_image {
-    unsigned char *pixels;
+    unsigned char* pixels;
     int width, height, stride;
 } ombrix_image;
 
@@ -42,71 +42,78 @@ typedef struct ombrix_player ombrix_player;
 /* The effects, by index; NULL outside 0..count-1. Names are compared without regard to
  * case. */
 OMBRIX_API int ombrix_effect_count(void);
-OMBRIX_API const char *ombrix_effect_name(int index);
+OMBRIX_API const char* ombrix_effect_name(int index);
 
 /* A transition of the named effect over pictures of width x height; rate: percent per frame,
  * 1..100, as the component's EffectRate. NULL on error. */
-OMBRIX_API ombrix_transition *ombrix_transition_new(const char *effect, int width, int height,
+OMBRIX_API ombrix_transition* ombrix_transition_new(const char* effect, int width, int height,
                                                     int rate);
 /* NULL is allowed. */
-OMBRIX_API void ombrix_transition_free(ombrix_transition *t);
+OMBRIX_API void ombrix_transition_free(ombrix_transition* t);
 /* Frames 0..count-1 of render_frame; -1 for NULL. */
-OMBRIX_API int ombrix_transition_frame_count(const ombrix_transition *t);
+OMBRIX_API int ombrix_transition_frame_count(const ombrix_transition* t);
 
 /* Frame 0..frame_count-1, or the frame at a progress in [0, 1], into out (which may be neither
  * from nor to). 0, or -1 on a bad argument: a NULL image, a size other than the transition's,
  * a short stride, a frame or progress out of range, NaN. */
-OMBRIX_API int ombrix_transition_render_frame(ombrix_transition *t, int frame,
-                                              const ombrix_image *from, const ombrix_image *to,
-                                              ombrix_image *out);
-OMBRIX_API int ombrix_transition_render(ombrix_transition *t, double progress,
-                                        const ombrix_image *from, const ombrix_image *to,
-                                        ombrix_image *out);
+OMBRIX_API int ombrix_transition_render_frame(ombrix_transition* t, int frame,
+                                              const ombrix_image* from, const ombrix_image* to,
+                                              ombrix_image* out);
+OMBRIX_API int ombrix_transition_render(ombrix_transition* t, double progress,
+                                        const ombrix_image* from, const ombrix_image* to,
+                                        ombrix_image* out);
 
-/* The rectangles of out that the last render changed from the frame this transition rendered
- * into the same buffer before it (everything, the first time or after another buffer): a
- * caller that shows out needs to upload only these. changed_rect copies rectangle index,
- * 0..changed_count-1, into rect; 0, or -1 on a bad argument. */
-OMBRIX_API int ombrix_transition_changed_count(const ombrix_transition *t);
-OMBRIX_API int ombrix_transition_changed_rect(const ombrix_transition *t, int index,
-                                              ombrix_rect *rect);
+/* As ombrix_transition_render, for a caller that keeps its buffer: out still holds the frame
+ * that this transition rendered into it last, and only the pixels that differ from it are
+ * written. Into another buffer than last time, the whole frame is written. */
+OMBRIX_API int ombrix_transition_update(ombrix_transition* t, double progress,
+                                        const ombrix_image* from, const ombrix_image* to,
+                                        ombrix_image* out);
+
+/* The rectangles of out that the last render or update wrote: the whole picture after
+ * render_frame and render, what changed since the frame before after update (so that a caller
+ * showing out uploads only these). changed_rect copies rectangle index, 0..changed_count-1,
+ * into rect; 0, or -1 on a bad argument. */
+OMBRIX_API int ombrix_transition_changed_count(const ombrix_transition* t);
+OMBRIX_API int ombrix_transition_changed_rect(const ombrix_transition* t, int index,
+                                              ombrix_rect* rect);
 
 /* A CSS easing function (linear, ease, ease-in, ease-out, ease-in-out,
  * cubic-bezier(x1, y1, x2, y2), steps(n[, jump-start|jump-end|jump-none|jump-both|start|end]))
  * at t in [0, 1]; NaN if the text is unknown or t is NaN. */
-OMBRIX_API double ombrix_ease(const char *easing, double t);
+OMBRIX_API double ombrix_ease(const char* easing, double t);
 
 /* A player on the caller's clock: times are the caller's, in milliseconds, rising. It plays
  * progress 0 to 1 over duration_ms through the easing (NULL: linear). NULL on error. */
-OMBRIX_API ombrix_player *ombrix_player_new(double duration_ms, const char *easing);
+OMBRIX_API ombrix_player* ombrix_player_new(double duration_ms, const char* easing);
 /* NULL is allowed. */
-OMBRIX_API void ombrix_player_free(ombrix_player *p);
+OMBRIX_API void ombrix_player_free(ombrix_player* p);
 /* Starts from progress 0 at now_ms. */
-OMBRIX_API int ombrix_player_start(ombrix_player *p, double now_ms);
+OMBRIX_API int ombrix_player_start(ombrix_player* p, double now_ms);
 /* Moves the player's time to now_ms; 1 while it still plays, 0 once it has ended or while it
  * is paused, -1 on a bad argument. */
-OMBRIX_API int ombrix_player_advance(ombrix_player *p, double now_ms);
+OMBRIX_API int ombrix_player_advance(ombrix_player* p, double now_ms);
 /* Jumps to the point where the eased progress is reached by the time fraction in [0, 1]. */
-OMBRIX_API int ombrix_player_seek(ombrix_player *p, double fraction, double now_ms);
-OMBRIX_API int ombrix_player_pause(ombrix_player *p, double now_ms);
-OMBRIX_API int ombrix_player_resume(ombrix_player *p, double now_ms);
+OMBRIX_API int ombrix_player_seek(ombrix_player* p, double fraction, double now_ms);
+OMBRIX_API int ombrix_player_pause(ombrix_player* p, double now_ms);
+OMBRIX_API int ombrix_player_resume(ombrix_player* p, double now_ms);
 /* Plays back towards the start from where it is (a transition cancelled half way). */
-OMBRIX_API int ombrix_player_reverse(ombrix_player *p, double now_ms);
+OMBRIX_API int ombrix_player_reverse(ombrix_player* p, double now_ms);
 /* Jumps to the end. */
-OMBRIX_API int ombrix_player_finish(ombrix_player *p);
+OMBRIX_API int ombrix_player_finish(ombrix_player* p);
 /* The eased progress at the player's time, for ombrix_transition_render; NaN for NULL. */
-OMBRIX_API double ombrix_player_progress(const ombrix_player *p);
+OMBRIX_API double ombrix_player_progress(const ombrix_player* p);
 /* 1 while it plays, 0 when it has not started, is paused or has ended; -1 for NULL. */
-OMBRIX_API int ombrix_player_running(const ombrix_player *p);
+OMBRIX_API int ombrix_player_running(const ombrix_player* p);
 /* The exact number of frames at fps frames a second, the first at progress 0 and the last at
  * progress 1; -1 on a bad argument. */
-OMBRIX_API int ombrix_player_frame_count(const ombrix_player *p, double fps);
+OMBRIX_API int ombrix_player_frame_count(const ombrix_player* p, double fps);
 
 /* 1 when the desktop asks for reduced motion, 0 otherwise. */
 OMBRIX_API int ombrix_reduced_motion(void);
 
 /* This thread's last error text; an empty text when there was none. */
-OMBRIX_API const char *ombrix_last_error(void);
+OMBRIX_API const char* ombrix_last_error(void);
 
 #ifdef __cplusplus
 }

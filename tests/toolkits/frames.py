@@ -1,0 +1,44 @@
+"""Helpers of the toolkit examples' tests, run with the installed Python module:
+
+    frames.py pictures ASSETS_DIR OUT_DIR     two pictures of one size, as BMP, PNG and PPM
+    frames.py expect FROM TO EFFECT EASING FRACTION OUT.ppm
+                                              the library's frame at a time fraction
+    frames.py same A.ppm B.ppm                exit 0 when both hold the same pixels
+"""
+import sys
+
+import numpy as np
+from PIL import Image
+
+import ombrix
+
+
+def pictures(assets, out):
+    # The skyline cut to the earth's size, so that both are of one size.
+    first = Image.open(f"{assets}/earth.bmp").convert("RGB")
+    second = Image.open(f"{assets}/skyline.bmp").convert("RGB").crop((0, 0) + first.size)
+    for name, picture in (("from", first), ("to", second)):
+        for ext in ("bmp", "png", "ppm"):
+            picture.save(f"{out}/{name}.{ext}")
+
+
+def expect(first, second, effect, easing, fraction, out):
+    a, b = Image.open(first), Image.open(second)
+    t = ombrix.Transition(effect, a.width, a.height, rate=5)
+    frame = t.render(ombrix.ease(easing, float(fraction)), a, b)
+    Image.fromarray(frame[..., :3]).save(out)
+
+
+def same(first, second):
+    a = np.asarray(Image.open(first).convert("RGB"))
+    b = np.asarray(Image.open(second).convert("RGB"))
+    if a.shape != b.shape:
+        sys.exit(f"{first} is {a.shape[1]}x{a.shape[0]}, {second} {b.shape[1]}x{b.shape[0]}")
+    differ = np.argwhere((a != b).any(axis=2))
+    if len(differ):
+        y, x = differ[0]
+        sys.exit(f"{len(differ)} pixels differ, the first at ({x}, {y}): {a[y, x]} and {b[y, x]}")
+
+
+if __name__ == "__main__":
+    {"pictures": pictures, "expect": expect, "same": same}[sys.argv[1]](*sys.argv[2:])
