@@ -58,10 +58,11 @@ PYBIND11_MODULE(_ombrix, m) {
         .def_property_readonly("running", &TPyPlayer::Running)
         .def("start", &TPyPlayer::Start, py::arg("now_ms"))
         .def("advance", &TPyPlayer::Advance, py::arg("now_ms"))
-        .def("seek", &TPyPlayer::Seek, py::arg("fraction"), py::arg("now_ms"))
-        .def("pause", &TPyPlayer::Pause, py::arg("now_ms"))
-        .def("resume", &TPyPlayer::Resume, py::arg("now_ms"))
-        .def("reverse", &TPyPlayer::Reverse, py::arg("now_ms"))
+        .def("seek", &TPyPlayer::Seek, py::arg("time_ms"))
+        .def("pause", &TPyPlayer::Pause)
+        .def("resume", &TPyPlayer::Resume)
+        .def("reverse", &TPyPlayer::Reverse)
         .def("finish", &TPyPlayer::Finish)
-        .def("frame_count", &TPyPlayer::FrameCount, py::arg("fps"));
+        .def("frame_count", &TPyPlayer::FrameCount, py::arg("fps"))
+        .def("frame_progress", &TPyPlayer::FrameProgress, py::arg("frame"), py::arg("fps"));
 }

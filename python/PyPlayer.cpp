@@ -2,6 +2,8 @@
 
 #include "PyTransition.h"
 
+#include <cmath>
+
 namespace ombrix::python {
 
 namespace {
@@ -31,20 +33,20 @@ bool TPyPlayer::Advance(double nowMs) {
     return Checked(ombrix_player_advance(FPlayer, nowMs)) == 1;
 }
 
-void TPyPlayer::Seek(double fraction, double nowMs) {
-    Checked(ombrix_player_seek(FPlayer, fraction, nowMs));
+void TPyPlayer::Seek(double timeMs) {
+    Checked(ombrix_player_seek(FPlayer, timeMs));
 }
 
-void TPyPlayer::Pause(double nowMs) {
-    Checked(ombrix_player_pause(FPlayer, nowMs));
+void TPyPlayer::Pause() {
+    Checked(ombrix_player_pause(FPlayer));
 }
 
-void TPyPlayer::Resume(double nowMs) {
-    Checked(ombrix_player_resume(FPlayer, nowMs));
+void TPyPlayer::Resume() {
+    Checked(ombrix_player_resume(FPlayer));
 }
 
-void TPyPlayer::Reverse(double nowMs) {
-    Checked(ombrix_player_reverse(FPlayer, nowMs));
+void TPyPlayer::Reverse() {
+    Checked(ombrix_player_reverse(FPlayer));
 }
 
 void TPyPlayer::Finish() {
@@ -61,6 +63,12 @@ bool TPyPlayer::Running() const {
 
 int TPyPlayer::FrameCount(double fps) const {
     return Checked(ombrix_player_frame_count(FPlayer, fps));
+}
+
+double TPyPlayer::FrameProgress(int frame, double fps) const {
+    const double progress = ombrix_player_frame_progress(FPlayer, frame, fps);
+    if (std::isnan(progress)) RaiseLastError();
+    return progress;
 }
 
 } // namespace ombrix::python

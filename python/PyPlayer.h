@@ -19,14 +19,15 @@ public:
 
     void Start(double nowMs);
     bool Advance(double nowMs);
-    void Seek(double fraction, double nowMs);
-    void Pause(double nowMs);
-    void Resume(double nowMs);
-    void Reverse(double nowMs);
+    void Seek(double timeMs);
+    void Pause();
+    void Resume();
+    void Reverse();
     void Finish();
     double Progress() const;
     bool Running() const;
     int FrameCount(double fps) const;
+    double FrameProgress(int frame, double fps) const;
 
 private:
     ombrix_player* FPlayer = nullptr;

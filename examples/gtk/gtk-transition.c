@@ -26,6 +26,7 @@ struct _OmbrixTransitionView {
     ombrix_image from, to, frame;
     GdkTexture* texture;
     gboolean started;
+    double duration;
     double hold; /* a time fraction to hold, or below 0 */
     char* hold_file;
     int status;
@@ -104,8 +105,8 @@ static gboolean on_tick(GtkWidget* widget, GdkFrameClock* clock, gpointer data) 
     if (!self->started) {
         ombrix_player_start(self->player, now);
         if (self->hold >= 0) {
-            ombrix_player_seek(self->player, self->hold, now);
-            ombrix_player_pause(self->player, now);
+            ombrix_player_seek(self->player, self->hold * self->duration);
+            ombrix_player_pause(self->player);
         }
         self->started = TRUE;
     } else if (self->hold >= 0 && self->texture) {
@@ -213,6 +214,7 @@ static void activate(GtkApplication* app, gpointer data) {
     view->frame.pixels = g_malloc((gsize)view->from.stride * (gsize)view->from.height);
     view->transition = ombrix_transition_new(effect, view->from.width, view->from.height, 5);
     view->player = view->transition ? ombrix_player_new(duration, easing) : NULL;
+    view->duration = duration;
     if (!view->player) {
         fprintf(stderr, "gtk-transition: %s\n", ombrix_last_error());
         g_object_unref(view);

@@ -151,13 +151,15 @@ class PlayerAndEasing(unittest.TestCase):
         self.assertFalse(player.advance(6000))
         self.assertEqual(player.progress, 1.0)
         self.assertFalse(player.running)
-        self.assertEqual(player.frame_count(30), 31)
+        self.assertEqual(player.frame_count(30), 30)
+        self.assertEqual(player.frame_progress(0, 30), 0.0)
+        self.assertEqual(player.frame_progress(29, 30), 1.0)
 
     def test_reverse_goes_back_from_where_it_is(self):
         player = ombrix.Player(1000, "linear")
         player.start(0)
         player.advance(600)
-        player.reverse(600)
+        player.reverse()
         player.advance(800)
         self.assertAlmostEqual(player.progress, 0.4)
         self.assertFalse(player.advance(1200))

@@ -83,31 +83,37 @@ OMBRIX_API int ombrix_transition_changed_rect(const ombrix_transition* t, int in
  * at t in [0, 1]; NaN if the text is unknown or t is NaN. */
 OMBRIX_API double ombrix_ease(const char* easing, double t);
 
-/* A player on the caller's clock: times are the caller's, in milliseconds, rising. It plays
- * progress 0 to 1 over duration_ms through the easing (NULL: linear). NULL on error. */
+/* A player on the caller's clock: it plays progress 0 to 1 over duration_ms (0 or more)
+ * through the easing (NULL: linear), at the times the caller tells it, in milliseconds. Each
+ * control takes effect at the time last told (start or advance). NULL on error. */
 OMBRIX_API ombrix_player* ombrix_player_new(double duration_ms, const char* easing);
 /* NULL is allowed. */
 OMBRIX_API void ombrix_player_free(ombrix_player* p);
-/* Starts from progress 0 at now_ms. */
+/* Plays from the start, forwards, from now_ms on. */
 OMBRIX_API int ombrix_player_start(ombrix_player* p, double now_ms);
-/* Moves the player's time to now_ms; 1 while it still plays, 0 once it has ended or while it
- * is paused, -1 on a bad argument. */
+/* The caller's clock; 1 while the player still plays, 0 once it has ended, while it is paused
+ * or before it starts; -1 on a bad argument. A time before the last one told moves nothing. */
 OMBRIX_API int ombrix_player_advance(ombrix_player* p, double now_ms);
-/* Jumps to the point where the eased progress is reached by the time fraction in [0, 1]. */
-OMBRIX_API int ombrix_player_seek(ombrix_player* p, double fraction, double now_ms);
-OMBRIX_API int ombrix_player_pause(ombrix_player* p, double now_ms);
-OMBRIX_API int ombrix_player_resume(ombrix_player* p, double now_ms);
-/* Plays back towards the start from where it is (a transition cancelled half way). */
-OMBRIX_API int ombrix_player_reverse(ombrix_player* p, double now_ms);
-/* Jumps to the end. */
+/* Goes to a time within the duration: a playing player plays on from there, another waits
+ * there, paused. */
+OMBRIX_API int ombrix_player_seek(ombrix_player* p, double time_ms);
+OMBRIX_API int ombrix_player_pause(ombrix_player* p);
+OMBRIX_API int ombrix_player_resume(ombrix_player* p);
+/* Turns round where the player stands (a transition cancelled half way plays back to its
+ * start); a finished one plays again. */
+OMBRIX_API int ombrix_player_reverse(ombrix_player* p);
+/* Goes to the end of the direction it plays in, and stops there. */
 OMBRIX_API int ombrix_player_finish(ombrix_player* p);
-/* The eased progress at the player's time, for ombrix_transition_render; NaN for NULL. */
+/* What to render, for ombrix_transition_render: the easing at the player's time; NaN for
+ * NULL. */
 OMBRIX_API double ombrix_player_progress(const ombrix_player* p);
-/* 1 while it plays, 0 when it has not started, is paused or has ended; -1 for NULL. */
+/* 1 while it plays; 0 when it has not started, is paused or has ended; -1 for NULL. */
 OMBRIX_API int ombrix_player_running(const ombrix_player* p);
-/* The exact number of frames at fps frames a second, the first at progress 0 and the last at
- * progress 1; -1 on a bad argument. */
+/* For recording: the exact number of frames at fps frames a second (duration x fps / 1000,
+ * rounded, at least one), and frame's progress, the first at 0 and the last at 1; -1 or NaN
+ * on a bad argument. */
 OMBRIX_API int ombrix_player_frame_count(const ombrix_player* p, double fps);
+OMBRIX_API double ombrix_player_frame_progress(const ombrix_player* p, int frame, double fps);
 
 /* 1 when the desktop asks for reduced motion, 0 otherwise. */
 OMBRIX_API int ombrix_reduced_motion(void);
