@@ -2,7 +2,8 @@
 # abi-baseline.sh LIBRARY BASELINE_DIR HEADERS_DIR [--force]
 #
 # Writes the ABI baseline of a shared library, BASELINE_DIR/<soname>.abi, with abidw: the
-# exported functions and the types of the public headers, with bare file names, so that the
+# exported functions and the types of the public headers alone (an opaque structure's members
+# are the library's own), with bare file names and ids from the types' contents, so that the
 # file is the same from any checkout. An existing baseline is replaced only when the library is
 # still compatible with it (functions added), unless --force says that the interface of this
 # SONAME is meant to change (before its first release only).
@@ -17,5 +18,6 @@ if [ -f "$baseline" ] && [ "$force" != --force ]; then
         fail "$lib is incompatible with $baseline: change the SONAME instead"
 fi
 mkdir -p "$baselines"
-abidw --no-corpus-path --short-locs --headers-dir "$headers" --out-file "$baseline" "$lib"
+abidw --no-corpus-path --short-locs --headers-dir "$headers" --drop-private-types \
+    --exported-interfaces-only --type-id-style hash --out-file "$baseline" "$lib"
 echo "abi-baseline: wrote $baseline"

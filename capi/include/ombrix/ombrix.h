@@ -115,9 +115,6 @@ OMBRIX_API int ombrix_player_running(const ombrix_player* p);
 OMBRIX_API int ombrix_player_frame_count(const ombrix_player* p, double fps);
 OMBRIX_API double ombrix_player_frame_progress(const ombrix_player* p, int frame, double fps);
 
-/* 1 when the desktop asks for reduced motion, 0 otherwise. */
-OMBRIX_API int ombrix_reduced_motion(void);
-
 /* This thread's last error text; an empty text when there was none. */
 OMBRIX_API const char* ombrix_last_error(void);
 
