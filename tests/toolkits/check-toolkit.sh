@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# check-toolkit.sh install|c|sdl2|qt|gtk|python PREFIX SOURCE_DIR [BUILD_DIR ASSETS_DIR]
+# check-toolkit.sh install|c|sdl2|qt|gtk|python|recorder PREFIX SOURCE_DIR [BUILD_DIR ASSETS_DIR
+#                  | RECORDER]
 #
 # The C interface as its users have it, from an installed prefix alone:
 #   install  installs the lib, dev and python components of BUILD_DIR into PREFIX (no SDL2
@@ -12,6 +13,9 @@
 #   qt       the same for examples/qt, offscreen, with grabs of the widget
 #   gtk      the same for examples/gtk on a private Xvfb, with what GSK draws of a held frame
 #   python   runs examples/python/transition-pngs.py and checks its PNG files
+#   recorder the frames of examples/c against those that RECORDER (ombrix-record effect)
+#            writes of the same effect at the same rate, from --before to --picture (View, Wipe
+#            and curtain effects) or from --picture to --before (Hide effects), every effect
 # Each builds in a folder of its own and removes it.
 set -euo pipefail
 mode=$1 prefix=$2 src=$3
@@ -109,6 +113,36 @@ python)
     compare "$work/png/frame-000.png" "$pics/from.ppm" "frame 0"
     compare "$work/png/$(printf 'frame-%03d.png' $((count - 1)))" "$pics/to.ppm" "the last frame"
     echo "check-toolkit: transition-pngs.py wrote $count PNG files, from the first picture to the second"
+    ;;
+recorder)
+    recorder=$4
+    configure_build c
+    checked=0
+    while read -r effect rate; do
+        rm -rf "$work/recorded" "$work/rendered"
+        mkdir -p "$work/recorded" "$work/rendered"
+        case $effect in
+        Hide*) pictures=(--picture "$pics/from.bmp" --before "$pics/to.bmp") ;;
+        *) pictures=(--before "$pics/from.bmp" --picture "$pics/to.bmp") ;;
+        esac
+        "$recorder" effect "${pictures[@]}" --effect "$effect" --rate "$rate" \
+            --frames "$work/recorded" >/dev/null || fail "$recorder effect $effect failed"
+        "$work/build/render-frames" "$effect" "$rate" "$pics/from.ppm" "$pics/to.ppm" \
+            "$work/rendered/frame" >/dev/null || fail "render-frames $effect failed"
+        # The recorder ends a Hide effect on the colour under the component, where the library
+        # ends on the picture it reveals (its last frame is checked against it above): that
+        # frame is left out here.
+        last=yes
+        [[ $effect == Hide* ]] && last=no
+        frames same-frames "$work/recorded" "$work/rendered" $last ||
+            fail "$effect at rate $rate differs from the recorder's frames"
+        checked=$((checked + 1))
+    done < <("$python" -c 'import ombrix
+for e in ombrix.effects()[1:21]:
+    print(e, 7)
+for e in ("ViewZoomOut", "WipeRightSlide", "HideZoomIn", "VertCurtainRoll"):
+    print(e, 33)')
+    echo "check-toolkit: render-frames gave the recorder's frames for $checked effects and rates"
     ;;
 *)
     fail "no such mode"

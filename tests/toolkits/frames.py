@@ -4,7 +4,11 @@
     frames.py expect FROM TO EFFECT EASING FRACTION OUT.ppm
                                               the library's frame at a time fraction
     frames.py same A.ppm B.ppm                exit 0 when both hold the same pixels
+    frames.py same-frames DIR_A DIR_B [LAST]  the same for every frame-NNN file of two folders,
+                                              both of as many frames; LAST=no leaves the last
+                                              pair out
 """
+import os
 import sys
 
 import numpy as np
@@ -29,16 +33,36 @@ def expect(first, second, effect, easing, fraction, out):
     Image.fromarray(frame[..., :3]).save(out)
 
 
-def same(first, second):
+def difference(first, second):
+    """What differs between two pictures, or None."""
     a = np.asarray(Image.open(first).convert("RGB"))
     b = np.asarray(Image.open(second).convert("RGB"))
     if a.shape != b.shape:
-        sys.exit(f"{first} is {a.shape[1]}x{a.shape[0]}, {second} {b.shape[1]}x{b.shape[0]}")
+        return f"{first} is {a.shape[1]}x{a.shape[0]}, {second} {b.shape[1]}x{b.shape[0]}"
     differ = np.argwhere((a != b).any(axis=2))
     if len(differ):
         y, x = differ[0]
-        sys.exit(f"{len(differ)} pixels differ, the first at ({x}, {y}): {a[y, x]} and {b[y, x]}")
+        return f"{len(differ)} pixels differ, the first at ({x}, {y}): {a[y, x]} and {b[y, x]}"
+    return None
+
+
+def same(first, second):
+    said = difference(first, second)
+    if said:
+        sys.exit(said)
+
+
+def same_frames(first_dir, second_dir, last="yes"):
+    frames = [sorted(f for f in os.listdir(d) if f.startswith("frame-")) for d in (first_dir, second_dir)]
+    if len(frames[0]) != len(frames[1]):
+        sys.exit(f"{len(frames[0])} frames in {first_dir}, {len(frames[1])} in {second_dir}")
+    pairs = list(zip(*frames))
+    for k, (a, b) in enumerate(pairs[:-1] if last == "no" else pairs):
+        said = difference(os.path.join(first_dir, a), os.path.join(second_dir, b))
+        if said:
+            sys.exit(f"frame {k}: {said}")
 
 
 if __name__ == "__main__":
-    {"pictures": pictures, "expect": expect, "same": same}[sys.argv[1]](*sys.argv[2:])
+    {"pictures": pictures, "expect": expect, "same": same,
+     "same-frames": same_frames}[sys.argv[1]](*sys.argv[2:])
