@@ -4,6 +4,7 @@
 #include "demo/recorder/GalleryMode.h"
 #include "demo/recorder/LayoutMode.h"
 #include "demo/recorder/SequenceMode.h"
+#include "demo/recorder/SlideshowMode.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,13 +16,14 @@ std::vector<std::unique_ptr<TRecordMode>> MakeRecordModes() {
     modes.push_back(std::make_unique<TSequenceMode>());
     modes.push_back(std::make_unique<TLayoutMode>());
     modes.push_back(std::make_unique<TGalleryMode>());
+    modes.push_back(std::make_unique<TSlideshowMode>());
     return modes;
 }
 
 std::unique_ptr<TRecordMode> ParseRecordCommand(const std::vector<std::string>& args,
                                                 std::string& error) {
     if (args.empty()) {
-        error = "no mode given (effect, sequence, layout or gallery)";
+        error = "no mode given (effect, sequence, layout, gallery or slideshow)";
         return nullptr;
     }
     auto modes = MakeRecordModes();
@@ -64,7 +66,8 @@ std::string BuildUsage() {
     }
     text += "  ombrix-record --help | --version\n"
             "Exit codes: 0 success, 1 failure (a picture that cannot be loaded, an unwritable\n"
-            "file, nothing to write), 2 bad arguments.\n";
+            "file, nothing to write), 2 bad arguments, 130 or 143 a slideshow stopped by\n"
+            "SIGINT or SIGTERM (the video of the frames so far is kept).\n";
     return text;
 }
 

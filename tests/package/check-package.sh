@@ -11,9 +11,10 @@
 # from the unpacked root.
 set -euo pipefail
 build=$1 version=$2 capi=${3:-}
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "check-package: $*" >&2; exit 1; }
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin
+fail_prefix="check-package: "
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -132,7 +133,7 @@ dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/ombrix-demo.desktop
 grep -qx 'Exec=ombrix-demo' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
     grep -qx 'Icon=ombrix-demo' "$desktop" || fail "the desktop entry: $(cat "$desktop")"
-if command -v desktop-file-validate >/dev/null; then
+if have desktop-file-validate; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
 zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q '^\.TH OMBRIX-RECORD 1' ||
@@ -169,7 +170,7 @@ print(ombrix.__file__, t.frame_count, int(t.render(1.0, a, b)[..., :3].min()))')
         fail "the Python module from the unpacked root said: $said"
 fi
 
-if command -v lintian >/dev/null; then
+if have lintian; then
     # Explained in the README: there is no licence yet to write into a copyright file, the
     # libraries lie in /usr/lib, not in the multiarch folder, and libombrix1's maintainer
     # scripts are empty (its trigger runs ldconfig; CPack would write scripts that call it).
