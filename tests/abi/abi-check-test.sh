@@ -8,9 +8,10 @@
 set -euo pipefail
 src=$1
 here=$src/tests/abi
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-abi.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "abi-check-test: $*" >&2; exit 1; }
+# shellcheck source=../../scripts/kit.sh
+source "$src/scripts/kit.sh"
+kit_begin
+fail_prefix="abi-check-test: "
 
 # build NAME SONAME [DEFINES...]: libprobe built as $work/NAME/libprobe.so.
 build() {

@@ -6,10 +6,10 @@
 #   install  installs the lib, dev and python components of BUILD_DIR into PREFIX (no SDL2
 #            screen), and two pictures of one size from ASSETS_DIR into PREFIX/pictures
 #   c        builds examples/c with find_package and with pkg-config's flags alone (as C99,
-#            pedantic), and checks its first and last frames and one between against the
-#            pictures and the Python module's render
+#            pedantic), checks that its first frame is the first picture and its last the
+#            second, and that a bad effect is refused with the library's text
 #   sdl2     builds and runs examples/sdl2 on a private Xvfb, on a stepped clock, and compares
-#            what its renderer shows half way and at the end with the library's frames
+#            what its renderer shows at 400 ms and at the end with the library's frames
 #   qt       the same for examples/qt, offscreen, with grabs of the widget
 #   gtk      the same for examples/gtk on a private Xvfb, with what GSK draws of a held frame
 #   python   runs examples/python/transition-pngs.py and checks its PNG files
@@ -20,7 +20,9 @@
 set -euo pipefail
 mode=$1 prefix=$2 src=$3
 here=$(cd "$(dirname "$0")" && pwd)
-fail() { echo "check-toolkit ($mode): $*" >&2; exit 1; }
+# shellcheck source=../../scripts/kit.sh
+source "$here/../../scripts/kit.sh"
+fail_prefix="check-toolkit ($mode): "
 pics=$prefix/pictures
 python=/usr/bin/python3
 export PYTHONPATH=$prefix/lib/python3/dist-packages
@@ -39,8 +41,7 @@ if [ "$mode" = install ]; then
     exit 0
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-toolkit.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+kit_begin
 jobs=${OMBRIX_CHECK_JOBS:-2}
 # configure_build NAME: configures and builds examples/NAME against the prefix.
 configure_build() {
@@ -79,9 +80,10 @@ sdl2)
     configure_build sdl2
     duration=1000
     frames expect "$pics/from.png" "$pics/to.png" $effect $easing 0.4 "$work/expect-400.ppm"
+    private_xvfb 640x480x24
     OMBRIX_EXAMPLE_STEP_MS=50 OMBRIX_EXAMPLE_DUMP="400:$work/shown-400.ppm,1100:$work/shown-end.ppm" \
-        bash "$src/scripts/with-xvfb.sh" "$work/build/sdl2-transition" "$pics/from.bmp" "$pics/to.bmp" \
-        $effect $duration $easing || fail "sdl2-transition failed"
+        timeout 60 "$work/build/sdl2-transition" "$pics/from.bmp" "$pics/to.bmp" $effect $duration \
+        $easing || fail "sdl2-transition failed"
     compare "$work/shown-400.ppm" "$work/expect-400.ppm" "the window at 400 ms"
     compare "$work/shown-end.ppm" "$pics/to.ppm" "the window at the end"
     echo "check-toolkit: sdl2-transition showed the library's frames at 400 ms and at the end"
@@ -99,9 +101,10 @@ qt)
 gtk)
     configure_build gtk
     frames expect "$pics/from.png" "$pics/to.png" $effect $easing 0.5 "$work/expect-50.ppm"
+    private_xvfb 640x480x24
     GDK_BACKEND=x11 GSK_RENDERER=cairo GTK_A11Y=none OMBRIX_EXAMPLE_HOLD="0.5:$work/held-50.ppm" \
-        bash "$src/scripts/with-xvfb.sh" timeout 60 "$work/build/gtk-transition" \
-        "$pics/from.png" "$pics/to.png" $effect 1000 $easing || fail "gtk-transition failed"
+        timeout 60 "$work/build/gtk-transition" "$pics/from.png" "$pics/to.png" $effect 1000 \
+        $easing || fail "gtk-transition failed"
     compare "$work/held-50.ppm" "$work/expect-50.ppm" "the widget's drawing at 50 %"
     echo "check-toolkit: gtk-transition's widget drew the library's frame at 50 %"
     ;;
