@@ -19,8 +19,12 @@ namespace tr = ombrix::transitions;
 using ombrix::capi::Fail;
 
 struct ombrix_transition {
+    // Pixels are straight alpha: the picture an effect moves is composited over the other by
+    // its alpha, as the component does (an opaque picture is copied as it is).
     ombrix_transition(tr::TEffect effect, int width, int height, int rate)
-        : Transition(effect, width, height, rate) {}
+        : Transition(effect, width, height, rate) {
+        Transition.SetAlpha(tr::TAlpha::Composite);
+    }
     tr::TTransition Transition;
     // The rectangles the last render wrote; none before the first.
     const tr::TChangedRects* Changed = nullptr;

@@ -15,7 +15,8 @@
 #   python   runs examples/python/transition-pngs.py and checks its PNG files
 #   recorder the frames of examples/c against those that RECORDER (ombrix-record effect)
 #            writes of the same effect at the same rate, from --before to --picture (View, Wipe
-#            and curtain effects) or from --picture to --before (Hide effects), every effect
+#            and curtain effects) or from --picture to --before (Hide effects), every effect;
+#            and two effects with a picture with alpha, through the Python module
 # Each builds in a folder of its own and removes it.
 set -euo pipefail
 mode=$1 prefix=$2 src=$3
@@ -145,7 +146,19 @@ for e in ombrix.effects()[1:21]:
     print(e, 7)
 for e in ("ViewZoomOut", "WipeRightSlide", "HideZoomIn", "VertCurtainRoll"):
     print(e, 33)')
-    echo "check-toolkit: render-frames gave the recorder's frames for $checked effects and rates"
+    # A picture with alpha, composited over the other as the component does, through Python.
+    for effect in ViewExplode WipeUpSlide; do
+        rm -rf "$work/recorded" "$work/rendered"
+        mkdir -p "$work/recorded" "$work/rendered"
+        "$recorder" effect --before "$pics/from.bmp" --picture "$pics/to-alpha.png" \
+            --effect $effect --rate 9 --frames "$work/recorded" >/dev/null ||
+            fail "$recorder effect $effect with alpha failed"
+        frames render "$pics/from.png" "$pics/to-alpha.png" $effect 9 "$work/rendered"
+        frames same-frames "$work/recorded" "$work/rendered" ||
+            fail "$effect over a picture with alpha differs from the recorder's frames"
+        checked=$((checked + 1))
+    done
+    echo "check-toolkit: the C interface gave the recorder's frames for $checked effects and rates"
     ;;
 *)
     fail "no such mode"

@@ -1,6 +1,9 @@
 """Helpers of the toolkit examples' tests, run with the installed Python module:
 
-    frames.py pictures ASSETS_DIR OUT_DIR     two pictures of one size, as BMP, PNG and PPM
+    frames.py pictures ASSETS_DIR OUT_DIR     two pictures of one size, as BMP, PNG and PPM,
+                                              and the second with alpha (to-alpha.png)
+    frames.py render FROM TO EFFECT RATE OUT_DIR
+                                              every frame of the Python module's, as PNG
     frames.py expect FROM TO EFFECT EASING FRACTION OUT.ppm
                                               the library's frame at a time fraction
     frames.py same A.ppm B.ppm                exit 0 when both hold the same pixels
@@ -24,6 +27,16 @@ def pictures(assets, out):
     for name, picture in (("from", first), ("to", second)):
         for ext in ("bmp", "png", "ppm"):
             picture.save(f"{out}/{name}.{ext}")
+    # Opaque at the left, clear at the right.
+    alpha = np.tile(np.linspace(255, 0, first.width).astype(np.uint8), (first.height, 1))
+    Image.fromarray(np.dstack([np.asarray(second), alpha])).save(f"{out}/to-alpha.png")
+
+
+def render(first, second, effect, rate, out):
+    a, b = Image.open(first), Image.open(second)
+    t = ombrix.Transition(effect, a.width, a.height, rate=int(rate))
+    for k in range(t.frame_count):
+        Image.fromarray(t.render_frame(k, a, b)[..., :3]).save(f"{out}/frame-{k:03d}.png")
 
 
 def expect(first, second, effect, easing, fraction, out):
@@ -64,5 +77,5 @@ def same_frames(first_dir, second_dir, last="yes"):
 
 
 if __name__ == "__main__":
-    {"pictures": pictures, "expect": expect, "same": same,
+    {"pictures": pictures, "expect": expect, "render": render, "same": same,
      "same-frames": same_frames}[sys.argv[1]](*sys.argv[2:])
