@@ -3,7 +3,8 @@
  * A transition goes from one picture to another of the same size: frame 0 (progress 0) is the
  * "from" picture, the last frame (progress 1) the "to" picture. Frames are rendered into the
  * caller's buffer; the library keeps no clock and starts no thread. A player maps the caller's
- * clock through an easing curve onto a progress.
+ * clock through an easing curve onto a progress. The picture an effect brings on (or takes
+ * off) is composited over the other by its alpha; opaque pictures are copied as they are.
  *
  * Every function that can fail returns -1 or NULL (NaN for a double) and leaves a text in
  * ombrix_last_error(), which belongs to the calling thread. Distinct transitions and players
