@@ -33,6 +33,9 @@ template <typename Call> int Guarded(const ombrix_player* p, Call call) {
         return call();
     } catch (const std::exception& e) {
         return Fail(e.what());
+    } catch (...) {
+        // Nothing may leave through the C interface.
+        return Fail("an unknown error");
     }
 }
 
@@ -53,8 +56,10 @@ double ombrix_ease(const char* easing, double t) {
         return tr::TEasing::Parse(easing)(t);
     } catch (const std::exception& e) {
         Fail(e.what());
-        return NaN;
+    } catch (...) {
+        Fail("an unknown error");
     }
+    return NaN;
 }
 
 ombrix_player* ombrix_player_new(double duration_ms, const char* easing) {
@@ -68,6 +73,8 @@ ombrix_player* ombrix_player_new(double duration_ms, const char* easing) {
         Fail("out of memory");
     } catch (const std::exception& e) {
         Fail(e.what());
+    } catch (...) {
+        Fail("an unknown error");
     }
     return nullptr;
 }

@@ -40,6 +40,9 @@ template <typename Call> int Guarded(Call call) {
         return Fail("out of memory");
     } catch (const std::exception& e) {
         return Fail(e.what());
+    } catch (...) {
+        // Nothing may leave through the C interface.
+        return Fail("an unknown error");
     }
 }
 
@@ -51,13 +54,15 @@ tr::TPixelView View(const ombrix_image& image) {
     return {image.pixels, image.width, image.height, image.stride};
 }
 
-// Renders with the engine; call takes the three views.
+// Renders with the engine: render takes the transition and the three views and returns the
+// rectangles it wrote. A render that fails has written nothing.
 template <typename Render>
 int RenderWith(ombrix_transition* t, const ombrix_image* from, const ombrix_image* to,
                ombrix_image* out, Render render) {
     if (!t) return Fail("the transition is NULL");
     const std::string missing = ombrix::capi::MissingImage(from, to, out);
     if (!missing.empty()) return Fail(missing);
+    t->Changed = nullptr;
     return Guarded([&] {
         t->Changed = &render(t->Transition, ConstView(*from), ConstView(*to), View(*out));
         return 0;
