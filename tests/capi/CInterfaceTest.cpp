@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TFamilyCase{"VertCurtainRoll", 100}),
     [](const auto& info) { return std::string(info.param.Effect); });
 
+TEST(CInterfaceChanges, ARenderThatFailsHasChangedNothing) {
+    TTestPicture from(16, 8, 1), to(16, 8, 2), out(16, 8, 3);
+    TTransitionHandle t(ombrix_transition_new("WipeRightRoll", 16, 8, 5));
+    EXPECT_EQ(ombrix_transition_changed_count(t.Transition), 0);
+    ASSERT_EQ(ombrix_transition_render(t.Transition, 0.5, &from.Image, &to.Image, &out.Image), 0);
+    EXPECT_GT(ombrix_transition_changed_count(t.Transition), 0);
+    ASSERT_EQ(ombrix_transition_update(t.Transition, 2.0, &from.Image, &to.Image, &out.Image), -1);
+    EXPECT_EQ(ombrix_transition_changed_count(t.Transition), 0);
+}
+
 TEST(CInterfaceThreads, DistinctTransitionsOnDistinctThreadsGiveTheFramesOfOne) {
     const char* effects[] = {"ViewZoomOut", "WipeLeftStretch", "HideZoomIn", "SideCurtainRoll"};
     const int width = 160, height = 120;
