@@ -18,6 +18,15 @@ if(OMBRIX_SANITIZE)
   target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
 endif()
 
+if(OMBRIX_THREAD_SANITIZER)
+  if(OMBRIX_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer does not go with AddressSanitizer: choose one")
+  endif()
+  target_compile_options(ombrix_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(ombrix_options INTERFACE -fsanitize=thread)
+  target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
+endif()
+
 # ombrix_apply_options(DIR): every target built in DIR and below gets ombrix_options. Every
 # library is position-independent, so that a shared library or a Python module can take it in,
 # and keeps its symbols hidden, so that such a library exports only what it declares.

@@ -5,10 +5,13 @@
 #include "demo/recorder/LayoutMode.h"
 #include "demo/recorder/SequenceMode.h"
 #include "demo/recorder/SlideshowMode.h"
+#include "effects/Effect.h"
+#include "vcl/core/Exceptions.h"
 
 #include <algorithm>
 #include <exception>
 #include <ostream>
+#include <string_view>
 
 std::vector<std::unique_ptr<TRecordMode>> MakeRecordModes() {
     std::vector<std::unique_ptr<TRecordMode>> modes;
@@ -64,6 +67,17 @@ std::string BuildUsage() {
                 indented(help.substr(newline + 1), "                        ");
         }
     }
+    text += "  ombrix-record --list-effects\n"
+            "      Prints the effects' names, one a line. They are:\n";
+    std::string line = "       ";
+    for (std::string_view name : ombrix::EffectNames) {
+        if (line.size() + 1 + name.size() > 92) {
+            text += line + "\n";
+            line = "       ";
+        }
+        line += " " + std::string(name);
+    }
+    text += line + "\n";
     text += "  ombrix-record --help | --version\n"
             "Exit codes: 0 success, 1 failure (a picture that cannot be loaded, an unwritable\n"
             "file, nothing to write), 2 bad arguments, 130 or 143 a slideshow stopped by\n"
@@ -72,6 +86,13 @@ std::string BuildUsage() {
 }
 
 } // namespace
+
+std::string EffectNameList(const char* separator) {
+    std::string list;
+    for (std::string_view name : ombrix::EffectNames)
+        list += (list.empty() ? "" : separator) + std::string(name);
+    return list;
+}
 
 const char* RecordUsage() {
     static const std::string usage = BuildUsage();
@@ -82,7 +103,7 @@ int RunRecordMode(TRecordMode& mode, std::ostream& out, std::ostream& err) {
     try {
         return mode.Run(out, err);
     } catch (const std::exception& e) {
-        err << "ombrix-record: " << e.what() << "\n";
+        err << "ombrix-record: " << vcl::ErrorDetail(e) << "\n";
         return 1;
     }
 }

@@ -36,6 +36,15 @@ TRecordOption NumberOption(const char* name, int& field, int low, int high, cons
             }};
 }
 
+TRecordOption RateOption(int& field, int high, const char* help) {
+    return {"--rate", "N", help, [high, &field](const std::string& v, std::string& error) {
+                if (ParseInt(v, 1, high, field)) return true;
+                error = "--rate needs a whole number from 1 to " + std::to_string(high) +
+                        " (at 0 a transition never ends)";
+                return false;
+            }};
+}
+
 TRecordOption ColourOption(const char* name, unsigned& field, const char* help) {
     return {name, "RRGGBB", help, [name, &field](const std::string& v, std::string& error) {
                 const bool hex = v.size() == 6 &&

@@ -23,6 +23,8 @@ bool ParseSize(const std::string& text, int& width, int& height);
 
 TRecordOption TextOption(const char* name, const char* value, std::string& field, const char* help);
 TRecordOption NumberOption(const char* name, int& field, int low, int high, const char* help);
+// The step of a transition in percent, from 1 (at 0 a transition would never end) to `high`.
+TRecordOption RateOption(int& field, int high, const char* help);
 // RRGGBB into field; `fallback` names the default in the help.
 TRecordOption ColourOption(const char* name, unsigned& field, const char* help);
 // Seconds with up to three decimals (2, 0.5, 1.25) into field as milliseconds, in [low, high].
