@@ -1,11 +1,13 @@
 #include "demo/recorder/ShowTransitions.h"
 
+#include "transitions/Effect.h"
+#include "transitions/TransitionError.h"
 #include "vcl/core/SysUtils.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace vcl;
+namespace tx = ombrix::transitions;
 
 namespace {
 
@@ -19,7 +21,12 @@ uint64_t Mix(uint64_t x) {
 
 } // namespace
 
-TShowTransitions::TShowTransitions() : FNames{"Crossfade"} {}
+// Every effect but None, which is a cut, in the engine's order.
+TShowTransitions::TShowTransitions() {
+    for (int e = 0; e < tx::EffectCount; ++e)
+        if (static_cast<tx::TEffect>(e) != tx::TEffect::None)
+            FNames.emplace_back(tx::EffectName(static_cast<tx::TEffect>(e)));
+}
 
 bool TShowTransitions::SetEffect(const std::string& name, uint32_t seed, std::string& error) {
     FSeed = seed;
@@ -43,9 +50,13 @@ bool TShowTransitions::SetEffect(const std::string& name, uint32_t seed, std::st
 }
 
 bool TShowTransitions::SetEasing(const std::string& easing, std::string& error) {
-    if (LowerCase(easing) == "linear") return true;
-    error = "unknown easing '" + easing + "'";
-    return false;
+    try {
+        FEasing = tx::TEasing::Parse(easing);
+        return true;
+    } catch (const tx::ETransitionError& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 int TShowTransitions::EffectOf(int64_t transition) const {
@@ -61,19 +72,26 @@ int TShowTransitions::EffectOf(int64_t transition) const {
     return static_cast<int>(Mix((uint64_t(FSeed) << 32) ^ uint64_t(transition)) % count);
 }
 
-void TShowTransitions::Compose(int64_t, const TPixelView& from, const TPixelView& to,
+namespace {
+
+tx::TConstPixelView Input(const TPixelView& v) {
+    return {reinterpret_cast<const std::uint8_t*>(v.Pixels), v.Width, v.Height,
+            v.Stride * static_cast<int>(sizeof(TPixel))};
+}
+
+} // namespace
+
+void TShowTransitions::Compose(int64_t transition, const TPixelView& from, const TPixelView& to,
                                double progress, const TPixelView& out) {
-    const int weight = static_cast<int>(std::lround(std::clamp(progress, 0.0, 1.0) * 256));
-    for (int y = 0; y < out.Height; ++y) {
-        const TPixel* a = from.Row(y);
-        const TPixel* b = to.Row(y);
-        TPixel* o = out.Row(y);
-        for (int x = 0; x < out.Width; ++x) {
-            auto mix = [&](int shift) {
-                const int ca = (a[x] >> shift) & 0xFF, cb = (b[x] >> shift) & 0xFF;
-                return static_cast<TPixel>((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
-            };
-            o[x] = mix(16) | mix(8) | mix(0);
-        }
+    if (!FTransition || transition != FTransitionIndex || FTransition->Width() != out.Width ||
+        FTransition->Height() != out.Height) {
+        const auto effect = tx::EffectFromName(FNames[static_cast<size_t>(EffectOf(transition))]);
+        // Rate 1: the finest steps, so that the geometry moves smoothly at any frame rate.
+        FTransition = std::make_unique<tx::TTransition>(*effect, out.Width, out.Height, 1);
+        FTransitionIndex = transition;
     }
+    const tx::TPixelView target{reinterpret_cast<std::uint8_t*>(out.Pixels), out.Width, out.Height,
+                                out.Stride * static_cast<int>(sizeof(TPixel))};
+    FTransition->Render(FEasing(std::clamp(progress, 0.0, 1.0)), Input(from), Input(to), target,
+                        tx::TBuffer::Kept);
 }

@@ -3,9 +3,12 @@
 // effect for all, the effects in turn, or a random one from a seed, the same on every run),
 // the easing of its progress, and its frames composed into a buffer.
 
+#include "transitions/Easing.h"
+#include "transitions/Transition.h"
 #include "vcl/graphics/PixelView.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,8 @@ public:
     int EffectOf(int64_t transition) const;
 
     // Writes the frame at `progress` (0 to 1, before easing) of the transition from `from` to
-    // `to` into out; all three views of one size.
+    // `to` into out; all three views of one size. Consecutive frames of one transition into
+    // the same buffer write only what changed since the last.
     void Compose(int64_t transition, const vcl::TPixelView& from, const vcl::TPixelView& to,
                  double progress, const vcl::TPixelView& out);
 
@@ -35,4 +39,8 @@ private:
     TChoice FChoice = TChoice::Cycle;
     int FEffect = 0;
     uint32_t FSeed = 0;
+    ombrix::transitions::TEasing FEasing;
+    // The transition being composed, made when the first frame of the next one comes.
+    std::unique_ptr<ombrix::transitions::TTransition> FTransition;
+    int64_t FTransitionIndex = -1;
 };

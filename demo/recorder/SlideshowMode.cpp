@@ -59,7 +59,9 @@ TSlideshowMode::TSlideshowMode()
                          "turn) or random"));
     AddOption(
         NumberOption("--seed", FSeed, 0, 999999999, "the seed of --effect random (default 0)"));
-    AddOption(TextOption("--easing", "E", FEasing, "the transitions' easing (default linear)"));
+    AddOption(TextOption("--easing", "E", FEasing,
+                         "the transitions' easing, a CSS easing such as ease-in-out "
+                         "or\ncubic-bezier(x1, y1, x2, y2) (default linear)"));
     AddOption(TextOption("--fit", "contain|cover", FFit,
                          "contain (the default): the whole picture, centred on the\n"
                          "background; cover: the frame filled, the picture cropped"));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -214,20 +215,27 @@ TEST_F(SlideshowFixture, AShowIsWrittenFrameByFrame) {
     for (const auto& entry : fs::directory_iterator(In("frames")))
         frames += entry.path().extension() == ".png";
     EXPECT_EQ(frames, 24);
-    auto pixel = [&](int frame, int x, int y) {
+    auto decoded = [&](int frame) {
         char name[32];
         std::snprintf(name, sizeof name, "frames/frame-%05d.png", frame);
         std::ifstream in(In(name), std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        const TDecodedImage image = DecodePng(bytes.data(), bytes.size(), name);
+        return DecodePng(bytes.data(), bytes.size(), name);
+    };
+    auto pixel = [&](int frame, int x, int y) {
+        const TDecodedImage image = decoded(frame);
         return image.Pixels[static_cast<size_t>(y) * image.Width + x] & 0xFFFFFF;
     };
     EXPECT_EQ(pixel(0, 0, 0), 0xFF0000u); // covered: no background anywhere
     EXPECT_EQ(pixel(10, 31, 23), 0x0000FFu);
     EXPECT_EQ(pixel(23, 16, 12), 0x00FF00u);
-    const TPixel halfway = pixel(7, 16, 12); // the transition's frames lie between
-    EXPECT_GT((halfway >> 16) & 0xFF, 0u);
-    EXPECT_GT(halfway & 0xFF, 0u);
+    // The transition's frames lie between: the first (HideImplode) shows part of each picture.
+    const TDecodedImage between = decoded(7);
+    auto shows = [&](TPixel colour) {
+        return std::any_of(between.Pixels.begin(), between.Pixels.end(),
+                           [&](TPixel p) { return (p & 0xFFFFFF) == colour; });
+    };
+    EXPECT_TRUE(shows(0xFF0000u) && shows(0x0000FFu));
 }
 
 TEST_F(SlideshowFixture, BadArgumentsAreRefusedWithOneLine) {
@@ -253,7 +261,7 @@ TEST_F(SlideshowFixture, BadArgumentsAreRefusedWithOneLine) {
         {{a, "--out", In("x.mp4"), "--quality", "52"}, 2, "from 0 to 51"},
         {{a, "--out", In("x.gif"), "--quality", "20"}, 2, "a quality applies"},
         {{a, "--out", In("x.mp4"), "--effect", "Sideways"}, 2, "unknown effect 'Sideways'"},
-        {{a, "--out", In("x.mp4"), "--easing", "bouncy"}, 2, "unknown easing 'bouncy'"},
+        {{a, "--out", In("x.mp4"), "--easing", "bouncy"}, 2, "the easing 'bouncy' is not"},
         {{a, In("missing.jpg"), "--out", In("x.mp4")}, 1, "missing.jpg: there is no such file"},
         {{a, "--out", In("no/such/folder/x.mp4")}, 1, "Cannot write file"},
     };
