@@ -4,7 +4,9 @@
  * "from" picture, the last frame (progress 1) the "to" picture. Frames are rendered into the
  * caller's buffer; the library keeps no clock and starts no thread. A player maps the caller's
  * clock through an easing curve onto a progress. The picture an effect brings on (or takes
- * off) is composited over the other by its alpha; opaque pictures are copied as they are.
+ * off) is composited over the other by its alpha, as the component shows it: the last frame of
+ * a View or Wipe effect is to over from, the first of a Hide effect from over to (for opaque
+ * pictures, to and from themselves).
  *
  * Every function that can fail returns -1 or NULL (NaN for a double) and leaves a text in
  * ombrix_last_error(), which belongs to the calling thread. Distinct transitions and players
