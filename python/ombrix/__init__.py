@@ -20,7 +20,8 @@ __all__ = ["Error", "Player", "Transition", "ease", "effects"]
 def _pixels(picture, name):
     """A picture as the C-contiguous uint8 array the module reads."""
     if hasattr(picture, "mode") and hasattr(picture, "getbands"):  # a Pillow image
-        picture = _np.asarray(picture.convert("RGBA" if "A" in picture.getbands() else "RGB"))
+        alpha = "A" in picture.getbands() or "transparency" in picture.info
+        picture = _np.asarray(picture.convert("RGBA" if alpha else "RGB"))
     elif not isinstance(picture, _np.ndarray):
         raise Error(f"{name} must be a numpy array or a Pillow image")
     return _np.ascontiguousarray(picture)

@@ -61,6 +61,15 @@ class Frames(unittest.TestCase):
         np.testing.assert_array_equal(rgba, rgb)
         np.testing.assert_array_equal(rgba, pil)
 
+    def test_pillow_modes_are_read_as_their_colours(self):
+        t = ombrix.Transition("WipeUpSlide", 47, 31)
+        rgb = Image.fromarray(self.a[..., :3])
+        for mode in ("L", "P", "CMYK", "RGBA"):
+            with self.subTest(mode=mode):
+                picture = rgb.convert(mode)
+                expected = np.asarray(picture.convert("RGBA"))
+                np.testing.assert_array_equal(t.render(0.0, picture, self.b), expected)
+
     def test_each_call_returns_a_new_array_and_leaves_the_inputs(self):
         t = ombrix.Transition("ViewZoomIn", 47, 31)
         a, b = self.a.copy(), self.b.copy()
