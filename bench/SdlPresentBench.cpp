@@ -5,7 +5,7 @@
 // windows of the demo's size, 1024 x 768 and 1920 x 1080 (framebuffer path): the cost should
 // follow the area, not the window. Needs a display (e.g. Xvfb); skipped without one.
 
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -16,6 +16,11 @@ foreach(dir vcl/core vcl/graphics vcl/screen vcl/app vcl/controls vcl/forms vcl/
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${OMBRIX_INCLUDE_DIR}/${dir}
     COMPONENT dev FILES_MATCHING PATTERN "*.h")
 endforeach()
+# Of the SDL2 driver only its screen is public; its parts (X11, Wayland, waiting) stay inside.
+if(TARGET vcl_sdl)
+  install(FILES ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlScreen.h DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/sdl
+    COMPONENT dev)
+endif()
 
 install(EXPORT OmbrixTargets NAMESPACE Ombrix:: DESTINATION ${OMBRIX_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/packaging/OmbrixConfig.cmake.in

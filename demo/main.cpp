@@ -3,7 +3,7 @@
 #include "demo/DemoProgram.h"
 #include "vcl/app/Application.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <csignal>
 #include <cstdio>

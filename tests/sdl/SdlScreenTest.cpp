@@ -2,9 +2,9 @@
 // Input is fed as SDL events, so that the translation to the platform's events is checked
 // exactly, whatever the display server does meanwhile.
 
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlVideo.h"
+#include "vcl/sdl/SdlVideo.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

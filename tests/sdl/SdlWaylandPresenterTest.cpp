@@ -2,10 +2,10 @@
 // buffer the compositor was given holds exactly the surface, however the buffers took turns,
 // and opaque. Skipped on any other display.
 
-#include "vcl/screen/SdlWaylandPresenter.h"
+#include "vcl/sdl/wayland/SdlWaylandPresenter.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlScreen.h"
-#include "vcl/screen/SdlVideo.h"
+#include "vcl/sdl/SdlScreen.h"
+#include "vcl/sdl/SdlVideo.h"
 
 #include <gtest/gtest.h>
 

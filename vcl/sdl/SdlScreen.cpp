@@ -1,15 +1,15 @@
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlDesktopScale.h"
-#include "vcl/screen/SdlDisplayWaiter.h"
-#include "vcl/screen/SdlKeyMap.h"
-#include "vcl/screen/SdlSignals.h"
-#include "vcl/screen/SdlSliceWaiter.h"
-#include "vcl/screen/SdlVideo.h"
-#include "vcl/screen/SdlWaylandPresenter.h"
-#include "vcl/screen/SdlX11Hints.h"
-#include "vcl/screen/SdlX11Waiter.h"
+#include "vcl/sdl/SdlDesktopScale.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlKeyMap.h"
+#include "vcl/sdl/SdlSignals.h"
+#include "vcl/sdl/SdlSliceWaiter.h"
+#include "vcl/sdl/SdlVideo.h"
+#include "vcl/sdl/wayland/SdlWaylandPresenter.h"
+#include "vcl/sdl/x11/SdlX11Hints.h"
+#include "vcl/sdl/x11/SdlX11Waiter.h"
 
 #include <SDL.h>
 

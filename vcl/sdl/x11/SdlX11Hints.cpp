@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlX11Hints.h"
+#include "vcl/sdl/x11/SdlX11Hints.h"
 
 #include <SDL.h>
 
