@@ -1,0 +1,91 @@
+#pragma once
+// One native window of the SDL screen and how presented rectangles reach it: the window's own
+// framebuffer, a streaming texture drawn by a renderer, or on Wayland our own shared-memory
+// buffers on its surface.
+
+#include "vcl/screen/ScreenBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace vcl {
+
+class TSdlWaylandPresenter;
+
+// How presented rectangles reach a window.
+enum class TSdlPresentPath {
+    // The window's own framebuffer: only the changed rectangles travel to the display.
+    WindowSurface,
+    // A streaming texture the size of the client area, drawn whole by a renderer.
+    Texture,
+};
+
+class TSdlWindow {
+public:
+    // Creates the window hidden, its size in pixels given in units of outputScale pixels;
+    // throws Exception when SDL cannot make it.
+    TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale);
+    // Destroys what is left (see Destroy and Forget).
+    ~TSdlWindow();
+    TSdlWindow(const TSdlWindow&) = delete;
+    TSdlWindow& operator=(const TSdlWindow&) = delete;
+
+    SDL_Window* Native() const { return FNative; }
+    uint32_t NativeId() const { return FNativeId; }
+    // Pixels per unit of SDL's window sizes and mouse positions: the buffer scale of a scaled
+    // Wayland output, else 1.
+    int Scale() const { return FScale; }
+    const TSdlWaylandPresenter* WaylandPresenter() const { return FShared.get(); }
+    bool Shown() const;
+
+    // A size in pixels in SDL's units of scale pixels each, rounded up so that nothing is cut
+    // off, within the sizes SDL accepts.
+    static int Units(int pixels, int scale);
+
+    void SetBounds(int left, int top, int clientWidth, int clientHeight);
+    void SetMinimumSize(int clientWidth, int clientHeight);
+    void Show(bool visible);
+
+    void Present(const TPixelView& surface, const TRect* rects, int count);
+    // Shows the last frame again (the window was exposed or shown anew).
+    void Redraw();
+    // The window has a new size, and perhaps an output of another scale.
+    void Resized();
+
+    // Withdraws a shown window on X11 with a wait that a broken connection ends; true when it
+    // did (SDL is to hear that it is hidden before it is destroyed).
+    bool Withdraw();
+    // Destroys the native window and what presents on it.
+    void Destroy();
+    // Lets go of the native window without a call to SDL: the display connection is lost,
+    // and SDL would wait for replies that never come.
+    void Forget();
+
+private:
+    int ScaleNow() const;
+    void PresentToSurface(const TPixelView& view, const TRect* rects, int count);
+    void PresentToTexture(const TPixelView& view, const TRect* rects, int count);
+    SDL_Surface* Frame();
+    bool PrepareTexture();
+
+    TSdlPresentPath FPath;
+    SDL_Window* FNative = nullptr;
+    uint32_t FNativeId = 0;
+    SDL_Renderer* FRenderer = nullptr;
+    SDL_Texture* FTexture = nullptr;
+    int FTextureWidth = 0, FTextureHeight = 0;
+    SDL_Surface* FFrame = nullptr; // the framebuffer last drawn into, to notice a new one
+    // On Wayland, our own buffers on the window's surface instead of SDL's framebuffer.
+    std::unique_ptr<TSdlWaylandPresenter> FShared;
+    int FScale = 1;
+    std::vector<SDL_Rect> FRects; // reused by every present
+};
+
+} // namespace vcl
