@@ -25,7 +25,10 @@ void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path, int w
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::unique_ptr<TSdlScreen> screen;
     try {
-        screen = std::make_unique<TSdlScreen>(path);
+        TSdlScreenOptions options;
+        options.PresentPath = path;
+        options.SingleThreadedSoftwareRenderer = true; // as the demo draws
+        screen = std::make_unique<TSdlScreen>(options);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

@@ -49,6 +49,7 @@ void CopyArea(TCustomForm& form, const TRect& area, TBitmap& out) {
 }
 
 struct THeadlessRun : THeadlessSession {
+    THeadlessRun() { App->OnNotice = TApplication::NoticeToStandardError; }
     long long Ms() const { return Screen->Now() / 1000; }
 };
 

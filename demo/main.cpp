@@ -28,13 +28,17 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<vcl::TSdlScreen> screen;
     try {
-        screen = std::make_unique<vcl::TSdlScreen>();
+        vcl::TSdlScreenOptions options;
+        options.EndingSignalsAsInput = true;
+        options.SingleThreadedSoftwareRenderer = true;
+        screen = std::make_unique<vcl::TSdlScreen>(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ombrix-demo: %s\n", e.what());
         return 1;
     }
     try {
         vcl::TApplication application(std::move(screen));
+        application.OnNotice = vcl::TApplication::NoticeToStandardError;
         CreateDemoForms(application, arguments.Pictures);
         application.Run();
         if (application.DisplayLost()) return 3;

@@ -30,9 +30,12 @@ using TPath = TSdlScreen::TPresentPath;
 
 class SdlScreenFixture : public ::testing::Test {
 protected:
-    void Open(TPath path = TPath::WindowSurface) {
+    void Open(TPath path = TPath::WindowSurface, bool signals = false) {
+        TSdlScreenOptions options;
+        options.PresentPath = path;
+        options.EndingSignalsAsInput = signals;
         try {
-            Screen = std::make_unique<TSdlScreen>(path);
+            Screen = std::make_unique<TSdlScreen>(options);
         } catch (const Exception& e) {
             GTEST_SKIP() << "no display: " << e.what();
         }
@@ -552,8 +555,11 @@ TEST_F(SdlScreenFixture, TheIdleStepSleepsUntilTheDeadline) {
     EXPECT_LE(returns, 5);
 }
 
-// SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with the signal.
+// Asked to, SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with
+// the signal.
 TEST_F(SdlScreenFixture, ASignalEndsAWaitWithoutDeadline) {
+    Screen.reset();
+    Open(TPath::WindowSurface, true);
     NewWindow();
     Drain();
     for (int signal : {SIGTERM, SIGINT}) {
@@ -573,6 +579,26 @@ TEST_F(SdlScreenFixture, ASignalEndsAWaitWithoutDeadline) {
         EXPECT_TRUE(interrupted) << strsignal(signal);
         EXPECT_EQ(got, signal);
     }
+}
+
+// Unless asked, a screen leaves the process's signals and environment as they were.
+TEST_F(SdlScreenFixture, LeavesSignalsAndEnvironmentAlone) {
+    Screen.reset();
+    unsetenv("LP_NUM_THREADS");
+    struct sigaction before[2]{};
+    for (int i : {0, 1}) {
+        signal(i ? SIGTERM : SIGINT, SIG_DFL);
+        sigaction(i ? SIGTERM : SIGINT, nullptr, &before[i]);
+    }
+    Open(TPath::Texture);
+    if (!Screen) return;
+    NewWindow();
+    for (int i : {0, 1}) {
+        struct sigaction now {};
+        sigaction(i ? SIGTERM : SIGINT, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, before[i].sa_handler) << (i ? "SIGTERM" : "SIGINT");
+    }
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 TEST_F(SdlScreenFixture, DisplayFiguresAreSane) {

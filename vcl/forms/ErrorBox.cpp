@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace vcl {
@@ -81,11 +80,11 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
 }
 
 void TErrorBox::Execute(const std::string& text) {
-    // One box at a time: an error while one is open goes to standard error instead of a
-    // second box over the first.
+    // One box at a time: an error while one is open becomes the application's notice instead
+    // of a second box over the first.
     for (TFormWindow* form : Application->Forms())
         if (auto* box = dynamic_cast<TErrorBox*>(form); box && box->Visible()) {
-            std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
+            Application->Notice(Application->Title() + ": " + text);
             return;
         }
     std::unique_ptr<TErrorBox> box(new TErrorBox(Application, text));

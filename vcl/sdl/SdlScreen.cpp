@@ -47,14 +47,17 @@ void CheckView(const TPixelView& view, const char* what) {
 
 } // namespace
 
-TSdlScreen::TSdlScreen(TPresentPath path)
-    : FPath(path), FWaiter(std::make_unique<TSdlSliceWaiter>()) {
+TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
+    : FPath(options.PresentPath), FEndingSignals(options.EndingSignalsAsInput),
+      FWaiter(std::make_unique<TSdlSliceWaiter>()) {
     // A desktop program: closing the last window is the program's decision, the screen saver
     // stays allowed and a compositor keeps compositing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // SDL installs its SIGINT and SIGTERM handlers when its events start, unless told not to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, FEndingSignals ? "0" : "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) TSdlX11Waiter::NewConnection();
     if (std::string reason = TSdlVideo::Start(); !reason.empty())
         throw Exception("Cannot open the display: " + reason);
@@ -62,12 +65,12 @@ TSdlScreen::TSdlScreen(TPresentPath path)
     // with acceleration SDL backs it with a texture and sends the whole window on every update.
     // SDL's Wayland driver has no framebuffer of its own: there windows are shown through our
     // own buffers, and only a compositor without shared memory leaves the texture one.
-    if (path == TPresentPath::WindowSurface)
+    if (FPath == TPresentPath::WindowSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, TSdlVideo::OnWayland() ? "1" : "0");
-    // Without a GPU that texture is drawn by Mesa's llvmpipe, whose worker threads cost more
-    // than they save on a window this small: it draws on the calling thread unless told else.
-    if (TSdlVideo::OnWayland()) setenv("LP_NUM_THREADS", "0", 0);
-    TSdlSignals::TakeOver();
+    // Without a GPU that texture is drawn by Mesa's llvmpipe.
+    if (options.SingleThreadedSoftwareRenderer && TSdlVideo::OnWayland())
+        setenv("LP_NUM_THREADS", "0", 0);
+    if (FEndingSignals) TSdlSignals::TakeOver();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
     for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
         SDL_EventState(type, SDL_IGNORE);
@@ -84,7 +87,7 @@ TSdlScreen::~TSdlScreen() {
     for (auto& [id, w] : FWindows)
         Release(*w);
     FWindows.clear();
-    TSdlSignals::GiveBack();
+    if (FEndingSignals) TSdlSignals::GiveBack();
     // Closing a lost connection makes Xlib end the process from a connection of SDL's own that
     // has no exit handler; after a lost display the subsystem is left as it is.
     if (DisplayLost()) return;
@@ -94,6 +97,7 @@ TSdlScreen::~TSdlScreen() {
 }
 
 bool TSdlScreen::DisplayAvailable() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!TSdlVideo::Start().empty()) return false;
     TSdlVideo::Stop();
     return true;

@@ -15,12 +15,25 @@ namespace vcl {
 
 class TSdlDisplayWaiter;
 
+// What a screen may do to the whole process, each off unless a program asks for it.
+struct TSdlScreenOptions {
+    TSdlPresentPath PresentPath = TSdlPresentPath::WindowSurface;
+    // SIGINT and SIGTERM reach the program as Interrupt input and end a wait at once, while
+    // the screen lives. Off, SDL installs no handler of its own and the signals keep what the
+    // program gave them.
+    bool EndingSignalsAsInput = false;
+    // Mesa's software renderer, which draws a texture window without a GPU, draws on the
+    // calling thread rather than on worker threads that cost more than they save on a small
+    // window: LP_NUM_THREADS=0, unless the environment names a number.
+    bool SingleThreadedSoftwareRenderer = false;
+};
+
 class TSdlScreen : public TScreenBackend {
 public:
     using TPresentPath = TSdlPresentPath;
 
     // Opens the video subsystem; throws Exception when no display can be opened.
-    explicit TSdlScreen(TPresentPath path = TPresentPath::WindowSurface);
+    explicit TSdlScreen(const TSdlScreenOptions& options = {});
     ~TSdlScreen() override;
     TSdlScreen(const TSdlScreen&) = delete;
     TSdlScreen& operator=(const TSdlScreen&) = delete;
@@ -75,6 +88,7 @@ private:
     void TranslateWindowEvent(const SDL_Event& e, int window);
 
     TPresentPath FPath;
+    bool FEndingSignals;
     std::map<int, std::unique_ptr<TSdlWindow>> FWindows;
     int FNextId = 1;
     std::deque<TInputEvent> FPending;

@@ -202,7 +202,8 @@ bool TSdlWindow::PrepareTexture() {
 
 void TSdlWindow::PresentToTexture(const TPixelView& view, const TRect* rects, int count) {
     if (!PrepareTexture()) return;
-    const TRect area(0, 0, std::min(view.Width, FTextureWidth), std::min(view.Height, FTextureHeight));
+    const TRect area(0, 0, std::min(view.Width, FTextureWidth),
+                     std::min(view.Height, FTextureHeight));
     bool changed = false;
     for (int i = 0; i < count; ++i) {
         const TRect r = Intersect(rects[i], area);
