@@ -3,6 +3,7 @@
 #include "vcl/core/Exceptions.h"
 #include "vcl/sdl/SdlVideo.h"
 #include "vcl/sdl/wayland/SdlWaylandPresenter.h"
+#include "vcl/sdl/wayland/SdlWaylandShell.h"
 #include "vcl/sdl/x11/SdlX11Hints.h"
 
 #include <SDL.h>
@@ -105,7 +106,12 @@ void TSdlWindow::Destroy() {
     FShared.reset();
     if (FTexture) SDL_DestroyTexture(FTexture);
     if (FRenderer) SDL_DestroyRenderer(FRenderer);
-    if (FNative) SDL_DestroyWindow(FNative);
+    if (FNative) {
+        // Hidden first, so that SDL's frame of a Wayland window can go before the window.
+        SDL_HideWindow(FNative);
+        SdlWaylandShell::ReleaseFrame(FNative);
+        SDL_DestroyWindow(FNative);
+    }
     Forget();
 }
 
