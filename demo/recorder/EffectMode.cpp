@@ -23,8 +23,8 @@ TEffectMode::TEffectMode()
     AddOption(TextOption("--effect", "NAME", FEffect, "the transition, e.g. ViewExplode"));
     AddOption(NumberOption("--rate", FRate, 0, 100, "step in percent (default 5)"));
     AddOption(NumberOption("--delay", FDelay, 1, 100, "frame period in 10 ms (default 1)"));
-    AddOption(TextOption("--before", "FILE", FBefore,
-                         "shows that picture first (with the effect None)"));
+    AddOption(
+        TextOption("--before", "FILE", FBefore, "shows that picture first (with the effect None)"));
     AddOption(ColourOption("--background", FBackground,
                            "the colour under the component (default C0C0C0)"));
     AddOption(

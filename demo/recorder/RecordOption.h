@@ -21,8 +21,7 @@ bool ParseInt(const std::string& text, int low, int high, int& value);
 // WxH, each from 1 to 8192.
 bool ParseSize(const std::string& text, int& width, int& height);
 
-TRecordOption TextOption(const char* name, const char* value, std::string& field,
-                         const char* help);
+TRecordOption TextOption(const char* name, const char* value, std::string& field, const char* help);
 TRecordOption NumberOption(const char* name, int& field, int low, int high, const char* help);
 // RRGGBB into field; `fallback` names the default in the help.
 TRecordOption ColourOption(const char* name, unsigned& field, const char* help);

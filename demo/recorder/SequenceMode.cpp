@@ -21,12 +21,12 @@ TSequenceMode::TSequenceMode()
                          "the main window's client area (default its design size)"));
     AddOption(NumberOption("--delay", FSettings.Delay, 0, 100, "the delay scroll bar"));
     AddOption(NumberOption("--rate", FSettings.Rate, 0, 20, "the rate scroll bar"));
-    AddOption(TextOption(
-        "--log", "FILE", FLogFile,
-        "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
-        "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
-    AddOption(TextOption("--frames", "DIR", FFramesDir,
-                         "the client area after every tick as PNG files"));
+    AddOption(
+        TextOption("--log", "FILE", FLogFile,
+                   "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
+                   "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
+    AddOption(
+        TextOption("--frames", "DIR", FFramesDir, "the client area after every tick as PNG files"));
     AddOption(TextOption("--gif", "FILE", FGifFile,
                          "the same frames as an animated GIF with their real delays"));
 }

@@ -467,6 +467,46 @@ TEST_F(SdlScreenFixture, WindowEventsQuitAndEventsOfDestroyedWindows) {
         EXPECT_NE(got.Window, window);
 }
 
+// A dialog that is hidden gives the keyboard back to the window it belongs to, with or
+// without a window manager, on X11 and on Wayland (where only the compositor can give it), and
+// shows again as it was asked for.
+TEST_F(SdlScreenFixture, AHiddenDialogGivesTheKeyboardBackToItsOwner) {
+    const int main = NewWindow(200, 150);
+    const int dialog = NewWindow(120, 80, false, true);
+    Screen->SetWindowTitle(dialog, "Dialog");
+    Screen->SetWindowOwner(dialog, main, true);
+    auto lastActivated = [&] {
+        int last = 0;
+        const TMicros until = Screen->Now() + 300000;
+        while (Screen->Now() < until) {
+            Screen->WaitEvent(until);
+            for (const TInputEvent& e : Drain())
+                if (e.Kind == TInputKind::Activated) last = e.Window;
+        }
+        return last;
+    };
+    // A Wayland surface is mapped once it has a picture.
+    std::vector<TPixel> pixels(200 * 150, 0x00808080);
+    const TPixelView view{pixels.data(), 200, 150, 200};
+    auto show = [&](int window) {
+        Screen->ShowWindow(window, true);
+        const TRect all(0, 0, 200, 150);
+        Screen->Present(window, view, &all, 1);
+        Screen->FocusWindow(window);
+    };
+    show(main);
+    EXPECT_EQ(lastActivated(), main);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        show(dialog);
+        EXPECT_EQ(lastActivated(), dialog);
+        EXPECT_STREQ(SDL_GetWindowTitle(Screen->NativeWindow(dialog)), "Dialog");
+        Screen->ShowWindow(dialog, false);
+        Screen->FocusWindow(main);
+        EXPECT_EQ(lastActivated(), main);
+    }
+}
+
 TEST_F(SdlScreenFixture, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
     const int window = NewWindow();
     Drain();

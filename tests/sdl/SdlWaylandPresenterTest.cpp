@@ -111,7 +111,7 @@ TEST_F(SdlWaylandPresenterFixture, EveryPresentShowsTheWholeSurfaceAsItIsNow) {
     EXPECT_GE(presenter->BufferCount(), 2) << "the buffers took no turns";
 }
 
-TEST_F(SdlWaylandPresenterFixture, AHiddenWindowKeepsItsLatestFrameForTheShow) {
+TEST_F(SdlWaylandPresenterFixture, AFramePresentedBeforeTheShowIsShownAndAHiddenWindowIsMadeAnew) {
     const int window = NewWindow(120, 90);
     const TSdlWaylandPresenter* presenter = Screen->WaylandPresenter(window);
     ASSERT_NE(presenter, nullptr);
@@ -126,12 +126,20 @@ TEST_F(SdlWaylandPresenterFixture, AHiddenWindowKeepsItsLatestFrameForTheShow) {
     Screen->ShowWindow(window, true);
     Settle();
     EXPECT_EQ(Difference(*presenter, view), "");
+    // Hidden, the window is destroyed, so that the compositor hands the keyboard on; shown
+    // again it is made anew, with new buffers for what is presented next (a form presents
+    // itself whole when shown).
     Screen->ShowWindow(window, false);
+    EXPECT_EQ(Screen->WaylandPresenter(window), nullptr);
     Paint(pixels, 120, TRect(0, 0, 10, 10), 0x00FEDCBA);
     const TRect changed(0, 0, 10, 10);
     Screen->Present(window, view, &changed, 1);
     Screen->ShowWindow(window, true);
-    EXPECT_EQ(Difference(*presenter, view), "");
+    const TSdlWaylandPresenter* anew = Screen->WaylandPresenter(window);
+    ASSERT_NE(anew, nullptr);
+    Screen->Present(window, view, &all, 1);
+    Settle();
+    EXPECT_EQ(Difference(*anew, view), "");
 }
 
 TEST_F(SdlWaylandPresenterFixture, ASurfaceSmallerThanTheWindowIsShownWithBlackBeyondIt) {

@@ -178,24 +178,43 @@ void TSdlScreen::DestroyWindow(int window) {
     if (it == FWindows.end()) return;
     Release(*it->second);
     FWindows.erase(it);
+    FOwners.erase(window);
     std::erase_if(FPending, [window](const TInputEvent& e) { return e.Window == window; });
 }
 
 void TSdlScreen::ShowWindow(int window, bool visible) {
-    if (TSdlWindow* w = Find(window)) w->Show(visible);
+    TSdlWindow* w = Find(window);
+    if (!w) return;
+    if (visible) {
+        const bool anew = !w->Native();
+        w->Show();
+        if (anew && FOwners.count(window)) ApplyOwner(*w, window);
+    } else if (w->MadeAnewOnShowing()) {
+        Release(*w);
+    } else {
+        w->Hide();
+    }
 }
 
 void TSdlScreen::RaiseWindow(int window) {
-    if (TSdlWindow* w = Find(window)) SDL_RaiseWindow(w->Native());
+    TSdlWindow* w = Find(window);
+    if (w && w->Native()) SDL_RaiseWindow(w->Native());
 }
 
 void TSdlScreen::SetWindowOwner(int window, int owner, bool modal) {
-    TSdlWindow* w = Find(window);
-    TSdlWindow* o = Find(owner);
-    if (!w || !o || w == o) return;
-    SDL_SetWindowModalFor(w->Native(), o->Native()); // WM_TRANSIENT_FOR on X11
-    SdlX11Hints::SetGroupLeader(w->Native(), o->Native());
-    SdlX11Hints::SetModal(w->Native(), modal);
+    if (!Find(window) || !Find(owner) || window == owner) return;
+    FOwners[window] = TOwnership{owner, modal};
+    ApplyOwner(*Find(window), window);
+}
+
+void TSdlScreen::ApplyOwner(TSdlWindow& w, int window) {
+    const TOwnership& ownership = FOwners[window];
+    TSdlWindow* o = Find(ownership.Owner);
+    if (!w.Native() || !o || !o->Native()) return;
+    // WM_TRANSIENT_FOR on X11; on Wayland the parent of a window that has its shell surface.
+    SDL_SetWindowModalFor(w.Native(), o->Native());
+    SdlX11Hints::SetGroupLeader(w.Native(), o->Native());
+    SdlX11Hints::SetModal(w.Native(), ownership.Modal);
 }
 
 void TSdlScreen::FocusWindow(int window) {
@@ -207,7 +226,7 @@ void TSdlScreen::FocusWindow(int window) {
 }
 
 void TSdlScreen::SetWindowTitle(int window, const std::string& title) {
-    if (TSdlWindow* w = Find(window)) SDL_SetWindowTitle(w->Native(), title.c_str());
+    if (TSdlWindow* w = Find(window)) w->SetTitle(title);
 }
 
 void TSdlScreen::SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) {
@@ -221,14 +240,7 @@ void TSdlScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHei
 void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
     CheckView(icon, "Window icon");
     TSdlWindow* w = Find(window);
-    if (!w || icon.Empty()) return;
-    // No alpha mask: the icon is opaque; the top byte of each pixel is ignored.
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceFrom(icon.Pixels, icon.Width, icon.Height, 32, icon.Stride * 4,
-                                 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    if (!s) throw Exception("Cannot set the window icon: " + TSdlVideo::Error());
-    SDL_SetWindowIcon(w->Native(), s);
-    SDL_FreeSurface(s);
+    if (w && !icon.Empty()) w->SetIcon(icon);
 }
 
 TRect TSdlScreen::WorkArea() const {

@@ -76,6 +76,9 @@ private:
     // The pixels per unit of SDL's sizes and positions for the window's id (1 for none).
     int ScaleOf(int window) const;
     void Release(TSdlWindow& w);
+    // Gives the window to its owner (X11: before it is shown; Wayland: once it has its shell
+    // surface).
+    void ApplyOwner(TSdlWindow& w, int owner);
 
     // True once the display connection is gone.
     bool DisplayLost() const;
@@ -90,6 +93,11 @@ private:
     TPresentPath FPath;
     bool FEndingSignals;
     std::map<int, std::unique_ptr<TSdlWindow>> FWindows;
+    struct TOwnership {
+        int Owner = 0;
+        bool Modal = false;
+    };
+    std::map<int, TOwnership> FOwners; // by window id
     int FNextId = 1;
     std::deque<TInputEvent> FPending;
     // Sleeps on the display connection of the first window; in slices until one exists.

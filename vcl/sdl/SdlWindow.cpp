@@ -27,7 +27,13 @@ int TSdlWindow::Units(int pixels, int scale) {
 }
 
 TSdlWindow::TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale)
-    : FPath(path) {
+    : FRequest(request), FPath(path), FOutputScale(outputScale), FMadeAnew(TSdlVideo::OnWayland()) {
+    Create();
+}
+
+void TSdlWindow::Create() {
+    const TWindowParams& request = FRequest;
+    const int outputScale = FOutputScale;
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
     if (outputScale > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -36,21 +42,24 @@ TSdlWindow::TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int o
                                Units(request.ClientHeight, outputScale), flags);
     if (!FNative) throw Exception("Cannot create a window: " + TSdlVideo::Error());
     FNativeId = SDL_GetWindowID(FNative);
-    if (path == TSdlPresentPath::Texture) {
+    if (FPath == TSdlPresentPath::Texture) {
         FRenderer = SDL_CreateRenderer(FNative, -1, 0);
         if (!FRenderer) FRenderer = SDL_CreateRenderer(FNative, -1, SDL_RENDERER_SOFTWARE);
         if (!FRenderer) {
             std::string reason = TSdlVideo::Error();
             SDL_DestroyWindow(FNative);
+            FNative = nullptr;
             throw Exception("Cannot create a window: " + reason);
         }
     }
-    if (path == TSdlPresentPath::WindowSurface) FShared = TSdlWaylandPresenter::For(FNative);
+    if (FPath == TSdlPresentPath::WindowSurface) FShared = TSdlWaylandPresenter::For(FNative);
     // SDL takes the largest scale of the outputs for the buffer.
     FScale = ScaleNow();
     if (FScale != outputScale)
         SDL_SetWindowSize(FNative, Units(request.ClientWidth, FScale),
                           Units(request.ClientHeight, FScale));
+    if (FMinimumWidth > 0 || FMinimumHeight > 0) SetMinimumSize(FMinimumWidth, FMinimumHeight);
+    ApplyIcon();
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -71,30 +80,65 @@ bool TSdlWindow::Shown() const {
     return FNative && (SDL_GetWindowFlags(FNative) & SDL_WINDOW_SHOWN);
 }
 
+void TSdlWindow::SetTitle(const std::string& title) {
+    FRequest.Title = title;
+    if (FNative) SDL_SetWindowTitle(FNative, title.c_str());
+}
+
 void TSdlWindow::SetBounds(int left, int top, int clientWidth, int clientHeight) {
+    FRequest.Left = left, FRequest.Top = top;
+    FRequest.ClientWidth = clientWidth, FRequest.ClientHeight = clientHeight;
+    if (!FNative) return;
     SDL_SetWindowPosition(FNative, left / FScale, top / FScale);
     SDL_SetWindowSize(FNative, Units(clientWidth, FScale), Units(clientHeight, FScale));
 }
 
 void TSdlWindow::SetMinimumSize(int clientWidth, int clientHeight) {
+    FMinimumWidth = clientWidth, FMinimumHeight = clientHeight;
     // SDL takes no 0; a minimum of 1 x 1 is none.
-    SDL_SetWindowMinimumSize(FNative, Units(clientWidth, FScale), Units(clientHeight, FScale));
+    if (FNative)
+        SDL_SetWindowMinimumSize(FNative, Units(clientWidth, FScale), Units(clientHeight, FScale));
 }
 
-void TSdlWindow::Show(bool visible) {
-    if (!visible) {
-        SDL_HideWindow(FNative);
-        return;
-    }
+void TSdlWindow::SetIcon(const TPixelView& icon) {
+    FIconWidth = icon.Width, FIconHeight = icon.Height;
+    FIcon.resize(static_cast<size_t>(icon.Width) * icon.Height);
+    for (int y = 0; y < icon.Height; ++y)
+        std::memcpy(FIcon.data() + static_cast<size_t>(y) * icon.Width, icon.Row(y),
+                    sizeof(TPixel) * icon.Width);
+    ApplyIcon();
+}
+
+void TSdlWindow::ApplyIcon() {
+    if (!FNative || FIcon.empty()) return;
+    // No alpha mask: the icon is opaque; the top byte of each pixel is ignored.
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceFrom(FIcon.data(), FIconWidth, FIconHeight, 32, FIconWidth * 4,
+                                 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+    if (!s) throw Exception("Cannot set the window icon: " + TSdlVideo::Error());
+    SDL_SetWindowIcon(FNative, s);
+    SDL_FreeSurface(s);
+}
+
+void TSdlWindow::Show() {
+    if (!FNative) Create();
     SDL_ShowWindow(FNative);
     // SDL takes the buffer off a Wayland surface it shows: ours goes back on.
     if (FShared) FShared->Redraw();
 }
 
+void TSdlWindow::Hide() {
+    if (FNative) SDL_HideWindow(FNative);
+}
+
 void TSdlWindow::Resized() {
     // A new size brings a new framebuffer, to be cleared before it is first shown.
     FFrame = nullptr;
+    if (!FNative) return;
     FScale = ScaleNow();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(FNative, &w, &h);
+    FRequest.ClientWidth = w * FScale, FRequest.ClientHeight = h * FScale;
 }
 
 bool TSdlWindow::Withdraw() {
@@ -119,14 +163,17 @@ void TSdlWindow::Forget() {
     // Our buffers' proxies are only freed on the client's side.
     FShared.reset();
     FTexture = nullptr;
+    FTextureWidth = FTextureHeight = 0;
     FRenderer = nullptr;
     FNative = nullptr;
+    FNativeId = 0;
     FFrame = nullptr;
 }
 
 // Presenting ---------------------------------------------------------------------------------
 
 void TSdlWindow::Present(const TPixelView& surface, const TRect* rects, int count) {
+    if (!FNative) return; // hidden; shown anew, it is painted whole
     if (FShared) {
         FShared->Present(surface, rects, count);
     } else if (FPath == TSdlPresentPath::WindowSurface) {
@@ -222,6 +269,7 @@ void TSdlWindow::PresentToTexture(const TPixelView& view, const TRect* rects, in
 }
 
 void TSdlWindow::Redraw() {
+    if (!FNative) return;
     if (FShared) {
         FShared->Redraw();
     } else if (FPath == TSdlPresentPath::WindowSurface) {

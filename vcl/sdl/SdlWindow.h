@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -37,6 +38,7 @@ public:
     TSdlWindow(const TSdlWindow&) = delete;
     TSdlWindow& operator=(const TSdlWindow&) = delete;
 
+    // The native window, or null while a window that is made anew on each showing is hidden.
     SDL_Window* Native() const { return FNative; }
     uint32_t NativeId() const { return FNativeId; }
     // Pixels per unit of SDL's window sizes and mouse positions: the buffer scale of a scaled
@@ -44,14 +46,25 @@ public:
     int Scale() const { return FScale; }
     const TSdlWaylandPresenter* WaylandPresenter() const { return FShared.get(); }
     bool Shown() const;
+    // On Wayland a hidden window is destroyed and made anew when shown: the compositor hands
+    // the keyboard on (to the window it belongs to) only when the focused surface goes, and a
+    // client cannot ask for it there.
+    bool MadeAnewOnShowing() const { return FMadeAnew; }
 
     // A size in pixels in SDL's units of scale pixels each, rounded up so that nothing is cut
     // off, within the sizes SDL accepts.
     static int Units(int pixels, int scale);
 
+    // Each is kept, so that a window made anew gets it too.
+    void SetTitle(const std::string& title);
     void SetBounds(int left, int top, int clientWidth, int clientHeight);
     void SetMinimumSize(int clientWidth, int clientHeight);
-    void Show(bool visible);
+    void SetIcon(const TPixelView& icon);
+    // Shows the window, making it anew first where it was destroyed on hiding; throws
+    // Exception when SDL cannot make it.
+    void Show();
+    // Hides the window (one made anew on showing is destroyed by the screen instead).
+    void Hide();
 
     void Present(const TPixelView& surface, const TRect* rects, int count);
     // Shows the last frame again (the window was exposed or shown anew).
@@ -69,13 +82,21 @@ public:
     void Forget();
 
 private:
+    void Create();
+    void ApplyIcon();
     int ScaleNow() const;
     void PresentToSurface(const TPixelView& view, const TRect* rects, int count);
     void PresentToTexture(const TPixelView& view, const TRect* rects, int count);
     SDL_Surface* Frame();
     bool PrepareTexture();
 
+    TWindowParams FRequest; // the title, bounds and kind last asked for
     TSdlPresentPath FPath;
+    int FOutputScale;
+    bool FMadeAnew = false;
+    int FMinimumWidth = 0, FMinimumHeight = 0;
+    std::vector<TPixel> FIcon;
+    int FIconWidth = 0, FIconHeight = 0;
     SDL_Window* FNative = nullptr;
     uint32_t FNativeId = 0;
     SDL_Renderer* FRenderer = nullptr;
