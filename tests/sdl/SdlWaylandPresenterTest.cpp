@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <memory>
 #include <vector>
 
@@ -109,6 +111,29 @@ TEST_F(SdlWaylandPresenterFixture, EveryPresentShowsTheWholeSurfaceAsItIsNow) {
         Settle();
     }
     EXPECT_GE(presenter->BufferCount(), 2) << "the buffers took no turns";
+}
+
+// A window that our buffers show gets a plain surface: SDL makes it no EGL surface (which
+// without a GPU brings Mesa's software renderer), unless the program asks for GPU windows.
+TEST_F(SdlWaylandPresenterFixture, WindowsOurBuffersShowNeedNoGpu) {
+    for (bool withoutGpu : {true, false}) {
+        SCOPED_TRACE(withoutGpu);
+        TSdlScreenOptions options;
+        options.WaylandWithoutGpu = withoutGpu;
+        Screen.reset();
+        Screen = std::make_unique<TSdlScreen>(options);
+        const int window = NewWindow(64, 48);
+        ASSERT_NE(Screen->WaylandPresenter(window), nullptr);
+        const uint32_t flags = SDL_GetWindowFlags(Screen->NativeWindow(window));
+        EXPECT_EQ((flags & SDL_WINDOW_OPENGL) != 0, !withoutGpu);
+        Screen->ShowWindow(window, true);
+        std::vector<TPixel> pixels(64 * 48, 0x00336699);
+        const TPixelView view{pixels.data(), 64, 48, 64};
+        const TRect all(0, 0, 64, 48);
+        Screen->Present(window, view, &all, 1);
+        Settle();
+        EXPECT_EQ(Difference(*Screen->WaylandPresenter(window), view), "");
+    }
 }
 
 TEST_F(SdlWaylandPresenterFixture, AFramePresentedBeforeTheShowIsShownAndAHiddenWindowIsMadeAnew) {

@@ -7,6 +7,7 @@
 #include "vcl/sdl/SdlSignals.h"
 #include "vcl/sdl/SdlSliceWaiter.h"
 #include "vcl/sdl/SdlVideo.h"
+#include "vcl/sdl/wayland/SdlWaylandSurfaceOnly.h"
 #include "vcl/sdl/x11/SdlX11Hints.h"
 #include "vcl/sdl/x11/SdlX11Waiter.h"
 
@@ -67,6 +68,8 @@ TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
     // own buffers, and only a compositor without shared memory leaves the texture one.
     if (FPath == TPresentPath::WindowSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, TSdlVideo::OnWayland() ? "1" : "0");
+    if (FPath == TPresentPath::WindowSurface && TSdlVideo::OnWayland() && options.WaylandWithoutGpu)
+        FWithoutGpu = SdlWaylandSurfaceOnly::Load();
     // Without a GPU that texture is drawn by Mesa's llvmpipe.
     if (options.SingleThreadedSoftwareRenderer && TSdlVideo::OnWayland())
         setenv("LP_NUM_THREADS", "0", 0);
@@ -91,6 +94,7 @@ TSdlScreen::~TSdlScreen() {
     // Closing a lost connection makes Xlib end the process from a connection of SDL's own that
     // has no exit handler; after a lost display the subsystem is left as it is.
     if (DisplayLost()) return;
+    if (FWithoutGpu) SdlWaylandSurfaceOnly::Unload();
     TSdlVideo::Stop();
     // The last user of SDL also lets go of what SDL keeps beyond its subsystems (D-Bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -141,7 +145,7 @@ int TSdlScreen::IdOf(uint32_t nativeId) const {
 
 int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (DisplayLost()) throw Exception("Cannot create a window: the display connection is lost");
-    auto w = std::make_unique<TSdlWindow>(request, FPath, FOutputScale);
+    auto w = std::make_unique<TSdlWindow>(request, FPath, FOutputScale, FWithoutGpu);
     if (!FWatching) {
         FWaiter = TSdlDisplayWaiter::For(w->Native());
         FWatching = true;

@@ -26,6 +26,11 @@ struct TSdlScreenOptions {
     // calling thread rather than on worker threads that cost more than they save on a small
     // window: LP_NUM_THREADS=0, unless the environment names a number.
     bool SingleThreadedSoftwareRenderer = false;
+    // On Wayland, windows shown through our own shared-memory buffers are made without EGL,
+    // which without a GPU brings Mesa's software renderer and LLVM (some 55 MB): SDL is given
+    // a stand-in Vulkan loader that makes them plain surfaces. SDL's own Vulkan functions are
+    // then of no use to the program while the screen lives.
+    bool WaylandWithoutGpu = true;
 };
 
 class TSdlScreen : public TScreenBackend {
@@ -92,6 +97,7 @@ private:
 
     TPresentPath FPath;
     bool FEndingSignals;
+    bool FWithoutGpu = false; // SDL took the stand-in Vulkan loader
     std::map<int, std::unique_ptr<TSdlWindow>> FWindows;
     struct TOwnership {
         int Owner = 0;

@@ -26,8 +26,10 @@ int TSdlWindow::Units(int pixels, int scale) {
     return ClientExtent((ClientExtent(pixels) + scale - 1) / scale);
 }
 
-TSdlWindow::TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale)
-    : FRequest(request), FPath(path), FOutputScale(outputScale), FMadeAnew(TSdlVideo::OnWayland()) {
+TSdlWindow::TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale,
+                       bool withoutGpu)
+    : FRequest(request), FPath(path), FOutputScale(outputScale), FWithoutGpu(withoutGpu),
+      FMadeAnew(TSdlVideo::OnWayland()) {
     Create();
 }
 
@@ -37,9 +39,22 @@ void TSdlWindow::Create() {
     uint32_t flags = SDL_WINDOW_HIDDEN;
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
     if (outputScale > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    FNative = SDL_CreateWindow(request.Title.c_str(), request.Left / outputScale,
-                               request.Top / outputScale, Units(request.ClientWidth, outputScale),
-                               Units(request.ClientHeight, outputScale), flags);
+    auto create = [&](uint32_t extra) {
+        return SDL_CreateWindow(request.Title.c_str(), request.Left / outputScale,
+                                request.Top / outputScale, Units(request.ClientWidth, outputScale),
+                                Units(request.ClientHeight, outputScale), flags | extra);
+    };
+    // Where our buffers show the window it needs no EGL surface; where they cannot (no shared
+    // memory) it is made again the usual way.
+    if (FWithoutGpu && FPath == TSdlPresentPath::WindowSurface) {
+        FNative = create(SDL_WINDOW_VULKAN);
+        if (FNative) FShared = TSdlWaylandPresenter::For(FNative);
+        if (FNative && !FShared) {
+            SDL_DestroyWindow(FNative);
+            FNative = nullptr;
+        }
+    }
+    if (!FNative) FNative = create(0);
     if (!FNative) throw Exception("Cannot create a window: " + TSdlVideo::Error());
     FNativeId = SDL_GetWindowID(FNative);
     if (FPath == TSdlPresentPath::Texture) {
@@ -52,7 +67,8 @@ void TSdlWindow::Create() {
             throw Exception("Cannot create a window: " + reason);
         }
     }
-    if (FPath == TSdlPresentPath::WindowSurface) FShared = TSdlWaylandPresenter::For(FNative);
+    if (FPath == TSdlPresentPath::WindowSurface && !FShared)
+        FShared = TSdlWaylandPresenter::For(FNative);
     // SDL takes the largest scale of the outputs for the buffer.
     FScale = ScaleNow();
     if (FScale != outputScale)

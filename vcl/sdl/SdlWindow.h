@@ -31,8 +31,11 @@ enum class TSdlPresentPath {
 class TSdlWindow {
 public:
     // Creates the window hidden, its size in pixels given in units of outputScale pixels;
-    // throws Exception when SDL cannot make it.
-    TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale);
+    // throws Exception when SDL cannot make it. withoutGpu: on Wayland the window is made for
+    // Vulkan where our own buffers show it, which SDL's stand-in loader allows
+    // (SdlWaylandSurfaceOnly), so that SDL makes it no EGL surface.
+    TSdlWindow(const TWindowParams& request, TSdlPresentPath path, int outputScale,
+               bool withoutGpu);
     // Destroys what is left (see Destroy and Forget).
     ~TSdlWindow();
     TSdlWindow(const TSdlWindow&) = delete;
@@ -93,6 +96,7 @@ private:
     TWindowParams FRequest; // the title, bounds and kind last asked for
     TSdlPresentPath FPath;
     int FOutputScale;
+    bool FWithoutGpu;
     bool FMadeAnew = false;
     int FMinimumWidth = 0, FMinimumHeight = 0;
     std::vector<TPixel> FIcon;
