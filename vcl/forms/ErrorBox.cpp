@@ -66,7 +66,15 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
     const int textH = std::max(need.Height(), canvas.TextHeight("M"));
     FMessage->SetBounds(px(64), std::max(px(16), px(32) - textH / 2), textW, textH);
 
-    const int clientW = px(64) + textW + px(24);
+    // Wide enough for the caption in a title bar too, beside its buttons: window managers draw
+    // it in a bold sans of 10 to 14 points (libdecor's the largest), after a margin of about
+    // 32 pixels and before up to three buttons of about 32 and a fading end.
+    canvas.Font().SetName("sans-serif");
+    canvas.Font().SetHeight(-MulDiv(14, ppi, 72));
+    canvas.Font().SetStyle(fsBold);
+    const int titleW = canvas.TextWidth(Caption()) + px(32 + 3 * 32 + 32);
+    canvas.Font().Assign(Font());
+    const int clientW = std::max(px(64) + textW + px(24), titleW);
     const int buttonTop = std::max(px(16 + 32), FMessage->Top() + textH) + px(16);
     FOKButton = new TBitBtn(this);
     FOKButton->SetParent(this);

@@ -40,9 +40,15 @@ void TSdlWindow::Create() {
     if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
     if (outputScale > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     auto create = [&](uint32_t extra) {
-        return SDL_CreateWindow(request.Title.c_str(), request.Left / outputScale,
-                                request.Top / outputScale, Units(request.ClientWidth, outputScale),
-                                Units(request.ClientHeight, outputScale), flags | extra);
+        // SDL declares a window's type to an X11 window manager when it makes it.
+        if (request.Dialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+        SDL_Window* window =
+            SDL_CreateWindow(request.Title.c_str(), request.Left / outputScale,
+                             request.Top / outputScale, Units(request.ClientWidth, outputScale),
+                             Units(request.ClientHeight, outputScale), flags | extra);
+        if (request.Dialog) SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
+        if (window && request.Dialog) SdlX11Hints::SetDialogFunctions(window);
+        return window;
     };
     // Where our buffers show the window it needs no EGL surface; where they cannot (no shared
     // memory) it is made again the usual way.
@@ -139,6 +145,8 @@ void TSdlWindow::ApplyIcon() {
 void TSdlWindow::Show() {
     if (!FNative) Create();
     SDL_ShowWindow(FNative);
+    // A Wayland window has its frame from its showing on.
+    if (FRequest.Dialog) SdlWaylandShell::MakeDialog(FNative);
     // SDL takes the buffer off a Wayland surface it shows: ours goes back on.
     if (FShared) FShared->Redraw();
 }

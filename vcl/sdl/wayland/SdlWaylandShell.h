@@ -13,5 +13,8 @@ namespace vcl::SdlWaylandShell {
 // Releases the libdecor frame that a hidden window still holds, just before SDL destroys the
 // window; true when there was one.
 bool ReleaseFrame(SDL_Window* window);
+// Leaves a shown dialog's title bar only its close button: a box of a fixed size is neither
+// minimised, maximised nor made full screen.
+void MakeDialog(SDL_Window* window);
 
 } // namespace vcl::SdlWaylandShell

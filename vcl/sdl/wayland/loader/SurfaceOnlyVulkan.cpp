@@ -34,7 +34,7 @@ int32_t EnumerateInstanceExtensions(const char* layer, uint32_t* count, TExtensi
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void* instance,
-                                                                               const char* name) {
+                                                                              const char* name) {
     if (!instance && name && !std::strcmp(name, "vkEnumerateInstanceExtensionProperties"))
         return reinterpret_cast<void*>(&EnumerateInstanceExtensions);
     return nullptr;
