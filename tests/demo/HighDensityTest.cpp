@@ -4,6 +4,7 @@
 #include "DemoFixture.h"
 
 #include "elastic/Kalvane.h"
+#include "vcl/controls/Memo.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
@@ -97,6 +98,11 @@ TEST_F(HighDensity, AClickOnMoreInfoOpensTheAboutBoxCentred) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Params.ClientWidth, 596);
     EXPECT_EQ(window->Params.ClientHeight, 624);
+    // The memo's scroll bar is as wide as the main window's are tall: doubled.
+    ASSERT_EQ(about->Memo1->ControlCount(), 1);
+    const TControl* bar = about->Memo1->Controls(0);
+    EXPECT_EQ(bar->Width(), 32);
+    EXPECT_EQ(Form->DelayScroller->Height(), 32);
 }
 
 // Fractional scales: the layout follows exactly (the System cell is 20 and 24 pixels), each

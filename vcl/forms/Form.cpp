@@ -159,7 +159,11 @@ void TCustomForm::VisibleChanged() {
     Backend()->RaiseWindow(FWindowId);
     Backend()->FocusWindow(FWindowId);
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
+    // A dialog shown again starts on the control it started on the first time.
+    if (!first && FBorderStyle == bsDialog && FDefaultControl && FDefaultControl->CanFocus())
+        SetActiveControl(FDefaultControl);
     if (!FActiveControl) SelectNext(true);
+    if (first) FDefaultControl = FActiveControl;
     if (OnShow) OnShow(this);
     // The window's first size notification follows its first showing.
     if (first && Application) Application->PostMessage([this] { Resize(); });
@@ -257,6 +261,7 @@ void TCustomForm::ControlRemoved(TControl* control) {
         return false;
     };
     if (inside(FActiveControl)) FActiveControl = nullptr;
+    if (inside(FDefaultControl)) FDefaultControl = nullptr;
     if (inside(FCaptureControl)) FCaptureControl = nullptr;
     if (inside(FHoverControl)) FHoverControl = nullptr;
 }

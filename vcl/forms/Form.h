@@ -131,6 +131,7 @@ private:
     std::vector<TRect> FDamage;
     std::vector<TRect> FPaintClips;
     TWinControl* FActiveControl = nullptr;
+    TWinControl* FDefaultControl = nullptr; // the active control when first shown
     TControl* FCaptureControl = nullptr;
     TControl* FHoverControl = nullptr;
 };
