@@ -106,9 +106,9 @@ TEST_F(HighDensity, AClickOnMoreInfoOpensTheAboutBoxCentred) {
 }
 
 // Fractional scales: the layout follows exactly (the System cell is 20 and 24 pixels), each
-// value rounded; pictures stay at their own size, as a doubled one would not fit.
+// value rounded, and so do the pictures, resampled to the nearest whole size.
 struct ScaleCase {
-    int Ppi, ClientWidth, ClientHeight, PictureFactor;
+    int Ppi, ClientWidth, ClientHeight, PictureWidth;
 };
 
 class FractionalScale : public DemoFixture, public ::testing::WithParamInterface<ScaleCase> {
@@ -116,20 +116,21 @@ protected:
     FractionalScale() { PixelsPerInch = GetParam().Ppi; }
 };
 
-TEST_P(FractionalScale, TheLayoutScalesAndPicturesKeepAWholeFactor) {
+TEST_P(FractionalScale, TheLayoutAndThePicturesScaleByTheFactor) {
     const ScaleCase& c = GetParam();
     EXPECT_EQ(Form->ClientWidth(), c.ClientWidth);
     EXPECT_EQ(Form->ClientHeight(), c.ClientHeight);
     ShowAndPlay();
-    EXPECT_EQ(Form->Ombrix1->Width(), 240 * c.PictureFactor); // skyline.bmp is 240 x 180
+    EXPECT_EQ(Form->Ombrix1->Width(), c.PictureWidth); // skyline.bmp is 240 x 180
     // The picture stays inside the picture panel.
     EXPECT_LE(Form->Ombrix1->BoundsRect().Right, Form->Panel1->ClientWidth());
     EXPECT_LE(Form->Ombrix1->BoundsRect().Bottom, Form->Panel1->ClientHeight());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalScale,
-                         ::testing::Values(ScaleCase{120, 423, 465, 1}, ScaleCase{144, 507, 558, 1},
-                                           ScaleCase{168, 592, 651, 2}),
+                         ::testing::Values(ScaleCase{120, 423, 465, 300},
+                                           ScaleCase{144, 507, 558, 360},
+                                           ScaleCase{168, 592, 651, 420}),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) {
                              return "Ppi" + std::to_string(info.param.Ppi);
                          });

@@ -131,8 +131,8 @@ void ResamplePixels(const TPixelView& source, const TPixelView& target, bool has
             // Back from premultiplied; a clear pixel keeps no colour.
             const float unpremultiply = s.A > 0.0f ? 1.0f / s.A : 0.0f;
             const uint32_t alpha = hasAlpha ? Channel(s.A * 255.0f) << 24 : 0;
-            out[x] = alpha | Channel(s.R * unpremultiply) << 16 | Channel(s.G * unpremultiply) << 8 |
-                     Channel(s.B * unpremultiply);
+            out[x] = alpha | Channel(s.R * unpremultiply) << 16 |
+                     Channel(s.G * unpremultiply) << 8 | Channel(s.B * unpremultiply);
         }
     }
 }
