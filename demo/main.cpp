@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
         std::printf("ombrix-demo %s\n", OMBRIX_VERSION);
         return 0;
     }
+    if (arguments.LeftOut > 0)
+        std::fprintf(stderr, "ombrix-demo: the first two pictures are shown, %d more left out\n",
+                     arguments.LeftOut);
     std::unique_ptr<vcl::TSdlScreen> screen;
     try {
         vcl::TSdlScreenOptions options;

@@ -153,6 +153,11 @@ void TOmbrix::LoadPicture(std::string fileName) {
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
+vcl::TPicture& TOmbrix::Picture() {
+    NeedWorkingParts();
+    return FImage->Picture();
+}
+
 void TOmbrix::Execute() {
     if (FEffectDelay <= 0) return;
     NeedWorkingParts();

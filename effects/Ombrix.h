@@ -16,6 +16,7 @@
 
 namespace vcl {
 class TImage;
+class TPicture;
 class TTimer;
 class TWinControl;
 } // namespace vcl
@@ -61,6 +62,9 @@ public:
     // Failures of the loader reach the caller and leave the previous picture in place.
     // Without a parent: "Control '%s' has no parent window".
     void LoadPicture(std::string fileName);
+    // The picture LoadPicture loaded, which the program may change before Execute (scale it,
+    // or put another in its place). Without a parent: as LoadPicture.
+    vcl::TPicture& Picture();
     // Sizes the component to the picture, snapshots the screen under it and starts the timer.
     // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
     // the caller after the component has gone back to idle.

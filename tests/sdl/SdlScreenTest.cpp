@@ -467,6 +467,34 @@ TEST_F(SdlScreenFixture, WindowEventsQuitAndEventsOfDestroyedWindows) {
         EXPECT_NE(got.Window, window);
 }
 
+// Files dropped on a window arrive together once the drop is complete; dragged text does not.
+TEST_F(SdlScreenFixture, DroppedFilesArriveAsOneEvent) {
+    const int window = NewWindow();
+    Drain();
+    const uint32_t native = SDL_GetWindowID(Screen->NativeWindow(window));
+    auto drop = [native](uint32_t type, const char* file) {
+        SDL_Event e{};
+        e.type = type;
+        e.drop.windowID = native;
+        e.drop.file = file ? SDL_strdup(file) : nullptr;
+        SDL_PushEvent(&e);
+    };
+    drop(SDL_DROPBEGIN, nullptr);
+    drop(SDL_DROPFILE, "/tmp/first picture.png");
+    drop(SDL_DROPTEXT, "some text");
+    drop(SDL_DROPFILE, "/tmp/second.jpg");
+    drop(SDL_DROPCOMPLETE, nullptr);
+    drop(SDL_DROPBEGIN, nullptr);
+    drop(SDL_DROPCOMPLETE, nullptr); // nothing dropped: nothing to tell
+    std::vector<TInputEvent> dropped;
+    for (const TInputEvent& e : Drain())
+        if (e.Kind == TInputKind::FilesDropped) dropped.push_back(e);
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].Window, window);
+    EXPECT_EQ(dropped[0].Files,
+              (std::vector<std::string>{"/tmp/first picture.png", "/tmp/second.jpg"}));
+}
+
 // A dialog that is hidden gives the keyboard back to the window it belongs to, with or
 // without a window manager, on X11 and on Wayland (where only the compositor can give it), and
 // shows again as it was asked for.

@@ -381,6 +381,9 @@ void TCustomForm::HandleInput(const TInputEvent& event) {
         if (FActiveControl && !(event.Shift & (ssAlt | ssCtrl)))
             FActiveControl->KeyPress(event.Text);
         break;
+    case TInputKind::FilesDropped:
+        if (OnDropFiles && !event.Files.empty()) OnDropFiles(this, event.Files);
+        break;
     default:
         break;
     }

@@ -92,6 +92,8 @@ public:
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
+    // Files dropped on the window from a file manager, in the order given.
+    std::function<void(TObject* Sender, const std::vector<std::string>& files)> OnDropFiles;
 
     void Loaded() override;
 

@@ -75,8 +75,10 @@ TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
         setenv("LP_NUM_THREADS", "0", 0);
     if (FEndingSignals) TSdlSignals::TakeOver();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
-    for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
-        SDL_EventState(type, SDL_IGNORE);
+    // Files dropped from a file manager are input; dragged text is not.
+    SDL_EventState(SDL_DROPTEXT, SDL_IGNORE);
+    for (uint32_t type : {SDL_DROPFILE, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+        SDL_EventState(type, SDL_ENABLE);
     SDL_StartTextInput();
     // As desktop toolkits do, not from the screen's millimetres, which are often wrong.
     FPixelsPerInch = DesktopScale(SdlDesktopScaleSources()).PixelsPerInch;
@@ -307,9 +309,27 @@ void TSdlScreen::Translate(SDL_Event& e) {
         FPending.push_back(std::move(interrupt));
         return;
     }
+    case SDL_DROPBEGIN:
+        FDropped.clear();
+        return;
     case SDL_DROPFILE:
+        // Kept until the drop is complete; beyond a few hundred the rest are left out.
+        if (e.drop.file && *e.drop.file && FDropped.size() < MaxDroppedFiles)
+            FDropped.emplace_back(e.drop.file);
+        SDL_free(e.drop.file);
+        return;
     case SDL_DROPTEXT:
         SDL_free(e.drop.file);
+        return;
+    case SDL_DROPCOMPLETE:
+        if (int id = IdOf(e.drop.windowID); id && !FDropped.empty()) {
+            TInputEvent drop;
+            drop.Kind = TInputKind::FilesDropped;
+            drop.Window = id;
+            drop.Files = std::move(FDropped);
+            FPending.push_back(std::move(drop));
+        }
+        FDropped.clear();
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

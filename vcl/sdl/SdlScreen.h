@@ -7,6 +7,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -106,6 +108,8 @@ private:
     std::map<int, TOwnership> FOwners; // by window id
     int FNextId = 1;
     std::deque<TInputEvent> FPending;
+    static constexpr size_t MaxDroppedFiles = 256;
+    std::vector<std::string> FDropped; // the files of a drop in progress
     // Sleeps on the display connection of the first window; in slices until one exists.
     std::unique_ptr<TSdlDisplayWaiter> FWaiter;
     bool FWatching = false; // FWaiter watches a window's display
