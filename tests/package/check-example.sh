@@ -11,11 +11,12 @@
 #                 compiles fastest)
 set -euo pipefail
 mode=$1 build=$2 src=$3 picture=$4
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
 . "$(dirname "$0")/bmp-pixels.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-example.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+kit_begin
 jobs=${OMBRIX_CHECK_JOBS:-2}
-fail() { echo "check-example ($mode): $*" >&2; exit 1; }
+fail_prefix="check-example ($mode): "
 
 # run_headless PROGRAM: plays ViewExplode into a fresh folder and checks the frames.
 run_headless() {

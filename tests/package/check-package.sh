@@ -9,9 +9,10 @@
 # has the demo find them, by bare names in its working folder.
 set -euo pipefail
 build=$1 version=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "check-package: $*" >&2; exit 1; }
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin
+fail_prefix="check-package: "
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -80,7 +81,7 @@ dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/ombrix-demo.desktop
 grep -qx 'Exec=ombrix-demo' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
     grep -qx 'Icon=ombrix-demo' "$desktop" || fail "the desktop entry: $(cat "$desktop")"
-if command -v desktop-file-validate >/dev/null; then
+if have desktop-file-validate; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
 zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q '^\.TH OMBRIX-RECORD 1' ||
@@ -103,7 +104,7 @@ frames=$(find "$work/frames" -name 'frame-*.png' | wc -l)
 grep -q $'\tdone$' "$work/run.tsv" || fail "the sequence did not end: $(tail -n 3 "$work/run.tsv")"
 if grep -q $'\terror\t' "$work/run.tsv"; then fail "the sequence had errors"; fi
 
-if command -v lintian >/dev/null; then
+if have lintian; then
     # Explained in the README: there is no licence yet to write into a copyright file, and the
     # libraries lie in /usr/lib, not in the multiarch folder.
     lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation \
