@@ -19,10 +19,12 @@ fs::path WritePicture(const fs::path& folder, int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             bitmap.ScanLine(y)[x] = x < width / 2 ? 0x00204080 : 0x00C0A060;
-    const fs::path file = folder / ("mine-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
+    const fs::path file =
+        folder / ("mine-" + std::to_string(width) + "x" + std::to_string(height) + ".bmp");
     const std::vector<uint8_t> bytes = bitmap.SaveToBytes();
     std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return file;
 }
 
@@ -35,7 +37,8 @@ protected:
         auto started = Form->OnRunStarted;
         Form->OnRunStarted = [this, started](int run, TEffect effect) {
             started(run, effect);
-            if (run == 1 || run == 4) Sizes.push_back({Form->Ombrix1->Width(), Form->Ombrix1->Height()});
+            if (run == 1 || run == 4)
+                Sizes.push_back({Form->Ombrix1->Width(), Form->Ombrix1->Height()});
         };
     }
 };
@@ -55,7 +58,8 @@ TEST_F(UsersPictures, AreFittedToTheRoomTheLayoutGivesThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
         Sizes.clear();
-        Form->SetPictureFiles(WritePicture(Folder, c.Width, c.Height).string(), TForm1::SecondPicture);
+        Form->SetPictureFiles(WritePicture(Folder, c.Width, c.Height).string(),
+                              TForm1::SecondPicture);
         if (!Form->Visible())
             ShowAndPlay();
         else

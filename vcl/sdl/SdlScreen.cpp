@@ -461,8 +461,12 @@ void TSdlScreen::TranslateWindowEvent(const SDL_Event& e, int window) {
         w.Kind = TInputKind::CloseQuery;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (TSdlWindow* native = Find(window)) native->StateChanged();
         w.Kind = TInputKind::Activated;
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (TSdlWindow* native = Find(window)) native->StateChanged();
+        return;
     case SDL_WINDOWEVENT_EXPOSED:
         // The screen keeps what was presented and repaints it itself.
         if (TSdlWindow* native = Find(window)) native->Redraw();

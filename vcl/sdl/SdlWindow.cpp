@@ -165,6 +165,10 @@ void TSdlWindow::Resized() {
     FRequest.ClientWidth = w * FScale, FRequest.ClientHeight = h * FScale;
 }
 
+void TSdlWindow::StateChanged() {
+    if (FShared) FShared->Redraw();
+}
+
 bool TSdlWindow::Withdraw() {
     return Shown() && SdlX11Hints::Withdraw(FNative);
 }

@@ -74,6 +74,10 @@ public:
     void Redraw();
     // The window has a new size, and perhaps an output of another scale.
     void Resized();
+    // The window's state changed (it was activated or deactivated): on Wayland its surface is
+    // committed again, since libdecor draws the title bar for the new state on subsurfaces
+    // whose buffers show only with their parent's next commit, and an idle program makes none.
+    void StateChanged();
 
     // Withdraws a shown window on X11 with a wait that a broken connection ends; true when it
     // did (SDL is to hear that it is hidden before it is destroyed).
