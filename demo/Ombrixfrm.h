@@ -59,11 +59,12 @@ public:
     std::function<void()> OnSequenceEnded;
 
     static constexpr const char* StatusPrefix = " Effect: ";
-    // The smallest client size a user can size the window to, at 96 pixels per inch:
-    // narrower, "Effect Delay:" touches Redraw; lower, the scroll bars shrink below 11
-    // pixels and the captions' rows close up.
-    static constexpr int MinClientWidthForUse = 326;
-    static constexpr int MinClientHeightForUse = 350;
+    // The smallest client size a user can size the window to, at 96 pixels per inch: the
+    // design size, since the elastic panel scales the captions' boxes with it and not their
+    // text, so that a pixel narrower "Effect Delay:" and "Effect Rate:" no longer fit theirs,
+    // and a pixel lower no caption does.
+    static constexpr int MinClientWidthForUse = 338;
+    static constexpr int MinClientHeightForUse = 372;
 
     // The script's two pictures; the program may put other files in their place before the
     // window is first shown. A picture of the user's own (a file of another name) that is
