@@ -16,10 +16,11 @@ foreach(dir vcl/core vcl/graphics vcl/screen vcl/app vcl/controls vcl/forms vcl/
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${OMBRIX_INCLUDE_DIR}/${dir}
     COMPONENT dev FILES_MATCHING PATTERN "*.h")
 endforeach()
-# Of the SDL2 driver only its screen is public; its parts (X11, Wayland, waiting) stay inside.
+# Of the SDL2 driver only its screen and its windows are public; its parts (X11, Wayland,
+# waiting) stay inside.
 if(TARGET vcl_sdl)
-  install(FILES ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlScreen.h DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/sdl
-    COMPONENT dev)
+  install(FILES ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlScreen.h ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlWindow.h
+    DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/sdl COMPONENT dev)
 endif()
 
 install(EXPORT OmbrixTargets NAMESPACE Ombrix:: DESTINATION ${OMBRIX_CMAKE_DIR} COMPONENT dev)
@@ -50,6 +51,15 @@ install(CODE "
   " COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ombrix-dev COMPONENT dev)
+# The licence (LICENSE), as Debian's copyright file of each package.
+foreach(component runtime dev)
+  set(package ombrix)
+  if(component STREQUAL "dev")
+    set(package ombrix-dev)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
 
 # The programs and what a desktop needs of them.
 if(TARGET ombrix-demo AND TARGET ombrix-record)

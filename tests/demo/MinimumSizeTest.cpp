@@ -45,8 +45,8 @@ std::string Clipped(TForm1& form) {
             if (auto* button = dynamic_cast<vcl::TBitBtn*>(c)) {
                 const vcl::TBitBtn::TLayout layout = button->Layout();
                 const vcl::TRect inside(1, 1, button->Width() - 1, button->Height() - 1);
-                if (Intersect(layout.TextRect, inside) != layout.TextRect || layout.GlyphPos.X < 1 ||
-                    layout.GlyphPos.Y < 1)
+                if (Intersect(layout.TextRect, inside) != layout.TextRect ||
+                    layout.GlyphPos.X < 1 || layout.GlyphPos.Y < 1)
                     found += button->Name() + " clips its caption or glyph; ";
             }
         }

@@ -38,6 +38,10 @@ for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-1
            libjpeg62-turbo; do
     depends "$deb" | grep -qxF "$lib" || fail "ombrix does not depend on $lib: $(field "$deb" Depends)"
 done
+# On Wayland desktops without server-side decorations the title bar comes from libdecor's
+# plugin.
+field "$deb" Recommends | grep -q 'libdecor-0-plugin-1-cairo' ||
+    fail "ombrix does not recommend libdecor-0-plugin-1-cairo: $(field "$deb" Recommends)"
 for lib in libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev libwayland-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
 done
@@ -50,7 +54,7 @@ expect() { grep -qxF "$2" "$work/$1.txt" || fail "$1 package lacks $2"; }
 for f in usr/bin/ombrix-demo usr/bin/ombrix-record usr/share/ombrix/earth.bmp \
          usr/share/ombrix/skyline.bmp usr/share/applications/ombrix-demo.desktop \
          usr/share/man/man1/ombrix-demo.1.gz usr/share/man/man1/ombrix-record.1.gz \
-         usr/share/doc/ombrix/changelog.gz; do
+         usr/share/doc/ombrix/changelog.gz usr/share/doc/ombrix/copyright; do
     expect runtime "$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -61,10 +65,11 @@ for layer in core graphics screen app controls forms descriptions writers sdl ef
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
-         usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/SdlScreen.h \
+         usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/sdl/SdlScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
          usr/lib/cmake/Ombrix/OmbrixTargets.cmake usr/lib/pkgconfig/ombrix.pc \
-         usr/lib/pkgconfig/ombrix-sdl.pc usr/share/doc/ombrix-dev/changelog.gz; do
+         usr/lib/pkgconfig/ombrix-sdl.pc usr/share/doc/ombrix-dev/changelog.gz \
+         usr/share/doc/ombrix-dev/copyright; do
     expect dev "$f"
 done
 if grep -v '^usr/' "$work/runtime.txt" "$work/dev.txt" | grep -q . ||
@@ -79,8 +84,13 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/ombrix-demo.desktop
-grep -qx 'Exec=ombrix-demo' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
+# It takes the files a file manager opens with it, of every format the demo reads.
+grep -qx 'Exec=ombrix-demo %F' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
     grep -qx 'Icon=ombrix-demo' "$desktop" || fail "the desktop entry: $(cat "$desktop")"
+for type in image/bmp image/vnd.microsoft.icon image/png image/jpeg image/gif; do
+    grep '^MimeType=' "$desktop" | tr '=;' '\n\n' | grep -qxF "$type" ||
+        fail "the desktop entry's MimeType lacks $type"
+done
 if have desktop-file-validate; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
@@ -105,9 +115,8 @@ grep -q $'\tdone$' "$work/run.tsv" || fail "the sequence did not end: $(tail -n 
 if grep -q $'\terror\t' "$work/run.tsv"; then fail "the sequence had errors"; fi
 
 if have lintian; then
-    # Explained in the README: there is no licence yet to write into a copyright file, and the
-    # libraries lie in /usr/lib, not in the multiarch folder.
-    lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation \
+    # Explained in the README: the libraries lie in /usr/lib, not in the multiarch folder.
+    lintian --suppress-tags pkg-config-unavailable-for-cross-compilation \
         --fail-on error,warning "$deb" "$dev" >"$work/lintian.txt" 2>&1 ||
         { grep -v 'running with root privileges' "$work/lintian.txt"; fail "lintian"; }
 fi
