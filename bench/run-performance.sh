@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures every performance goal against its anchor in the same run and prints the table of
 # the README's "Performance" section. Builds what is needed into build-performance/ (the
-# performance preset), starts Xvfb for the parts that need a display, and takes about eight
+# performance preset), starts Xvfb for the parts that need a display, and takes about nine
 # minutes.
 #
 #   bash bench/run-performance.sh
@@ -179,6 +179,13 @@ if [ -n "$display" ]; then
   peak=$(awk '$1 ~ /^rss_kb_seq/ && $2 > m { m = $2 } END { print m / 1024 }' "$work/probe.txt")
   row "resident memory of \`ombrix-demo\` during three sequences" "—" "≤ 40 MB, flat from the second sequence on" \
     "$rss MB (third minus second: $flat KB; $(mark "$peak" "<=" 40))"
+fi
+
+echo "== slideshow against an ffmpeg xfade chain" >&2
+if bash "$root/bench/measure/slideshow.sh" "$build/demo/ombrix-record" >"$work/slideshow.txt"; then
+  mapfile -t -O "${#rows[@]}" rows <"$work/slideshow.txt"
+else
+  echo "the slideshow rows are left out" >&2
 fi
 
 echo "== load average after: $(load)" >&2

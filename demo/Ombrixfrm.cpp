@@ -1,5 +1,6 @@
 #include "demo/Ombrixfrm.h"
 
+#include "demo/DemoPicture.h"
 #include "effects/Ombrix.h"
 #include "elastic/Kalvane.h"
 #include "gradient/GradientFill.h"
@@ -72,7 +73,7 @@ void TForm1::DropFiles(const std::vector<std::string>& files) {
 
 void TForm1::LoadScriptPicture(const char* scriptPicture) {
     const std::string& file = PictureFile(scriptPicture);
-    Ombrix1->LoadPicture(file);
+    LoadDemoPicture(*Ombrix1, file);
     if (file != scriptPicture) FitToRoom(Ombrix1->Picture());
 }
 

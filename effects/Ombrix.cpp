@@ -149,7 +149,13 @@ void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
 void TOmbrix::LoadPicture(std::string fileName) {
     NeedWorkingParts();
     FImage->Picture().LoadFromFile(fileName);
-    // On a high-density screen the picture is shown enlarged by a whole factor, pixel for pixel.
+    // On a high-density screen the picture is shown scaled by the screen's factor.
+    if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
+}
+
+void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
+    NeedWorkingParts();
+    FImage->Picture().SetGraphic(graphic.Clone());
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
@@ -207,9 +213,10 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    // The drawing routine of each effect, by ordinal; a value cast from outside the enumeration
-    // draws as None, which ends, instead of never ending.
-    static constexpr std::array<TRoutine, EffectCount> DrawingRoutines{
+    // The drawing routine of each of the twenty-one effects, by ordinal; any other value draws
+    // as None, which ends, instead of never ending. (The table holds exactly its own entries,
+    // whatever the length of the engine's effect list.)
+    static constexpr std::array DrawingRoutines{
         &TOmbrix::DrawNone,      &TOmbrix::DrawHide,        &TOmbrix::DrawHide,
         &TOmbrix::DrawHide,      &TOmbrix::DrawView,        &TOmbrix::DrawView,
         &TOmbrix::DrawView,      &TOmbrix::DrawWipeRight,   &TOmbrix::DrawWipeRight,

@@ -62,6 +62,10 @@ public:
     // Failures of the loader reach the caller and leave the previous picture in place.
     // Without a parent: "Control '%s' has no parent window".
     void LoadPicture(std::string fileName);
+    // Copies a graphic into Image as LoadPicture(fileName) does with a file's, scaling included.
+    // The transitions draw on bitmaps: the first tick of another kind raises the platform's
+    // "Can only modify an image if it contains a bitmap".
+    void LoadPicture(const vcl::TGraphic& graphic);
     // The picture LoadPicture loaded, which the program may change before Execute (scale it,
     // or put another in its place). Without a parent: as LoadPicture.
     vcl::TPicture& Picture();

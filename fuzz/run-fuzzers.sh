@@ -12,7 +12,8 @@
 # out-of-memory; the input that caused it is named.
 # OMBRIX_FUZZ_TARGETS="bmp ico" chooses the targets: only those are built, seeded and run, in
 # the order given (unset or empty: all). A name that is no target is refused (exit 2) before
-# anything is built.
+# anything is built. A single allocation past 256 MB (the largest picture a reader may make is
+# 8192 x 8192 pixels, 256 MB) counts as a finding.
 set -u
 # shellcheck source=../scripts/kit.sh
 source "$(dirname "$0")/../scripts/kit.sh"
@@ -80,7 +81,7 @@ for t in $targets; do
     log=$work/$t.log
     fixtures=$root/tests/data/fuzz/$t
     if [ -d "$fixtures" ] && [ -n "$(ls -A "$fixtures")" ]; then
-        if ! "$fuzzer" "$fixtures"/* >"$work/$t-fixtures.log" 2>&1; then
+        if ! "$fuzzer" -malloc_limit_mb=256 "$fixtures"/* >"$work/$t-fixtures.log" 2>&1; then
             echo "fuzz_$t FAILS ON A KNOWN FINDING; log: $work/$t-fixtures.log"
             grep -E 'ERROR|SUMMARY|Running:' "$work/$t-fixtures.log" | tail -n 5
             status=1
@@ -88,7 +89,8 @@ for t in $targets; do
         fi
     fi
     echo "== fuzz_$t for $seconds s, $jobs job(s)"
-    set -- -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    set -- -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+        -print_final_stats=1 \
         -artifact_prefix="$work/findings/$t-"
     [ "$jobs" -gt 1 ] && set -- "$@" -fork="$jobs"
     case $t in form*) set -- "$@" -dict="$root/fuzz/forms.dict" ;; esac

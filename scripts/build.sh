@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one of CMakePresets.json's presets (warnings as errors in all but fuzz):
 #   bash scripts/build.sh [PRESET] [-DNAME=VALUE...] [TARGET...]
-# PRESET is default (the default; build/), sanitize, fuzz, performance, demo (only the
+# PRESET is default (the default; build/), sanitize, tsan, fuzz, performance, demo (only the
 # programs, in build/), or the folder a preset builds into (build, build-sanitize, ...). -D
 # settings go to the configure step after the preset's; TARGETs, when given, are built instead
 # of the preset's. The jobs: CMAKE_BUILD_PARALLEL_LEVEL when set, else the machine's processors.

@@ -60,10 +60,11 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expect runtime "usr/share/icons/hicolor/${size}x${size}/apps/ombrix-demo.png"
 done
-for layer in core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
+for layer in pixels transitions core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
     expect dev "usr/lib/libombrix-$layer.a"
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
+         usr/include/ombrix/pixels/RectCopy.h usr/include/ombrix/transitions/Transitions.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
          usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/sdl/SdlScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
@@ -113,6 +114,16 @@ frames=$(find "$work/frames" -name 'frame-*.png' | wc -l)
     fail "ombrix-record sequence in the pictures' folder"
 grep -q $'\tdone$' "$work/run.tsv" || fail "the sequence did not end: $(tail -n 3 "$work/run.tsv")"
 if grep -q $'\terror\t' "$work/run.tsv"; then fail "the sequence had errors"; fi
+# From a folder without the pictures, sequence and gallery take the installed ones.
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" && "$recorder" sequence --rate 20 --log "$work/elsewhere.tsv" &&
+    "$recorder" gallery --rate 50 --out "$work/gallery.png") ||
+    fail "ombrix-record sequence and gallery away from the pictures"
+grep -q $'\tdone$' "$work/elsewhere.tsv" && [ -s "$work/gallery.png" ] ||
+    fail "sequence and gallery away from the pictures wrote nothing"
+[ "$("$recorder" --list-effects | wc -l)" = 21 ] || fail "ombrix-record --list-effects"
+zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q 'SideCurtainRoll, VertCurtainRoll' ||
+    fail "the recorder's man page does not name the effects"
 
 if have lintian; then
     # Explained in the README: the libraries lie in /usr/lib, not in the multiarch folder.
