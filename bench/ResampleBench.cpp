@@ -27,8 +27,8 @@ std::vector<TPixel> Picture(int w, int h) {
     std::vector<TPixel> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            pixels[static_cast<size_t>(y) * w + x] =
-                static_cast<TPixel>(0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 3 & 0xFF) << 8 | ((x + y) & 0xFF));
+            pixels[static_cast<size_t>(y) * w + x] = static_cast<TPixel>(
+                0xFF000000u | (x * 7 & 0xFF) << 16 | (y * 3 & 0xFF) << 8 | ((x + y) & 0xFF));
     return pixels;
 }
 
@@ -47,11 +47,12 @@ BENCHMARK(BM_ResamplePixels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_PixmanResample(benchmark::State& state) {
     const TSizes s = SizesOf(state);
     std::vector<TPixel> from = Picture(s.FromW, s.FromH), to(static_cast<size_t>(s.ToW) * s.ToH);
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_x8r8g8b8, s.FromW, s.FromH,
-                                                      from.data(), s.FromW * 4);
+    pixman_image_t* source =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, s.FromW, s.FromH, from.data(), s.FromW * 4);
     pixman_image_t* target =
         pixman_image_create_bits(PIXMAN_x8r8g8b8, s.ToW, s.ToH, to.data(), s.ToW * 4);
-    const double sx = static_cast<double>(s.FromW) / s.ToW, sy = static_cast<double>(s.FromH) / s.ToH;
+    const double sx = static_cast<double>(s.FromW) / s.ToW,
+                 sy = static_cast<double>(s.FromH) / s.ToH;
     pixman_transform_t transform;
     pixman_transform_init_scale(&transform, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
     pixman_image_set_transform(source, &transform);

@@ -2,8 +2,10 @@
 // Input is fed as SDL events, so that the translation to the platform's events is checked
 // exactly, whatever the display server does meanwhile.
 
-#include "vcl/sdl/SdlScreen.h"
+#include "SdlScreenFixture.h"
+
 #include "vcl/core/Exceptions.h"
+#include "vcl/sdl/SdlScreen.h"
 #include "vcl/sdl/SdlVideo.h"
 
 #include <SDL.h>
@@ -23,105 +25,9 @@
 #include <SDL_syswm.h>
 
 using namespace vcl;
+using namespace vcl::testing;
 
 namespace {
-
-using TPath = TSdlScreen::TPresentPath;
-
-class SdlScreenFixture : public ::testing::Test {
-protected:
-    void Open(TPath path = TPath::WindowSurface, bool signals = false) {
-        TSdlScreenOptions options;
-        options.PresentPath = path;
-        options.EndingSignalsAsInput = signals;
-        try {
-            Screen = std::make_unique<TSdlScreen>(options);
-        } catch (const Exception& e) {
-            GTEST_SKIP() << "no display: " << e.what();
-        }
-    }
-    void SetUp() override { Open(); }
-
-    int NewWindow(int width = 160, int height = 120, bool resizable = true, bool dialog = false) {
-        TWindowParams request;
-        request.Title = "SdlScreenFixture";
-        request.Left = 10;
-        request.Top = 10;
-        request.ClientWidth = width;
-        request.ClientHeight = height;
-        request.Resizable = resizable;
-        request.Dialog = dialog;
-        return Screen->CreateWindow(request);
-    }
-
-    std::vector<TInputEvent> Drain() {
-        std::vector<TInputEvent> events;
-        TInputEvent e;
-        while (Screen->PollEvent(e))
-            events.push_back(e);
-        return events;
-    }
-
-    // Feeds SDL events for the window and returns what the screen makes of them (events the
-    // display server sends meanwhile, such as Activated, are left out).
-    std::vector<TInputEvent> Feed(int window, std::vector<SDL_Event> input) {
-        Drain();
-        const uint32_t native = SDL_GetWindowID(Screen->NativeWindow(window));
-        for (SDL_Event& e : input) {
-            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) e.key.windowID = native;
-            if (e.type == SDL_TEXTINPUT) e.text.windowID = native;
-            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
-                e.button.windowID = native;
-            if (e.type == SDL_MOUSEWHEEL) e.wheel.windowID = native;
-            if (e.type == SDL_WINDOWEVENT) e.window.windowID = native;
-            SDL_PushEvent(&e);
-        }
-        std::vector<TInputEvent> out;
-        for (const TInputEvent& e : Drain())
-            if (e.Kind != TInputKind::Activated && e.Kind != TInputKind::MouseMove)
-                out.push_back(e);
-        return out;
-    }
-
-    std::unique_ptr<TSdlScreen> Screen;
-};
-
-SDL_Event Key(uint32_t type, SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event Text(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
-    return e;
-}
-
-SDL_Event Button(uint32_t type, uint8_t button, int x, int y, uint8_t clicks = 1) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = clicks;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event WindowEvent(uint8_t event, int data1 = 0, int data2 = 0) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    e.window.data1 = data1;
-    e.window.data2 = data2;
-    return e;
-}
 
 // A window, shown, a small changed rectangle presented, its events read, a 20 ms deadline
 // waited for, closed: on both ways of presenting.
@@ -467,74 +373,6 @@ TEST_F(SdlScreenFixture, WindowEventsQuitAndEventsOfDestroyedWindows) {
         EXPECT_NE(got.Window, window);
 }
 
-// Files dropped on a window arrive together once the drop is complete; dragged text does not.
-TEST_F(SdlScreenFixture, DroppedFilesArriveAsOneEvent) {
-    const int window = NewWindow();
-    Drain();
-    const uint32_t native = SDL_GetWindowID(Screen->NativeWindow(window));
-    auto drop = [native](uint32_t type, const char* file) {
-        SDL_Event e{};
-        e.type = type;
-        e.drop.windowID = native;
-        e.drop.file = file ? SDL_strdup(file) : nullptr;
-        SDL_PushEvent(&e);
-    };
-    drop(SDL_DROPBEGIN, nullptr);
-    drop(SDL_DROPFILE, "/tmp/first picture.png");
-    drop(SDL_DROPTEXT, "some text");
-    drop(SDL_DROPFILE, "/tmp/second.jpg");
-    drop(SDL_DROPCOMPLETE, nullptr);
-    drop(SDL_DROPBEGIN, nullptr);
-    drop(SDL_DROPCOMPLETE, nullptr); // nothing dropped: nothing to tell
-    std::vector<TInputEvent> dropped;
-    for (const TInputEvent& e : Drain())
-        if (e.Kind == TInputKind::FilesDropped) dropped.push_back(e);
-    ASSERT_EQ(dropped.size(), 1u);
-    EXPECT_EQ(dropped[0].Window, window);
-    EXPECT_EQ(dropped[0].Files,
-              (std::vector<std::string>{"/tmp/first picture.png", "/tmp/second.jpg"}));
-}
-
-// A dialog that is hidden gives the keyboard back to the window it belongs to, with or
-// without a window manager, on X11 and on Wayland (where only the compositor can give it), and
-// shows again as it was asked for.
-TEST_F(SdlScreenFixture, AHiddenDialogGivesTheKeyboardBackToItsOwner) {
-    const int main = NewWindow(200, 150);
-    const int dialog = NewWindow(120, 80, false, true);
-    Screen->SetWindowTitle(dialog, "Dialog");
-    Screen->SetWindowOwner(dialog, main, true);
-    auto lastActivated = [&] {
-        int last = 0;
-        const TMicros until = Screen->Now() + 300000;
-        while (Screen->Now() < until) {
-            Screen->WaitEvent(until);
-            for (const TInputEvent& e : Drain())
-                if (e.Kind == TInputKind::Activated) last = e.Window;
-        }
-        return last;
-    };
-    // A Wayland surface is mapped once it has a picture.
-    std::vector<TPixel> pixels(200 * 150, 0x00808080);
-    const TPixelView view{pixels.data(), 200, 150, 200};
-    auto show = [&](int window) {
-        Screen->ShowWindow(window, true);
-        const TRect all(0, 0, 200, 150);
-        Screen->Present(window, view, &all, 1);
-        Screen->FocusWindow(window);
-    };
-    show(main);
-    EXPECT_EQ(lastActivated(), main);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        show(dialog);
-        EXPECT_EQ(lastActivated(), dialog);
-        EXPECT_STREQ(SDL_GetWindowTitle(Screen->NativeWindow(dialog)), "Dialog");
-        Screen->ShowWindow(dialog, false);
-        Screen->FocusWindow(main);
-        EXPECT_EQ(lastActivated(), main);
-    }
-}
-
 TEST_F(SdlScreenFixture, WaitingReturnsForQueuedInputAndAfterPastDeadlines) {
     const int window = NewWindow();
     Drain();
@@ -621,52 +459,6 @@ TEST_F(SdlScreenFixture, TheIdleStepSleepsUntilTheDeadline) {
         ++returns;
     }
     EXPECT_LE(returns, 5);
-}
-
-// Asked to, SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with
-// the signal.
-TEST_F(SdlScreenFixture, ASignalEndsAWaitWithoutDeadline) {
-    Screen.reset();
-    Open(TPath::WindowSurface, true);
-    NewWindow();
-    Drain();
-    for (int signal : {SIGTERM, SIGINT}) {
-        std::thread sender([signal] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            kill(getpid(), signal);
-        });
-        const TMicros giveUp = Screen->Now() + 5000000;
-        bool interrupted = false;
-        int got = 0;
-        while (!interrupted && Screen->Now() < giveUp) {
-            Screen->IdleWait(NoDeadline);
-            for (const TInputEvent& e : Drain())
-                if (e.Kind == TInputKind::Interrupt) interrupted = true, got = e.Signal;
-        }
-        sender.join();
-        EXPECT_TRUE(interrupted) << strsignal(signal);
-        EXPECT_EQ(got, signal);
-    }
-}
-
-// Unless asked, a screen leaves the process's signals and environment as they were.
-TEST_F(SdlScreenFixture, LeavesSignalsAndEnvironmentAlone) {
-    Screen.reset();
-    unsetenv("LP_NUM_THREADS");
-    struct sigaction before[2]{};
-    for (int i : {0, 1}) {
-        signal(i ? SIGTERM : SIGINT, SIG_DFL);
-        sigaction(i ? SIGTERM : SIGINT, nullptr, &before[i]);
-    }
-    Open(TPath::Texture);
-    if (!Screen) return;
-    NewWindow();
-    for (int i : {0, 1}) {
-        struct sigaction now {};
-        sigaction(i ? SIGTERM : SIGINT, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, before[i].sa_handler) << (i ? "SIGTERM" : "SIGINT");
-    }
-    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 TEST_F(SdlScreenFixture, DisplayFiguresAreSane) {
