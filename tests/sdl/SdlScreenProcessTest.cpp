@@ -125,7 +125,7 @@ TEST_F(SdlScreenFixture, LeavesSignalsAndEnvironmentAlone) {
         signal(i ? SIGTERM : SIGINT, SIG_DFL);
         sigaction(i ? SIGTERM : SIGINT, nullptr, &before[i]);
     }
-    Open(TPath::Texture);
+    Open();
     if (!Screen) return;
     NewWindow();
     for (int i : {0, 1}) {
