@@ -31,12 +31,10 @@ install(EXPORT OmbrixTargets NAMESPACE Ombrix:: DESTINATION ${OMBRIX_CMAKE_DIR} 
 if(TARGET vcl_sdl)
   install(TARGETS vcl_sdl EXPORT OmbrixSdlTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdl)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/vcl/screen/ DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/screen
-    COMPONENT sdl FILES_MATCHING PATTERN "Sdl*.h")
-  if(EXISTS ${PROJECT_SOURCE_DIR}/vcl/sdl)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/vcl/sdl/ DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/sdl
-      COMPONENT sdl FILES_MATCHING PATTERN "*.h")
-  endif()
+  # Of the driver only its screen and its windows are public; its parts (X11, Wayland,
+  # waiting) stay inside.
+  install(FILES ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlScreen.h ${PROJECT_SOURCE_DIR}/vcl/sdl/SdlWindow.h
+    DESTINATION ${OMBRIX_INCLUDE_DIR}/vcl/sdl COMPONENT sdl)
   install(EXPORT OmbrixSdlTargets NAMESPACE Ombrix:: DESTINATION ${OMBRIX_CMAKE_DIR}
     COMPONENT sdl)
 endif()
@@ -96,21 +94,32 @@ function(ombrix_package_changelog component package)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endfunction()
+# ombrix_package_copyright(COMPONENT PACKAGE): the licence (LICENSE) as PACKAGE's copyright
+# file, as Debian keeps it.
+function(ombrix_package_copyright component package)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endfunction()
 ombrix_package_changelog(dev ombrix-dev)
+ombrix_package_copyright(dev ombrix-dev)
 if(TARGET ombrix)
   ombrix_package_changelog(lib libombrix1)
+  ombrix_package_copyright(lib libombrix1)
 endif()
 if(TARGET ombrix_python)
   ombrix_package_changelog(python python3-ombrix)
+  ombrix_package_copyright(python python3-ombrix)
 endif()
 if(TARGET vcl_sdl)
   ombrix_package_changelog(sdl ombrix-sdl-dev)
+  ombrix_package_copyright(sdl ombrix-sdl-dev)
 endif()
 
 # The programs and what a desktop needs of them.
 if(TARGET ombrix-demo AND TARGET ombrix-record)
   install(TARGETS ombrix-demo ombrix-record RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT runtime)
+  ombrix_package_copyright(runtime ombrix)
   install(FILES ${OMBRIX_ASSET_DIR}/earth.bmp ${OMBRIX_ASSET_DIR}/skyline.bmp
     DESTINATION ${CMAKE_INSTALL_DATADIR}/ombrix COMPONENT runtime)
   install(DIRECTORY ${OMBRIX_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor

@@ -42,6 +42,9 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 # The forms draw their text with fontconfig's match for the platform's font names (Roboto for
 # "System").
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-roboto-unhinted, fonts-liberation2 | fonts-dejavu-core")
+# On Wayland desktops without server-side decorations (GNOME, weston) SDL draws the title bar
+# through a libdecor plugin; without one the window can be neither moved nor closed by mouse.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo")
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "animated picture transitions: the demonstration programs
 ombrix-demo plays a script of 22 animated transitions of the TOmbrix
 component over two pictures in a window, beside an elastic panel and a

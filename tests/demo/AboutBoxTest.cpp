@@ -71,11 +71,19 @@ TEST_F(DemoFixture, AboutBoxClosesAndReopensWithItsMemoScrollKept) {
     Env.Screen->Click(about->WindowId(), ok.X + 5, ok.Y + 5);
     Env.App->ProcessMessages();
     EXPECT_FALSE(about->Visible());
+    // Shown again, it starts on OK, so that Return closes it; the memo keeps its scroll.
+    Form->BitBtn2->Click();
+    Env.App->ProcessMessages();
+    EXPECT_TRUE(about->Visible());
+    EXPECT_EQ(about->ActiveControl(), reinterpret_cast<TWinControl*>(about->OKButton));
+    EXPECT_EQ(about->Memo1->TopLine(), top);
+    Env.Screen->Key(about->WindowId(), VK_RETURN);
+    Env.App->ProcessMessages();
+    EXPECT_FALSE(about->Visible());
     // The window's own Close hides it too, after it was shown again.
     Form->BitBtn2->Click();
     Env.App->ProcessMessages();
     EXPECT_TRUE(about->Visible());
-    EXPECT_EQ(about->Memo1->TopLine(), top);
     Env.Screen->CloseQuery(about->WindowId());
     Env.App->ProcessMessages();
     EXPECT_FALSE(about->Visible());

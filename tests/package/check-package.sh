@@ -48,6 +48,10 @@ for lib in libc6 libstdc++6 libsdl2-2.0-0 libfreetype6 libfontconfig1 libpng16-1
            libjpeg62-turbo; do
     depends "$deb" | grep -qxF "$lib" || fail "ombrix does not depend on $lib: $(field "$deb" Depends)"
 done
+# On Wayland desktops without server-side decorations the title bar comes from libdecor's
+# plugin.
+field "$deb" Recommends | grep -q 'libdecor-0-plugin-1-cairo' ||
+    fail "ombrix does not recommend libdecor-0-plugin-1-cairo: $(field "$deb" Recommends)"
 for lib in libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
 done
@@ -69,7 +73,7 @@ expect() { grep -qxF "$2" "$work/$1.txt" || fail "$1 package lacks $2"; }
 for f in usr/bin/ombrix-demo usr/bin/ombrix-record usr/share/ombrix/earth.bmp \
          usr/share/ombrix/skyline.bmp usr/share/applications/ombrix-demo.desktop \
          usr/share/man/man1/ombrix-demo.1.gz usr/share/man/man1/ombrix-record.1.gz \
-         usr/share/doc/ombrix/changelog.gz; do
+         usr/share/doc/ombrix/changelog.gz usr/share/doc/ombrix/copyright; do
     expect runtime "$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -85,12 +89,12 @@ for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.
          usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/HeadlessScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
          usr/lib/cmake/Ombrix/OmbrixTargets.cmake usr/lib/pkgconfig/ombrix.pc \
-         usr/share/doc/ombrix-dev/changelog.gz; do
+         usr/share/doc/ombrix-dev/changelog.gz usr/share/doc/ombrix-dev/copyright; do
     expect dev "$f"
 done
-for f in usr/lib/libombrix-sdl.a usr/include/ombrix/vcl/screen/SdlScreen.h \
+for f in usr/lib/libombrix-sdl.a usr/include/ombrix/vcl/sdl/SdlScreen.h \
          usr/lib/cmake/Ombrix/OmbrixSdlTargets.cmake usr/lib/pkgconfig/ombrix-sdl.pc \
-         usr/share/doc/ombrix-sdl-dev/changelog.gz; do
+         usr/share/doc/ombrix-sdl-dev/changelog.gz usr/share/doc/ombrix-sdl-dev/copyright; do
     expect sdl "$f"
 done
 if grep -qi 'sdl' "$work/dev.txt"; then
@@ -109,10 +113,12 @@ if [ "$capi" = with-c-interface ]; then
         fail "the C interface's packages are named $(field "$libdeb" Package) and $(field "$py" Package)"
     contents "$libdeb" >"$work/lib.txt"
     contents "$py" >"$work/python.txt"
-    for f in usr/lib/libombrix.so.1 "usr/lib/libombrix.so.$version"; do expect lib "$f"; done
+    for f in usr/lib/libombrix.so.1 "usr/lib/libombrix.so.$version" \
+             usr/share/doc/libombrix1/copyright; do expect lib "$f"; done
     if grep -qx 'usr/lib/libombrix.so' "$work/lib.txt"; then fail "the -dev link in libombrix1"; fi
     for f in usr/lib/libombrix.so usr/include/ombrix/ombrix.h; do expect dev "$f"; done
     expect python usr/lib/python3/dist-packages/ombrix/__init__.py
+    expect python usr/share/doc/python3-ombrix/copyright
     grep -q '^usr/lib/python3/dist-packages/ombrix/_ombrix\.cpython-.*\.so$' "$work/python.txt" ||
         fail "python3-ombrix lacks the extension: $(cat "$work/python.txt")"
     # The shared library's dependencies from dpkg-shlibdeps, and the shlibs that give its users
@@ -132,8 +138,13 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/ombrix-demo.desktop
-grep -qx 'Exec=ombrix-demo' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
+# It takes the files a file manager opens with it, of every format the demo reads.
+grep -qx 'Exec=ombrix-demo %F' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
     grep -qx 'Icon=ombrix-demo' "$desktop" || fail "the desktop entry: $(cat "$desktop")"
+for type in image/bmp image/vnd.microsoft.icon image/png image/jpeg image/gif; do
+    grep '^MimeType=' "$desktop" | tr '=;' '\n\n' | grep -qxF "$type" ||
+        fail "the desktop entry's MimeType lacks $type"
+done
 if have desktop-file-validate; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
@@ -182,10 +193,10 @@ print(ombrix.__file__, t.frame_count, int(t.render(1.0, a, b)[..., :3].min()))')
 fi
 
 if have lintian; then
-    # Explained in the README: there is no licence yet to write into a copyright file, the
-    # libraries lie in /usr/lib, not in the multiarch folder, and libombrix1's maintainer
+    # Explained in the README: the libraries lie in /usr/lib, not in the multiarch folder,
+    # and libombrix1's maintainer
     # scripts are empty (its trigger runs ldconfig; CPack would write scripts that call it).
-    lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation,maintainer-script-empty \
+    lintian --suppress-tags pkg-config-unavailable-for-cross-compilation,maintainer-script-empty \
         --fail-on error,warning "${packages[@]}" >"$work/lintian.txt" 2>&1 ||
         { grep -v 'running with root privileges' "$work/lintian.txt"; fail "lintian"; }
 fi

@@ -2,7 +2,7 @@
 // Waiting without a display connection to sleep on: SDL reads the display on every look and
 // input is looked for every 2 ms; a signal wakes the sleep at once.
 
-#include "vcl/screen/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
 
 namespace vcl {
 

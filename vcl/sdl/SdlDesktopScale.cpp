@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlDesktopScale.h"
+#include "vcl/sdl/SdlDesktopScale.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 // reader of a display: prepare to read (refused while events wait to be dispatched), flush,
 // poll the connection, then read the events into their queues for SDL or cancel the read.
 
-#include "vcl/screen/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
 
 struct wl_display;
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlWaylandPresenter.h"
+#include "vcl/sdl/wayland/SdlWaylandPresenter.h"
 
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/PixelRows.h"

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlX11Waiter.h"
+#include "vcl/sdl/x11/SdlX11Waiter.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlX11Hints.h"
+#include "vcl/sdl/x11/SdlX11Hints.h"
 
 #include <SDL.h>
 
@@ -104,6 +104,23 @@ void SetModal(SDL_Window* window, bool modal) {
     x.ChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeReplace,
                      reinterpret_cast<const unsigned char*>(atoms.data()),
                      static_cast<int>(atoms.size()));
+    x.Flush(display);
+}
+
+void SetDialogFunctions(SDL_Window* window) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Of(window, display, xwindow)) return;
+    const TXlib& x = TXlib::Get();
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+    constexpr long functionsHint = 1, decorationsHint = 2;
+    constexpr long moveFunction = 4, closeFunction = 32;
+    constexpr long borderDecoration = 2, titleDecoration = 8, menuDecoration = 16;
+    const long hints[5] = {functionsHint | decorationsHint, moveFunction | closeFunction,
+                           borderDecoration | titleDecoration | menuDecoration, 0, 0};
+    const Atom motif = x.InternAtom(display, "_MOTIF_WM_HINTS", False);
+    x.ChangeProperty(display, xwindow, motif, motif, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*>(hints), 5);
     x.Flush(display);
 }
 

@@ -1,15 +1,15 @@
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlDesktopScale.h"
-#include "vcl/screen/SdlDisplayWaiter.h"
-#include "vcl/screen/SdlKeyMap.h"
-#include "vcl/screen/SdlSignals.h"
-#include "vcl/screen/SdlSliceWaiter.h"
-#include "vcl/screen/SdlVideo.h"
-#include "vcl/screen/SdlWaylandPresenter.h"
-#include "vcl/screen/SdlX11Hints.h"
-#include "vcl/screen/SdlX11Waiter.h"
+#include "vcl/sdl/SdlDesktopScale.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlKeyMap.h"
+#include "vcl/sdl/SdlSignals.h"
+#include "vcl/sdl/SdlSliceWaiter.h"
+#include "vcl/sdl/SdlVideo.h"
+#include "vcl/sdl/wayland/SdlWaylandSurfaceOnly.h"
+#include "vcl/sdl/x11/SdlX11Hints.h"
+#include "vcl/sdl/x11/SdlX11Waiter.h"
 
 #include <SDL.h>
 
@@ -46,34 +46,19 @@ void CheckView(const TPixelView& view, const char* what) {
         throw Exception(std::string(what) + ": the pixel rows are shorter than the width");
 }
 
-// Sizes SDL accepts for a window; the platform's own limits are narrower.
-int ClientExtent(int v) {
-    return std::clamp(v, 1, 16384);
-}
-
-// A size in pixels in SDL's units of scale pixels each, rounded up so that nothing is cut off.
-int Units(int pixels, int scale) {
-    return ClientExtent((ClientExtent(pixels) + scale - 1) / scale);
-}
-
-// Pixels per unit of SDL's sizes: the buffer scale SDL gave a window on a scaled Wayland output.
-int PixelScale(SDL_Window* window) {
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_GetWindowSizeInPixels(window, &pw, &ph);
-    return w > 0 && pw > w ? std::clamp(pw / w, 1, 5) : 1;
-}
-
 } // namespace
 
-TSdlScreen::TSdlScreen(TPresentPath path)
-    : FPath(path), FWaiter(std::make_unique<TSdlSliceWaiter>()) {
+TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
+    : FPath(options.PresentPath), FEndingSignals(options.EndingSignalsAsInput),
+      FWaiter(std::make_unique<TSdlSliceWaiter>()) {
     // A desktop program: closing the last window is the program's decision, the screen saver
     // stays allowed and a compositor keeps compositing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // SDL installs its SIGINT and SIGTERM handlers when its events start, unless told not to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, FEndingSignals ? "0" : "1");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) TSdlX11Waiter::NewConnection();
     if (std::string reason = TSdlVideo::Start(); !reason.empty())
         throw Exception("Cannot open the display: " + reason);
@@ -81,15 +66,19 @@ TSdlScreen::TSdlScreen(TPresentPath path)
     // with acceleration SDL backs it with a texture and sends the whole window on every update.
     // SDL's Wayland driver has no framebuffer of its own: there windows are shown through our
     // own buffers, and only a compositor without shared memory leaves the texture one.
-    if (path == TPresentPath::WindowSurface)
+    if (FPath == TPresentPath::WindowSurface)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, TSdlVideo::OnWayland() ? "1" : "0");
-    // Without a GPU that texture is drawn by Mesa's llvmpipe, whose worker threads cost more
-    // than they save on a window this small: it draws on the calling thread unless told else.
-    if (TSdlVideo::OnWayland()) setenv("LP_NUM_THREADS", "0", 0);
-    TSdlSignals::TakeOver();
+    if (FPath == TPresentPath::WindowSurface && TSdlVideo::OnWayland() && options.WaylandWithoutGpu)
+        FWithoutGpu = SdlWaylandSurfaceOnly::Load();
+    // Without a GPU that texture is drawn by Mesa's llvmpipe.
+    if (options.SingleThreadedSoftwareRenderer && TSdlVideo::OnWayland())
+        setenv("LP_NUM_THREADS", "0", 0);
+    if (FEndingSignals) TSdlSignals::TakeOver();
     SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
-    for (uint32_t type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
-        SDL_EventState(type, SDL_IGNORE);
+    // Files dropped from a file manager are input; dragged text is not.
+    SDL_EventState(SDL_DROPTEXT, SDL_IGNORE);
+    for (uint32_t type : {SDL_DROPFILE, SDL_DROPBEGIN, SDL_DROPCOMPLETE})
+        SDL_EventState(type, SDL_ENABLE);
     SDL_StartTextInput();
     // As desktop toolkits do, not from the screen's millimetres, which are often wrong.
     FPixelsPerInch = DesktopScale(SdlDesktopScaleSources()).PixelsPerInch;
@@ -101,18 +90,20 @@ TSdlScreen::TSdlScreen(TPresentPath path)
 
 TSdlScreen::~TSdlScreen() {
     for (auto& [id, w] : FWindows)
-        Release(w);
+        Release(*w);
     FWindows.clear();
-    TSdlSignals::GiveBack();
+    if (FEndingSignals) TSdlSignals::GiveBack();
     // Closing a lost connection makes Xlib end the process from a connection of SDL's own that
     // has no exit handler; after a lost display the subsystem is left as it is.
     if (DisplayLost()) return;
+    if (FWithoutGpu) SdlWaylandSurfaceOnly::Unload();
     TSdlVideo::Stop();
     // The last user of SDL also lets go of what SDL keeps beyond its subsystems (D-Bus).
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool TSdlScreen::DisplayAvailable() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!TSdlVideo::Start().empty()) return false;
     TSdlVideo::Stop();
     return true;
@@ -128,172 +119,134 @@ bool TSdlScreen::WaitsOnDisplay() const {
 
 // Windows ------------------------------------------------------------------------------------
 
-TSdlScreen::TWindow* TSdlScreen::Find(int window) {
+TSdlWindow* TSdlScreen::Find(int window) {
     auto it = FWindows.find(window);
-    return it == FWindows.end() || DisplayLost() ? nullptr : &it->second;
+    return it == FWindows.end() || DisplayLost() ? nullptr : it->second.get();
 }
 
 const TSdlWaylandPresenter* TSdlScreen::WaylandPresenter(int window) const {
     auto it = FWindows.find(window);
-    return it == FWindows.end() ? nullptr : it->second.Shared.get();
+    return it == FWindows.end() ? nullptr : it->second->WaylandPresenter();
 }
 
 SDL_Window* TSdlScreen::NativeWindow(int window) const {
     auto it = FWindows.find(window);
-    return it == FWindows.end() ? nullptr : it->second.Native;
-}
-
-int TSdlScreen::ScaleFor(const TWindow& w) {
-    // SDL's own framebuffer stays in its units, whatever the buffer scale: without our buffers
-    // or a renderer the window shows one pixel per unit, enlarged by the compositor.
-    return w.Shared || w.Renderer ? PixelScale(w.Native) : 1;
+    return it == FWindows.end() ? nullptr : it->second->Native();
 }
 
 int TSdlScreen::ScaleOf(int window) const {
     auto it = FWindows.find(window);
-    return it == FWindows.end() ? 1 : it->second.Scale;
+    return it == FWindows.end() ? 1 : it->second->Scale();
 }
 
 int TSdlScreen::IdOf(uint32_t nativeId) const {
     for (const auto& [id, w] : FWindows)
-        if (w.NativeId == nativeId) return id;
+        if (w->NativeId() == nativeId) return id;
     return 0;
 }
 
 int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (DisplayLost()) throw Exception("Cannot create a window: the display connection is lost");
-    uint32_t flags = SDL_WINDOW_HIDDEN;
-    if (request.Resizable && !request.Dialog) flags |= SDL_WINDOW_RESIZABLE;
-    if (FOutputScale > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    TWindow w;
-    w.Native = SDL_CreateWindow(
-        request.Title.c_str(), request.Left / FOutputScale, request.Top / FOutputScale,
-        Units(request.ClientWidth, FOutputScale), Units(request.ClientHeight, FOutputScale), flags);
-    if (!w.Native) throw Exception("Cannot create a window: " + TSdlVideo::Error());
-    w.NativeId = SDL_GetWindowID(w.Native);
-    if (FPath == TPresentPath::Texture) {
-        w.Renderer = SDL_CreateRenderer(w.Native, -1, 0);
-        if (!w.Renderer) w.Renderer = SDL_CreateRenderer(w.Native, -1, SDL_RENDERER_SOFTWARE);
-        if (!w.Renderer) {
-            std::string reason = TSdlVideo::Error();
-            SDL_DestroyWindow(w.Native);
-            throw Exception("Cannot create a window: " + reason);
-        }
-    }
-    if (FPath == TPresentPath::WindowSurface) w.Shared = TSdlWaylandPresenter::For(w.Native);
-    // SDL takes the largest scale of the outputs for the buffer.
-    w.Scale = ScaleFor(w);
-    if (w.Scale != FOutputScale)
-        SDL_SetWindowSize(w.Native, Units(request.ClientWidth, w.Scale),
-                          Units(request.ClientHeight, w.Scale));
+    auto w = std::make_unique<TSdlWindow>(request, FPath, FOutputScale, FWithoutGpu);
     if (!FWatching) {
-        FWaiter = TSdlDisplayWaiter::For(w.Native);
+        FWaiter = TSdlDisplayWaiter::For(w->Native());
         FWatching = true;
     }
     // Each window leads its own group until it is given an owner.
-    SdlX11Hints::SetGroupLeader(w.Native, w.Native);
+    SdlX11Hints::SetGroupLeader(w->Native(), w->Native());
     const int id = FNextId++;
     FWindows.emplace(id, std::move(w));
     return id;
 }
 
-void TSdlScreen::Release(TWindow& w) {
+void TSdlScreen::Release(TSdlWindow& w) {
     // On a lost connection SDL would wait for replies that never come: the process is ending.
     if (DisplayLost() || FWaiter->LostNow()) {
-        w = TWindow();
+        w.Forget();
         return;
     }
     // SDL hides a shown window before it destroys it, waiting on X11 for the server's
     // UnmapNotify with no end; a server that dies in that wait (a session ending) leaves it
-    // spinning. The window is withdrawn here first, with a wait that a broken connection ends,
-    // and SDL hears that it is hidden.
-    if (w.Native && (SDL_GetWindowFlags(w.Native) & SDL_WINDOW_SHOWN) &&
-        SdlX11Hints::Withdraw(w.Native)) {
+    // spinning. The window is withdrawn first, with a wait that a broken connection ends, and
+    // SDL hears that it is hidden.
+    if (w.Withdraw()) {
         if (!DisplayLost()) SDL_PumpEvents();
         if (DisplayLost()) {
-            w = TWindow();
+            w.Forget();
             return;
         }
     }
-    // Our buffers go before the surface they are attached to.
-    w.Shared.reset();
-    if (w.Texture) SDL_DestroyTexture(w.Texture);
-    if (w.Renderer) SDL_DestroyRenderer(w.Renderer);
-    if (w.Native) SDL_DestroyWindow(w.Native);
-    w = TWindow();
+    w.Destroy();
 }
 
 void TSdlScreen::DestroyWindow(int window) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
-    Release(it->second);
+    Release(*it->second);
     FWindows.erase(it);
+    FOwners.erase(window);
     std::erase_if(FPending, [window](const TInputEvent& e) { return e.Window == window; });
 }
 
 void TSdlScreen::ShowWindow(int window, bool visible) {
-    TWindow* w = Find(window);
+    TSdlWindow* w = Find(window);
     if (!w) return;
-    if (!visible) {
-        SDL_HideWindow(w->Native);
-        return;
+    if (visible) {
+        const bool anew = !w->Native();
+        w->Show();
+        if (anew && FOwners.count(window)) ApplyOwner(*w, window);
+    } else if (w->MadeAnewOnShowing()) {
+        Release(*w);
+    } else {
+        w->Hide();
     }
-    SDL_ShowWindow(w->Native);
-    // SDL takes the buffer off a Wayland surface it shows: ours goes back on.
-    if (w->Shared) w->Shared->Redraw();
 }
 
 void TSdlScreen::RaiseWindow(int window) {
-    if (TWindow* w = Find(window)) SDL_RaiseWindow(w->Native);
+    TSdlWindow* w = Find(window);
+    if (w && w->Native()) SDL_RaiseWindow(w->Native());
 }
 
 void TSdlScreen::SetWindowOwner(int window, int owner, bool modal) {
-    TWindow* w = Find(window);
-    TWindow* o = Find(owner);
-    if (!w || !o || w == o) return;
-    SDL_SetWindowModalFor(w->Native, o->Native); // WM_TRANSIENT_FOR on X11
-    SdlX11Hints::SetGroupLeader(w->Native, o->Native);
-    SdlX11Hints::SetModal(w->Native, modal);
+    if (!Find(window) || !Find(owner) || window == owner) return;
+    FOwners[window] = TOwnership{owner, modal};
+    ApplyOwner(*Find(window), window);
+}
+
+void TSdlScreen::ApplyOwner(TSdlWindow& w, int window) {
+    const TOwnership& ownership = FOwners[window];
+    TSdlWindow* o = Find(ownership.Owner);
+    if (!w.Native() || !o || !o->Native()) return;
+    // WM_TRANSIENT_FOR on X11; on Wayland the parent of a window that has its shell surface.
+    SDL_SetWindowModalFor(w.Native(), o->Native());
+    SdlX11Hints::SetGroupLeader(w.Native(), o->Native());
+    SdlX11Hints::SetModal(w.Native(), ownership.Modal);
 }
 
 void TSdlScreen::FocusWindow(int window) {
-    TWindow* w = Find(window);
-    if (!w || !(SDL_GetWindowFlags(w->Native) & SDL_WINDOW_SHOWN)) return;
+    TSdlWindow* w = Find(window);
+    if (!w || !w->Shown()) return;
     // Raising asks a window manager for the focus; without one the focus is set directly.
-    SDL_RaiseWindow(w->Native);
-    SDL_SetWindowInputFocus(w->Native);
+    SDL_RaiseWindow(w->Native());
+    SDL_SetWindowInputFocus(w->Native());
 }
 
 void TSdlScreen::SetWindowTitle(int window, const std::string& title) {
-    if (TWindow* w = Find(window)) SDL_SetWindowTitle(w->Native, title.c_str());
+    if (TSdlWindow* w = Find(window)) w->SetTitle(title);
 }
 
 void TSdlScreen::SetWindowBounds(int window, int left, int top, int clientWidth, int clientHeight) {
-    TWindow* w = Find(window);
-    if (!w) return;
-    SDL_SetWindowPosition(w->Native, left / w->Scale, top / w->Scale);
-    SDL_SetWindowSize(w->Native, Units(clientWidth, w->Scale), Units(clientHeight, w->Scale));
+    if (TSdlWindow* w = Find(window)) w->SetBounds(left, top, clientWidth, clientHeight);
 }
 
 void TSdlScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHeight) {
-    TWindow* w = Find(window);
-    if (!w) return;
-    // SDL takes no 0; a minimum of 1 x 1 is none.
-    SDL_SetWindowMinimumSize(w->Native, Units(clientWidth, w->Scale),
-                             Units(clientHeight, w->Scale));
+    if (TSdlWindow* w = Find(window)) w->SetMinimumSize(clientWidth, clientHeight);
 }
 
 void TSdlScreen::SetWindowIcon(int window, const TPixelView& icon) {
     CheckView(icon, "Window icon");
-    TWindow* w = Find(window);
-    if (!w || icon.Empty()) return;
-    // No alpha mask: the icon is opaque; the top byte of each pixel is ignored.
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceFrom(icon.Pixels, icon.Width, icon.Height, 32, icon.Stride * 4,
-                                 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    if (!s) throw Exception("Cannot set the window icon: " + TSdlVideo::Error());
-    SDL_SetWindowIcon(w->Native, s);
-    SDL_FreeSurface(s);
+    TSdlWindow* w = Find(window);
+    if (w && !icon.Empty()) w->SetIcon(icon);
 }
 
 TRect TSdlScreen::WorkArea() const {
@@ -308,113 +261,9 @@ TRect TSdlScreen::WorkArea() const {
 
 void TSdlScreen::Present(int window, const TPixelView& surface, const TRect* rects, int count) {
     CheckView(surface, "Present");
-    TWindow* w = Find(window);
+    TSdlWindow* w = Find(window);
     if (!w || surface.Empty() || !rects || count <= 0) return;
-    if (w->Shared) {
-        w->Shared->Present(surface, rects, count);
-    } else if (FPath == TPresentPath::WindowSurface) {
-        PresentToSurface(*w, surface, rects, count);
-    } else {
-        PresentToTexture(*w, surface, rects, count);
-    }
-}
-
-SDL_Surface* TSdlScreen::FrameOf(TWindow& w) {
-    SDL_ClearError();
-    SDL_Surface* frame = SDL_GetWindowSurface(w.Native);
-    if (!frame) {
-        const char* error = SDL_GetError();
-        const char* driver = SDL_GetCurrentVideoDriver();
-        throw Exception("Cannot show the window: SDL gives it no framebuffer " +
-                        (error && *error
-                             ? "(" + TSdlVideo::Error() + ")"
-                             : std::string("on its ") + (driver ? driver : "") + " video driver"));
-    }
-    if (frame != w.Frame) {
-        // A new framebuffer holds garbage until painted.
-        SDL_FillRect(frame, nullptr, 0);
-        w.Frame = frame;
-    }
-    return frame;
-}
-
-void TSdlScreen::PresentToSurface(TWindow& w, const TPixelView& view, const TRect* rects,
-                                  int count) {
-    SDL_Surface* frame = FrameOf(w);
-    if (!frame) return;
-    const TRect area(0, 0, std::min(view.Width, frame->w), std::min(view.Height, frame->h));
-    const uint32_t format = frame->format->format;
-    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-    const bool lock = SDL_MUSTLOCK(frame);
-    if (lock && SDL_LockSurface(frame) != 0) return;
-    FRects.clear();
-    for (int i = 0; i < count; ++i) {
-        const TRect r = Intersect(rects[i], area);
-        if (r.IsEmpty()) continue;
-        auto* dst = static_cast<uint8_t*>(frame->pixels) + static_cast<long>(r.Top) * frame->pitch +
-                    r.Left * 4;
-        const TPixel* src = view.Row(r.Top) + r.Left;
-        if (direct) {
-            for (int y = 0; y < r.Height(); ++y, dst += frame->pitch, src += view.Stride)
-                std::memcpy(dst, src, sizeof(TPixel) * r.Width());
-        } else {
-            dst = static_cast<uint8_t*>(frame->pixels) + static_cast<long>(r.Top) * frame->pitch +
-                  r.Left * frame->format->BytesPerPixel;
-            SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, src, view.Stride * 4,
-                              format, dst, frame->pitch);
-        }
-        FRects.push_back(SDL_Rect{r.Left, r.Top, r.Width(), r.Height()});
-    }
-    if (lock) SDL_UnlockSurface(frame);
-    if (!FRects.empty())
-        SDL_UpdateWindowSurfaceRects(w.Native, FRects.data(), static_cast<int>(FRects.size()));
-}
-
-bool TSdlScreen::PrepareTexture(TWindow& w) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(w.Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-        return false;
-    if (w.Texture && width == w.TextureWidth && height == w.TextureHeight) return true;
-    if (w.Texture) SDL_DestroyTexture(w.Texture);
-    w.Texture = SDL_CreateTexture(w.Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  width, height);
-    if (!w.Texture) throw Exception("Cannot show the window: " + TSdlVideo::Error());
-    w.TextureWidth = width;
-    w.TextureHeight = height;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(w.Texture, nullptr, &pixels, &pitch) == 0) {
-        std::memset(pixels, 0, static_cast<size_t>(pitch) * height);
-        SDL_UnlockTexture(w.Texture);
-    }
-    return true;
-}
-
-void TSdlScreen::PresentToTexture(TWindow& w, const TPixelView& view, const TRect* rects,
-                                  int count) {
-    if (!PrepareTexture(w)) return;
-    const TRect area(0, 0, std::min(view.Width, w.TextureWidth),
-                     std::min(view.Height, w.TextureHeight));
-    bool changed = false;
-    for (int i = 0; i < count; ++i) {
-        const TRect r = Intersect(rects[i], area);
-        if (r.IsEmpty()) continue;
-        const SDL_Rect to{r.Left, r.Top, r.Width(), r.Height()};
-        SDL_UpdateTexture(w.Texture, &to, view.Row(r.Top) + r.Left, view.Stride * 4);
-        changed = true;
-    }
-    if (changed) Redraw(w);
-}
-
-void TSdlScreen::Redraw(TWindow& w) {
-    if (w.Shared) {
-        w.Shared->Redraw();
-    } else if (FPath == TPresentPath::WindowSurface) {
-        if (w.Frame && SDL_GetWindowSurface(w.Native) == w.Frame) SDL_UpdateWindowSurface(w.Native);
-    } else if (w.Texture) {
-        SDL_RenderCopy(w.Renderer, w.Texture, nullptr, nullptr);
-        SDL_RenderPresent(w.Renderer);
-    }
+    w->Present(surface, rects, count);
 }
 
 // Input --------------------------------------------------------------------------------------
@@ -460,9 +309,27 @@ void TSdlScreen::Translate(SDL_Event& e) {
         FPending.push_back(std::move(interrupt));
         return;
     }
+    case SDL_DROPBEGIN:
+        FDropped.clear();
+        return;
     case SDL_DROPFILE:
+        // Kept until the drop is complete; beyond a few hundred the rest are left out.
+        if (e.drop.file && *e.drop.file && FDropped.size() < MaxDroppedFiles)
+            FDropped.emplace_back(e.drop.file);
+        SDL_free(e.drop.file);
+        return;
     case SDL_DROPTEXT:
         SDL_free(e.drop.file);
+        return;
+    case SDL_DROPCOMPLETE:
+        if (int id = IdOf(e.drop.windowID); id && !FDropped.empty()) {
+            TInputEvent drop;
+            drop.Kind = TInputKind::FilesDropped;
+            drop.Window = id;
+            drop.Files = std::move(FDropped);
+            FPending.push_back(std::move(drop));
+        }
+        FDropped.clear();
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -580,12 +447,7 @@ void TSdlScreen::TranslateWindowEvent(const SDL_Event& e, int window) {
     w.Window = window;
     switch (e.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        if (TWindow* native = Find(window)) {
-            // A new size brings a new framebuffer, to be cleared before it is first shown.
-            native->Frame = nullptr;
-            // The window may have gone to an output of another scale.
-            native->Scale = ScaleFor(*native);
-        }
+        if (TSdlWindow* native = Find(window)) native->Resized();
         w.Kind = TInputKind::Resized;
         w.Width = e.window.data1 * ScaleOf(window);
         w.Height = e.window.data2 * ScaleOf(window);
@@ -599,11 +461,15 @@ void TSdlScreen::TranslateWindowEvent(const SDL_Event& e, int window) {
         w.Kind = TInputKind::CloseQuery;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (TSdlWindow* native = Find(window)) native->StateChanged();
         w.Kind = TInputKind::Activated;
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (TSdlWindow* native = Find(window)) native->StateChanged();
+        return;
     case SDL_WINDOWEVENT_EXPOSED:
         // The screen keeps what was presented and repaints it itself.
-        if (TWindow* native = Find(window)) Redraw(*native);
+        if (TSdlWindow* native = Find(window)) native->Redraw();
         return;
     default:
         return;

@@ -3,7 +3,7 @@
 // Xlib has sent what it holds and its own queue is empty. A broken connection is noticed here
 // too: Xlib would otherwise end the process.
 
-#include "vcl/screen/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
 
 struct _XDisplay;
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlSliceWaiter.h"
+#include "vcl/sdl/SdlSliceWaiter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlSignals.h"
+#include "vcl/sdl/SdlSignals.h"
 
 #include <cerrno>
 #include <csignal>

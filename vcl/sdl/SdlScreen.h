@@ -2,36 +2,45 @@
 // The real screen: native windows, presenting, input and precise waiting on SDL2.
 
 #include "vcl/screen/ScreenBackend.h"
+#include "vcl/sdl/SdlWindow.h"
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
-struct SDL_Rect;
 union SDL_Event;
 
 namespace vcl {
 
 class TSdlDisplayWaiter;
-class TSdlWaylandPresenter;
+
+// What a screen may do to the whole process, each off unless a program asks for it.
+struct TSdlScreenOptions {
+    TSdlPresentPath PresentPath = TSdlPresentPath::WindowSurface;
+    // SIGINT and SIGTERM reach the program as Interrupt input and end a wait at once, while
+    // the screen lives. Off, SDL installs no handler of its own and the signals keep what the
+    // program gave them.
+    bool EndingSignalsAsInput = false;
+    // Mesa's software renderer, which draws a texture window without a GPU, draws on the
+    // calling thread rather than on worker threads that cost more than they save on a small
+    // window: LP_NUM_THREADS=0, unless the environment names a number.
+    bool SingleThreadedSoftwareRenderer = false;
+    // On Wayland, windows shown through our own shared-memory buffers are made without EGL,
+    // which without a GPU brings Mesa's software renderer and LLVM (some 55 MB): SDL is given
+    // a stand-in Vulkan loader that makes them plain surfaces. SDL's own Vulkan functions are
+    // then of no use to the program while the screen lives.
+    bool WaylandWithoutGpu = true;
+};
 
 class TSdlScreen : public TScreenBackend {
 public:
-    // How presented rectangles reach the window.
-    enum class TPresentPath {
-        // The window's own framebuffer: only the changed rectangles travel to the display.
-        WindowSurface,
-        // A streaming texture the size of the client area, drawn whole by a renderer.
-        Texture,
-    };
+    using TPresentPath = TSdlPresentPath;
 
     // Opens the video subsystem; throws Exception when no display can be opened.
-    explicit TSdlScreen(TPresentPath path = TPresentPath::WindowSurface);
+    explicit TSdlScreen(const TSdlScreenOptions& options = {});
     ~TSdlScreen() override;
     TSdlScreen(const TSdlScreen&) = delete;
     TSdlScreen& operator=(const TSdlScreen&) = delete;
@@ -69,32 +78,14 @@ public:
     const TSdlWaylandPresenter* WaylandPresenter(int window) const;
 
 private:
-    struct TWindow {
-        SDL_Window* Native = nullptr;
-        uint32_t NativeId = 0;
-        SDL_Renderer* Renderer = nullptr;
-        SDL_Texture* Texture = nullptr;
-        int TextureWidth = 0, TextureHeight = 0;
-        SDL_Surface* Frame = nullptr; // the framebuffer last drawn into, to notice a new one
-        // On Wayland, our own buffers on the window's surface instead of SDL's framebuffer.
-        std::unique_ptr<TSdlWaylandPresenter> Shared;
-        // Pixels per unit of SDL's window sizes and mouse positions: the buffer scale of a
-        // scaled Wayland output, else 1.
-        int Scale = 1;
-    };
-
-    TWindow* Find(int window);
+    TSdlWindow* Find(int window);
     int IdOf(uint32_t nativeId) const;
-    // The pixels per unit of SDL's sizes and positions for the window, or of the window's id
-    // (1 for none).
-    static int ScaleFor(const TWindow& w);
+    // The pixels per unit of SDL's sizes and positions for the window's id (1 for none).
     int ScaleOf(int window) const;
-    void Release(TWindow& w);
-    void PresentToSurface(TWindow& w, const TPixelView& view, const TRect* rects, int count);
-    void PresentToTexture(TWindow& w, const TPixelView& view, const TRect* rects, int count);
-    SDL_Surface* FrameOf(TWindow& w);
-    bool PrepareTexture(TWindow& w);
-    void Redraw(TWindow& w);
+    void Release(TSdlWindow& w);
+    // Gives the window to its owner (X11: before it is shown; Wayland: once it has its shell
+    // surface).
+    void ApplyOwner(TSdlWindow& w, int owner);
 
     // True once the display connection is gone.
     bool DisplayLost() const;
@@ -107,10 +98,18 @@ private:
     void TranslateWindowEvent(const SDL_Event& e, int window);
 
     TPresentPath FPath;
-    std::map<int, TWindow> FWindows;
+    bool FEndingSignals;
+    bool FWithoutGpu = false; // SDL took the stand-in Vulkan loader
+    std::map<int, std::unique_ptr<TSdlWindow>> FWindows;
+    struct TOwnership {
+        int Owner = 0;
+        bool Modal = false;
+    };
+    std::map<int, TOwnership> FOwners; // by window id
     int FNextId = 1;
     std::deque<TInputEvent> FPending;
-    std::vector<SDL_Rect> FRects; // reused by every present
+    static constexpr size_t MaxDroppedFiles = 256;
+    std::vector<std::string> FDropped; // the files of a drop in progress
     // Sleeps on the display connection of the first window; in slices until one exists.
     std::unique_ptr<TSdlDisplayWaiter> FWaiter;
     bool FWatching = false; // FWaiter watches a window's display

@@ -1,9 +1,9 @@
-#include "vcl/screen/SdlDisplayWaiter.h"
+#include "vcl/sdl/SdlDisplayWaiter.h"
 
-#include "vcl/screen/SdlSignals.h"
-#include "vcl/screen/SdlSliceWaiter.h"
-#include "vcl/screen/SdlWaylandWaiter.h"
-#include "vcl/screen/SdlX11Waiter.h"
+#include "vcl/sdl/SdlSignals.h"
+#include "vcl/sdl/SdlSliceWaiter.h"
+#include "vcl/sdl/wayland/SdlWaylandWaiter.h"
+#include "vcl/sdl/x11/SdlX11Waiter.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlVideo.h"
+#include "vcl/sdl/SdlVideo.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlWaylandWaiter.h"
+#include "vcl/sdl/wayland/SdlWaylandWaiter.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "vcl/screen/SdlKeyMap.h"
+#include "vcl/sdl/SdlKeyMap.h"
 
 #include "vcl/screen/ScreenBackend.h"
 
