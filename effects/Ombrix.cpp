@@ -161,7 +161,7 @@ void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
 }
 
 vcl::TPicture& TOmbrix::Picture() {
-    NeedWorkingParts();
+    NeedHiddenImages();
     return FImage->Picture();
 }
 
