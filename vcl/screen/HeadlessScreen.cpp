@@ -231,6 +231,13 @@ void THeadlessScreen::Resize(int window, int clientWidth, int clientHeight) {
     Send(e);
 }
 
+void THeadlessScreen::SetMotionSetting(const TMotionSetting& setting) {
+    FMotion = setting;
+    TInputEvent e;
+    e.Kind = TInputKind::SettingChanged;
+    Send(e);
+}
+
 void THeadlessScreen::CloseQuery(int window) {
     TInputEvent e;
     e.Kind = TInputKind::CloseQuery;

@@ -50,12 +50,16 @@ public:
     int TimerLimit() const override { return FTimerLimit; }
     int PixelsPerInch() const override { return FPixelsPerInch; }
     TRect WorkArea() const override { return FWorkArea; }
+    TMotionSetting MotionSetting() const override { return FMotion; }
     bool IsHeadless() const override { return true; }
 
     // Test interface.
     void SetTimerLimit(int limit) { FTimerLimit = limit; }
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
     void SetWorkArea(const TRect& area) { FWorkArea = area; }
+    // The desktop's reduced-motion wish as a desktop would change it: a SettingChanged event
+    // follows. None is read from the real desktop, so that every run is the same.
+    void SetMotionSetting(const TMotionSetting& setting);
     void Send(const TInputEvent& event) { FInput.push_back(event); }
     void Advance(TMicros micros) { FNow += micros; }
     // Runs action on the GUI thread once the virtual clock reaches the time.
@@ -97,6 +101,7 @@ private:
     int FTimerLimit = -1;
     int FPixelsPerInch = 96;
     TRect FWorkArea = TRect(0, 0, 1024, 768);
+    TMotionSetting FMotion;
     std::deque<TInputEvent> FInput;
     std::multimap<TMicros, std::function<void()>> FActions;
 };

@@ -22,13 +22,14 @@ enum class TInputKind : uint8_t {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,       // a typed character (Text holds its UTF-8)
-    Resized,    // the user changed the client size to Width x Height
-    Moved,      // the window moved to X, Y
-    CloseQuery, // the user asked to close the window
-    Activated,  // the window came to the front
-    Quit,       // the display is gone
-    Interrupt,  // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
+    Char,           // a typed character (Text holds its UTF-8)
+    Resized,        // the user changed the client size to Width x Height
+    Moved,          // the window moved to X, Y
+    CloseQuery,     // the user asked to close the window
+    Activated,      // the window came to the front
+    Quit,           // the display is gone
+    Interrupt,      // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
+    SettingChanged, // a desktop setting that the screen follows (MotionSetting) changed
 };
 
 struct TInputEvent {
@@ -52,6 +53,14 @@ struct TWindowParams {
     int ClientWidth = 0, ClientHeight = 0;
     bool Resizable = true;
     bool Dialog = false;
+};
+
+// The desktop's accessibility wish that programs keep motion down (GNOME's "Reduce
+// Animation" and its peers), as the screen knows it. Description says, for people, whether
+// it is in force and what decided.
+struct TMotionSetting {
+    bool Reduce = false;
+    std::string Description = "Reduced motion: off (no desktop setting is read here)";
 };
 
 class TScreenBackend {
@@ -94,6 +103,8 @@ public:
     virtual int TimerLimit() const { return -1; }
     virtual int PixelsPerInch() const { return 96; }
     virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
+    // The desktop's reduced-motion wish; a change comes as a SettingChanged input event.
+    virtual TMotionSetting MotionSetting() const { return {}; }
     // True for a screen that only exists in memory (tests, recording).
     virtual bool IsHeadless() const { return false; }
 };
