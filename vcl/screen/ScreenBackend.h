@@ -22,14 +22,15 @@ enum class TInputKind : uint8_t {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,           // a typed character (Text holds its UTF-8)
-    Resized,        // the user changed the client size to Width x Height
-    Moved,          // the window moved to X, Y
-    CloseQuery,     // the user asked to close the window
-    Activated,      // the window came to the front
-    Quit,           // the display is gone
-    Interrupt,      // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
-    SettingChanged, // a desktop setting that the screen follows (MotionSetting) changed
+    Char,       // a typed character (Text holds its UTF-8)
+    Resized,    // the user changed the client size to Width x Height
+    Moved,      // the window moved to X, Y
+    CloseQuery, // the user asked to close the window
+    Activated,  // the window came to the front
+    Quit,       // the display is gone
+    Interrupt,  // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
+    // A desktop setting that the screen follows (MotionSetting) changed.
+    SettingChanged,
 };
 
 struct TInputEvent {
