@@ -1,6 +1,6 @@
 // ombrix-record: the demonstration's forms on the headless screen, recorded.
 
-#include "demo/Recorder.h"
+#include "demo/recorder/RecordCommand.h"
 
 #include <cstring>
 #include <iostream>
@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    TRecordOptions options;
     std::string error;
-    if (!ParseRecordOptions(args, options, error)) {
+    std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
+    if (!mode) {
         std::cerr << "ombrix-record: " << error << " (see --help)\n";
         return 2;
     }
-    return RunRecorder(options, std::cout, std::cerr);
+    return RunRecordMode(*mode, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
-#include "demo/Recorder.h"
 #include "demo/DemoProgram.h"
+#include "demo/recorder/GalleryMode.h"
+#include "demo/recorder/RecordCommand.h"
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
@@ -43,14 +44,14 @@ struct RecorderFixture : ::testing::Test {
     }
     int Run(const std::vector<std::string>& args, std::string* out = nullptr,
             std::string* err = nullptr) {
-        TRecordOptions options;
         std::string error;
-        if (!ParseRecordOptions(args, options, error)) {
+        std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
+        if (!mode) {
             if (err) *err = error;
             return 2;
         }
         std::ostringstream o, e;
-        int code = RunRecorder(options, o, e);
+        int code = RunRecordMode(*mode, o, e);
         fs::current_path(Previous);
         if (out) *out = o.str();
         if (err) *err = e.str();

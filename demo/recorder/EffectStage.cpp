@@ -1,0 +1,51 @@
+#include "demo/recorder/EffectStage.h"
+
+#include "effects/Ombrix.h"
+#include "vcl/app/Timer.h"
+#include "vcl/core/Exceptions.h"
+#include "vcl/forms/Form.h"
+
+using namespace vcl;
+
+TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureArea window) {
+    App->OnException = [this](const std::exception& e) {
+        if (Failure.empty()) Failure = e.what();
+    };
+    Form = new TForm(App.get());
+    Form->SetName("Form1");
+    Form->SetColor(static_cast<TColor>(((background & 0xFF) << 16) | (background & 0xFF00) |
+                                       ((background >> 16) & 0xFF)));
+    Ombrix = new ombrix::TOmbrix(Form);
+    Ombrix->BeginLoading();
+    Ombrix->SetName("Ombrix1");
+    Ombrix->SetParent(Form);
+    Ombrix->SetBounds(0, 0, 105, 105);
+    Ombrix->SetEffectDelay(delay);
+    Ombrix->SetEffectRate(rate);
+    Ombrix->Loaded();
+    Form->SetClientSize(window.Width, window.Height);
+    Form->Show();
+    App->ProcessMessages();
+}
+
+void TEffectStage::Play(const std::string& before, const std::string& picture,
+                        ombrix::TEffect effect, const std::function<void(long long ms)>& frame) {
+    auto wait = [&] {
+        while (Ombrix->Busy() && Failure.empty())
+            App->ProcessMessages();
+    };
+    if (!before.empty()) {
+        Ombrix->LoadPicture(before);
+        Ombrix->SetEffect(ombrix::TEffect::None);
+        Ombrix->Execute();
+        wait();
+    }
+    Ombrix->LoadPicture(picture);
+    Ombrix->SetEffect(effect);
+    App->OnTimerTicked = [&](TTimer&) { App->PostMessage([&] { frame(Ms()); }); };
+    Ombrix->Execute();
+    wait();
+    App->OnTimerTicked = nullptr;
+    App->ProcessMessages(); // the last frame's capture
+    if (!Failure.empty()) throw Exception(Failure);
+}
