@@ -19,18 +19,18 @@ const char* SourceName(TMotionSource source) {
 const char* Describe(const TMotionPreference& preference) {
     switch (preference.Source) {
     case TMotionSource::Environment:
-        return preference.Reduce ? "Reduced motion: on (OMBRIX_REDUCED_MOTION=1)"
-                                 : "Reduced motion: off (OMBRIX_REDUCED_MOTION=0)";
+        return preference.Reduce ? "Reduced motion: on (OMBRIX_REDUCED_MOTION)"
+                                 : "Reduced motion: off (OMBRIX_REDUCED_MOTION)";
     case TMotionSource::Portal:
-        return preference.Reduce ? "Reduced motion: on (the desktop's settings portal)"
-                                 : "Reduced motion: off (the desktop's settings portal)";
+        return preference.Reduce ? "Reduced motion: on (settings portal)"
+                                 : "Reduced motion: off (settings portal)";
     case TMotionSource::XSettings:
-        return preference.Reduce ? "Reduced motion: on (the X display's XSettings)"
-                                 : "Reduced motion: off (the X display's XSettings)";
+        return preference.Reduce ? "Reduced motion: on (XSettings)"
+                                 : "Reduced motion: off (XSettings)";
     case TMotionSource::None:
         break;
     }
-    return "Reduced motion: off (the desktop states no preference)";
+    return "Reduced motion: off (no desktop preference)";
 }
 
 } // namespace ombrix::motion

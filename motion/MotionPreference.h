@@ -20,8 +20,8 @@ struct TMotionPreference {
 
 // A short name of the source for people ("the settings portal"); never null.
 const char* SourceName(TMotionSource source);
-// One sentence for an About box, e.g. "Reduced motion: on (the desktop's settings portal)";
-// a constant text, never null.
+// One short line for an About box, e.g. "Reduced motion: on (settings portal)"; a constant
+// text, never null.
 const char* Describe(const TMotionPreference& preference);
 
 } // namespace ombrix::motion

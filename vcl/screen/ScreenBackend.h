@@ -61,7 +61,7 @@ struct TWindowParams {
 // it is in force and what decided.
 struct TMotionSetting {
     bool Reduce = false;
-    std::string Description = "Reduced motion: off (no desktop setting is read here)";
+    std::string Description = "Reduced motion: off (no desktop here)";
 };
 
 class TScreenBackend {
