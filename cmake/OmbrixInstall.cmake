@@ -12,7 +12,7 @@ get_property(OMBRIX_LIBRARIES GLOBAL PROPERTY OMBRIX_LIBRARIES)
 install(TARGETS ${OMBRIX_LIBRARIES} EXPORT OmbrixTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 foreach(dir vcl/core vcl/graphics vcl/screen vcl/app vcl/controls vcl/forms vcl/descriptions
-            vcl/writers effects elastic gradient motion)
+            vcl/writers effects elastic gradient motion transitions)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${OMBRIX_INCLUDE_DIR}/${dir}
     COMPONENT dev FILES_MATCHING PATTERN "*.h")
 endforeach()
