@@ -30,8 +30,12 @@ void TDissolveEffect::RenderBetween(const TMixTarget& target, double progress) c
         const auto* from = reinterpret_cast<const uint32_t*>(target.FromRow(y));
         const auto* to = reinterpret_cast<const uint32_t*>(target.ToRow(y));
         auto* out = reinterpret_cast<uint32_t*>(target.OutRow(y));
-        for (int x = 0; x < target.Width; ++x)
-            out[x] = turns[x] < level ? to[x] : from[x];
+        // A mask of all ones where the pixel has had its turn, so that the choice is
+        // branch-free vector code.
+        for (int x = 0; x < target.Width; ++x) {
+            const uint32_t taken = 0u - uint32_t(turns[x] < level);
+            out[x] = (to[x] & taken) | (from[x] & ~taken);
+        }
     }
 }
 

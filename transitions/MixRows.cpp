@@ -1,5 +1,6 @@
 #include "transitions/MixRows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -46,16 +47,14 @@ void MixPixelsWithColor(uint8_t* out, const uint8_t* a, uint32_t color, int coun
                         unsigned weight) {
     if (weight == 0) return CopyPixels(out, a, count);
     if (weight >= FullWeight) return FillPixels(out, color, count);
-    uint8_t channel[4];
-    std::memcpy(channel, &color, 4);
-    const uint16_t wa = static_cast<uint16_t>(256 - weight);
-    const uint16_t added[4] = {static_cast<uint16_t>(channel[0] * weight + 128),
-                               static_cast<uint16_t>(channel[1] * weight + 128),
-                               static_cast<uint16_t>(channel[2] * weight + 128),
-                               static_cast<uint16_t>(channel[3] * weight + 128)};
-    const int bytes = count * 4;
-    for (int i = 0; i < bytes; ++i)
-        out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * wa + added[i & 3]) >> 8);
+    // Against a run of the colour on the stack, so that the mix is the plain one.
+    uint32_t run[256];
+    for (uint32_t& pixel : run)
+        pixel = color;
+    for (int x = 0; x < count; x += 256) {
+        const int n = std::min(256, count - x);
+        MixPixels(out + 4 * x, a + 4 * x, reinterpret_cast<const uint8_t*>(run), n, weight);
+    }
 }
 
 uint32_t MixPixel(uint32_t a, uint32_t b, unsigned weight) {

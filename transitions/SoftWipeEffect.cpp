@@ -1,6 +1,8 @@
 #include "transitions/SoftWipeEffect.h"
 
-#include "transitions/CoverageRow.h"
+#include "transitions/MixRows.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -25,12 +27,32 @@ void TSoftWipeEffect::RenderBetween(const TMixTarget& target, double progress) c
                       WeightOf(share(y)));
         return;
     }
-    const double lo = edge - soft / 2 - 1, hi = edge + soft / 2 + 1;
-    const TBand band =
-        reversed ? TBand{int(std::floor(length - hi)) - 1, int(std::ceil(length - lo)) + 1}
-                 : TBand{int(std::floor(lo)) - 1, int(std::ceil(hi)) + 1};
-    for (int y = 0; y < target.Height; ++y)
-        WriteCoverageRow(target, y, std::array<TBand, 1>{band}, share);
+    // Across, every row has the same weights: worked out once for the frame. They only rise
+    // (or only fall) along the row, so a row is a copy of one picture, the mixed edge and a
+    // copy of the other.
+    for (int x = 0; x < length; ++x)
+        FWeights[x] = static_cast<uint16_t>(WeightOf(share(x)));
+    auto plain = [](uint16_t weight) { return weight == 0 || weight == FullWeight; };
+    int head = 0, tail = length;
+    if (plain(FWeights[0]))
+        while (head < length && FWeights[head] == FWeights[0])
+            ++head;
+    if (plain(FWeights[length - 1]))
+        while (tail > head && FWeights[tail - 1] == FWeights[length - 1])
+            --tail;
+    for (int y = 0; y < target.Height; ++y) {
+        uint8_t* out = target.OutRow(y);
+        const uint8_t* from = target.FromRow(y);
+        const uint8_t* to = target.ToRow(y);
+        CopyPixels(out, FWeights[0] ? to : from, head);
+        MixPixelsWeighted(out + 4 * head, from + 4 * head, to + 4 * head, tail - head,
+                          FWeights.data() + head);
+        CopyPixels(out + 4 * tail, (FWeights[length - 1] ? to : from) + 4 * tail, length - tail);
+    }
+}
+
+void TSoftWipeEffect::Prepare(int width, int) {
+    FWeights.resize(static_cast<size_t>(width));
 }
 
 } // namespace ombrix::transitions

@@ -5,6 +5,9 @@
 
 #include "transitions/MixEffect.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace ombrix::transitions {
 
 enum class TWipeDirection { Right, Left, Up, Down };
@@ -14,10 +17,13 @@ public:
     explicit TSoftWipeEffect(TWipeDirection direction) : FDirection(direction) {}
 
 protected:
+    void Prepare(int width, int height) override;
     void RenderBetween(const TMixTarget& target, double progress) const override;
 
 private:
     TWipeDirection FDirection;
+    // A frame's weights of the columns, for a wipe across.
+    mutable std::vector<uint16_t> FWeights;
 };
 
 } // namespace ombrix::transitions
