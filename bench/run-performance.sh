@@ -1,36 +1,29 @@
 #!/usr/bin/env bash
 # Measures every performance goal against its anchor in the same run and prints the table of
-# the README's "Performance" section. Builds what is needed into build-performance/ (or $1),
-# starts Xvfb for the parts that need a display, and takes about eight minutes.
+# the README's "Performance" section. Builds what is needed into build-performance/ (the
+# performance preset), starts Xvfb for the parts that need a display, and takes about nine
+# minutes.
 #
-#   bash bench/run-performance.sh [BUILD_DIR]
+#   bash bench/run-performance.sh
 #
 # The machine should be otherwise quiet: the load average is printed before and after, and
 # ratios to anchors measured in the same run are what to compare, not the absolute times.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-performance}"
+# shellcheck source=../scripts/kit.sh
+source "$(dirname "$0")/../scripts/kit.sh"
+root="$kit_root"
+build="$root/build-performance"
 bash "$root/scripts/setup.sh"
 
 echo "== build ($build)" >&2
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRIX_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target ombrix_bench ombrix-demo ombrix-record timer-pacing \
-  demo-probe demo-start >/dev/null
+(cd "$root" && cmake --preset performance >/dev/null &&
+  cmake --build --preset performance -j"$kit_jobs" >/dev/null)
 
-work="$(mktemp -d)"
-xpid=""
-cleanup() {
-  if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+kit_begin
 trap 'echo "run-performance: failed at line $LINENO" >&2' ERR
 
 # A display large enough for the 1920 x 1080 present benchmark.
-# shellcheck source=../scripts/xvfb.sh
-source "$root/scripts/xvfb.sh"
-start_xvfb "$work" 2048x1536x24 || true
+start_xvfb 2048x1536x24 || true
 [ -n "$display" ] || echo "no Xvfb display: the rows that need one are left out" >&2
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -186,6 +179,13 @@ if [ -n "$display" ]; then
   peak=$(awk '$1 ~ /^rss_kb_seq/ && $2 > m { m = $2 } END { print m / 1024 }' "$work/probe.txt")
   row "resident memory of \`ombrix-demo\` during three sequences" "—" "≤ 40 MB, flat from the second sequence on" \
     "$rss MB (third minus second: $flat KB; $(mark "$peak" "<=" 40))"
+fi
+
+echo "== slideshow against an ffmpeg xfade chain" >&2
+if bash "$root/bench/measure/slideshow.sh" "$build/demo/ombrix-record" >"$work/slideshow.txt"; then
+  mapfile -t -O "${#rows[@]}" rows <"$work/slideshow.txt"
+else
+  echo "the slideshow rows are left out" >&2
 fi
 
 echo "== load average after: $(load)" >&2

@@ -11,8 +11,8 @@ set(OMBRIX_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/ombrix)
 get_property(OMBRIX_LIBRARIES GLOBAL PROPERTY OMBRIX_LIBRARIES)
 install(TARGETS ${OMBRIX_LIBRARIES} EXPORT OmbrixTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
-foreach(dir vcl/core vcl/graphics vcl/screen vcl/app vcl/controls vcl/forms vcl/descriptions
-            vcl/writers effects elastic gradient motion transitions)
+foreach(dir pixels transitions vcl/core vcl/graphics vcl/screen vcl/app vcl/controls
+            vcl/forms vcl/descriptions vcl/writers effects elastic gradient motion)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${OMBRIX_INCLUDE_DIR}/${dir}
     COMPONENT dev FILES_MATCHING PATTERN "*.h")
 endforeach()

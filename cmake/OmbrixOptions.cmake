@@ -18,6 +18,15 @@ if(OMBRIX_SANITIZE)
   target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
 endif()
 
+if(OMBRIX_THREAD_SANITIZER)
+  if(OMBRIX_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer does not go with AddressSanitizer: choose one")
+  endif()
+  target_compile_options(ombrix_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(ombrix_options INTERFACE -fsanitize=thread)
+  target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
+endif()
+
 # ombrix_apply_options(DIR): every target built in DIR and below gets ombrix_options.
 function(ombrix_apply_options dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

@@ -1,5 +1,6 @@
 #include "demo/Ombrixfrm.h"
 
+#include "demo/DemoPicture.h"
 #include "effects/Ombrix.h"
 #include "elastic/Kalvane.h"
 #include "gradient/GradientFill.h"
@@ -94,7 +95,7 @@ void TForm1::FormResize(TObject*) {
     int run = 0;
     for (const TRun& step : Script) {
         ++run;
-        if (step.Picture) Ombrix1->LoadPicture(PictureFile(step.Picture));
+        if (step.Picture) LoadDemoPicture(*Ombrix1, PictureFile(step.Picture));
         Ombrix1->SetEffect(step.Effect);
         Panel3->SetCaption(std::string(StatusPrefix) +
                            std::string(ombrix::EffectName(step.Effect)));

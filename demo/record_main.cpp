@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
             std::cout << RecordUsage();
             return 0;
         }
+        if (a == "--list-effects") {
+            std::cout << EffectNameList("\n") << "\n";
+            return 0;
+        }
         if (a == "--version") {
             std::cout << "ombrix-record " << OMBRIX_VERSION << "\n";
             return 0;

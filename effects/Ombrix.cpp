@@ -153,6 +153,12 @@ void TOmbrix::LoadPicture(std::string fileName) {
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
+void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
+    NeedWorkingParts();
+    FImage->Picture().SetGraphic(graphic.Clone());
+    if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
+}
+
 void TOmbrix::Execute() {
     if (FEffectDelay <= 0) return;
     NeedWorkingParts();
@@ -202,9 +208,10 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    // The drawing routine of each effect, by ordinal; a value cast from outside the enumeration
-    // draws as None, which ends, instead of never ending.
-    static constexpr std::array<TRoutine, EffectCount> DrawingRoutines{
+    // The drawing routine of each of the twenty-one effects, by ordinal; any other value draws
+    // as None, which ends, instead of never ending. (The table holds exactly its own entries,
+    // whatever the length of the engine's effect list.)
+    static constexpr std::array DrawingRoutines{
         &TOmbrix::DrawNone,      &TOmbrix::DrawHide,        &TOmbrix::DrawHide,
         &TOmbrix::DrawHide,      &TOmbrix::DrawView,        &TOmbrix::DrawView,
         &TOmbrix::DrawView,      &TOmbrix::DrawWipeRight,   &TOmbrix::DrawWipeRight,

@@ -61,6 +61,10 @@ public:
     // Failures of the loader reach the caller and leave the previous picture in place.
     // Without a parent: "Control '%s' has no parent window".
     void LoadPicture(std::string fileName);
+    // Copies a graphic into Image as LoadPicture(fileName) does with a file's, scaling included.
+    // The transitions draw on bitmaps: the first tick of another kind raises the platform's
+    // "Can only modify an image if it contains a bitmap".
+    void LoadPicture(const vcl::TGraphic& graphic);
     // Sizes the component to the picture, snapshots the screen under it and starts the timer.
     // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
     // the caller after the component has gone back to idle.

@@ -1,8 +1,11 @@
 // make-picture-seeds DIR: writes small PNG, JPEG and GIF files into DIR/png, DIR/jpeg and
 // DIR/gif to start their fuzzers from: each PNG colour type and depth, palettes with tRNS,
 // interlacing; baseline, progressive, arithmetic, grey and CMYK JPEGs, one with an EXIF
-// orientation; GIFs plain, interlaced, transparent, with a local table and animated.
+// orientation; GIFs plain, interlaced, transparent, with a local table and animated; and the
+// damaged files of the reader tests: chunks and markers that claim more than the file holds,
+// JPEGs without their end marker or cut inside a scan, GIFs without their terminator and trailer.
 
+#include "tests/support/DamagedPictures.h"
 #include "tests/support/PictureBuilder.h"
 
 #include <cstdio>
@@ -67,6 +70,12 @@ void Pngs(const fs::path& dir) {
         }
 }
 
+void DamagedPngs(const fs::path& dir) {
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf", "prVt"})
+        Save(dir / (std::string("claims-") + type + ".png"),
+             ombrix::testing::PngClaimingChunk(type));
+}
+
 void Jpegs(const fs::path& dir) {
     struct Kind {
         const char* Name;
@@ -88,8 +97,12 @@ void Jpegs(const fs::path& dir) {
         for (int i = 0; i < plan.Width * plan.Height * plan.Components; ++i)
             plan.Samples.push_back(static_cast<uint8_t>(i * 7));
         if (k.Orientation) plan.App1 = ombrix::testing::ExifWithOrientation(k.Orientation);
-        Save(dir / (std::string(k.Name) + ".jpg"), ombrix::testing::MakeJpeg(plan));
+        const ombrix::testing::TPictureBytes jpeg = ombrix::testing::MakeJpeg(plan);
+        Save(dir / (std::string(k.Name) + ".jpg"), jpeg);
+        Save(dir / (std::string(k.Name) + "-no-end.jpg"), ombrix::testing::WithoutLast(jpeg, 2));
+        Save(dir / (std::string(k.Name) + "-cut.jpg"), ombrix::testing::WithoutLast(jpeg, 7));
     }
+    Save(dir / "claims-app1.jpg", ombrix::testing::JpegClaimingMarker());
 }
 
 void Gifs(const fs::path& dir) {
@@ -111,6 +124,9 @@ void Gifs(const fs::path& dir) {
     Save(dir / "local.gif", ombrix::testing::MakeGif({6, 9, colours, {local}}));
     Save(dir / "animated.gif",
          ombrix::testing::MakeGif({6, 9, colours, {inset, frame, transparent}}));
+    const ombrix::testing::TPictureBytes plain = ombrix::testing::MakeGif({6, 9, colours, {frame}});
+    Save(dir / "no-trailer.gif", ombrix::testing::WithoutLast(plain, 2));
+    Save(dir / "cut.gif", ombrix::testing::WithoutLast(plain, 4));
 }
 
 } // namespace
@@ -124,6 +140,7 @@ int main(int argc, char** argv) {
     for (const char* kind : {"png", "jpeg", "gif"})
         fs::create_directories(root / kind);
     Pngs(root / "png");
+    DamagedPngs(root / "png");
     Jpegs(root / "jpeg");
     Gifs(root / "gif");
     return 0;

@@ -9,14 +9,11 @@
 # Exit 77 when weston cannot run here.
 set -uo pipefail
 demo="$(realpath "$1")"
-# shellcheck source=../../scripts/e2e.sh
-source "$(dirname "$0")/../../scripts/e2e.sh"
-# shellcheck source=../../scripts/weston.sh
-source "$(dirname "$0")/../../scripts/weston.sh"
-e2e_begin weston
-start_weston "$work" "$DISPLAY" x11-backend.so --width=1024 --height=768 ||
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin weston
+start_weston x11-backend.so --width=1024 --height=768 ||
   { echo "wayland-cpu: weston cannot start: $(tail -n 3 "$work/weston.log")" >&2; exit 77; }
-started "$weston_pid"
 socket="$weston_socket"
 sleep 2 # the shell's fade-in
 

@@ -5,6 +5,7 @@
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
+#include "vcl/core/Exceptions.h"
 #include "vcl/forms/ErrorBox.h"
 #include "vcl/screen/HeadlessScreen.h"
 #include "vcl/writers/PngWriter.h"
@@ -18,6 +19,11 @@ void TDemoRun::Line(const std::string& text) {
 }
 
 void TDemoRun::Setup(const TDemoSettings& settings, const TDemoPictures& pictures) {
+    // The box shows the platform's text; the recording reports the error in full.
+    App->OnException = [this](const std::exception& e) {
+        if (FirstError.empty()) FirstErrorDetail = ErrorDetail(e);
+        App->ShowException(e);
+    };
     App->ErrorBoxHandler = [this](const std::string& text) {
         Line("error\t" + text);
         if (FirstError.empty()) FirstError = text;

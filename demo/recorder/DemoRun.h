@@ -27,7 +27,8 @@ struct TDemoRun : TRecordingSession {
     int Ticks = 0;
     std::string FramesDir;
     TGifRecording Gif;
-    std::string FirstError; // the text of the first error box, if any
+    std::string FirstError;       // the text of the first error box, if any
+    std::string FirstErrorDetail; // its error in full (a picture's file and reason)
 
     // Writes TIME_MS, a tab and the text as a line of the log, when there is one.
     void Line(const std::string& text);

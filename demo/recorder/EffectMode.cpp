@@ -2,6 +2,7 @@
 
 #include "demo/recorder/EffectStage.h"
 #include "demo/recorder/GifRecording.h"
+#include "demo/recorder/RecordCommand.h"
 #include "effects/Ombrix.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
@@ -20,11 +21,12 @@ TEffectMode::TEffectMode()
                   "tick.") {
     AddOption(TextOption("--picture", "FILE", FPicture,
                          "the picture it brings in or takes off (BMP, ICO, PNG, JPEG or GIF)"));
-    AddOption(TextOption("--effect", "NAME", FEffect, "the transition, e.g. ViewExplode"));
-    AddOption(NumberOption("--rate", FRate, 0, 100, "step in percent (default 5)"));
+    AddOption(TextOption("--effect", "NAME", FEffect,
+                         "the transition, e.g. ViewExplode (the names: --list-effects)"));
+    AddOption(RateOption(FRate, 100, "step in percent, 1 to 100 (default 5)"));
     AddOption(NumberOption("--delay", FDelay, 1, 100, "frame period in 10 ms (default 1)"));
-    AddOption(TextOption("--before", "FILE", FBefore,
-                         "shows that picture first (with the effect None)"));
+    AddOption(
+        TextOption("--before", "FILE", FBefore, "shows that picture first (with the effect None)"));
     AddOption(ColourOption("--background", FBackground,
                            "the colour under the component (default C0C0C0)"));
     AddOption(
@@ -43,7 +45,8 @@ bool TEffectMode::Check(std::string& error) const {
 int TEffectMode::Run(std::ostream&, std::ostream& err) {
     auto effect = ombrix::EffectFromName(FEffect);
     if (!effect) {
-        err << "ombrix-record: unknown effect name '" << FEffect << "'\n";
+        err << "ombrix-record: unknown effect name '" << FEffect
+            << "'; the effects are: " << EffectNameList(", ") << "\n";
         return 2;
     }
     std::vector<std::string> pictures = {FPicture};
@@ -55,6 +58,14 @@ int TEffectMode::Run(std::ostream&, std::ostream& err) {
     int index = 0;
     TBitmap shot;
     stage.Play(FBefore, FPicture, *effect, [&](long long ms) {
+        // PNG frames alone are written straight from the surface: a large picture's frames
+        // then cost no copy.
+        const TPixelView area =
+            FGifFile.empty() ? AreaView(*stage.Form, stage.Ombrix->BoundsRect()) : TPixelView{};
+        if (!area.Empty()) {
+            WritePng(FrameName(FFramesDir, index++), area);
+            return;
+        }
         CopyArea(*stage.Form, stage.Ombrix->BoundsRect(), shot);
         if (!FFramesDir.empty()) WritePng(FrameName(FFramesDir, index), shot.View());
         if (!FGifFile.empty()) {

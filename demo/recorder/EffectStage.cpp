@@ -1,5 +1,6 @@
 #include "demo/recorder/EffectStage.h"
 
+#include "demo/DemoPicture.h"
 #include "effects/Ombrix.h"
 #include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
@@ -8,8 +9,14 @@
 using namespace vcl;
 
 TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureArea window) {
+    // A window past the largest surface would show only part of the pictures.
+    if (static_cast<long long>(window.Width) * window.Height > TCustomForm::MaxSurfacePixels)
+        throw Exception("The pictures need a window of " + std::to_string(window.Width) + " x " +
+                        std::to_string(window.Height) + " pixels; at most " +
+                        std::to_string(TCustomForm::MaxSurfacePixels) +
+                        " (8192 x 8192) can be recorded");
     App->OnException = [this](const std::exception& e) {
-        if (Failure.empty()) Failure = e.what();
+        if (Failure.empty()) Failure = ErrorDetail(e);
     };
     Form = new TForm(App.get());
     Form->SetName("Form1");
@@ -30,17 +37,30 @@ TEffectStage::TEffectStage(unsigned background, int delay, int rate, TPictureAre
 
 void TEffectStage::Play(const std::string& before, const std::string& picture,
                         ombrix::TEffect effect, const std::function<void(long long ms)>& frame) {
+    Play(
+        before.empty() ? std::function<void()>() : [&] { LoadDemoPicture(*Ombrix, before); },
+        [&] { LoadDemoPicture(*Ombrix, picture); }, effect, frame);
+}
+
+void TEffectStage::Play(const TGraphic& picture, ombrix::TEffect effect,
+                        const std::function<void(long long ms)>& frame) {
+    Play(
+        nullptr, [&] { Ombrix->LoadPicture(picture); }, effect, frame);
+}
+
+void TEffectStage::Play(const std::function<void()>& showBefore, const std::function<void()>& load,
+                        ombrix::TEffect effect, const std::function<void(long long ms)>& frame) {
     auto wait = [&] {
         while (Ombrix->Busy() && Failure.empty())
             App->ProcessMessages();
     };
-    if (!before.empty()) {
-        Ombrix->LoadPicture(before);
+    if (showBefore) {
+        showBefore();
         Ombrix->SetEffect(ombrix::TEffect::None);
         Ombrix->Execute();
         wait();
     }
-    Ombrix->LoadPicture(picture);
+    load();
     Ombrix->SetEffect(effect);
     App->OnTimerTicked = [&](TTimer&) { App->PostMessage([&] { frame(Ms()); }); };
     Ombrix->Execute();

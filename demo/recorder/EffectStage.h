@@ -10,7 +10,8 @@
 
 namespace vcl {
 class TForm;
-}
+class TGraphic;
+} // namespace vcl
 namespace ombrix {
 class TOmbrix;
 }
@@ -27,4 +28,11 @@ struct TEffectStage : TRecordingSession {
     // tick, frame(ms) is called with the screen drawn. Raises the first error caught.
     void Play(const std::string& before, const std::string& picture, ombrix::TEffect effect,
               const std::function<void(long long ms)>& frame);
+    // The same with a picture already loaded, and nothing shown before it.
+    void Play(const vcl::TGraphic& picture, ombrix::TEffect effect,
+              const std::function<void(long long ms)>& frame);
+
+private:
+    void Play(const std::function<void()>& showBefore, const std::function<void()>& load,
+              ombrix::TEffect effect, const std::function<void(long long ms)>& frame);
 };

@@ -1,10 +1,14 @@
 #include "demo/recorder/GalleryMode.h"
 
+#include "demo/DemoPicture.h"
 #include "demo/Ombrixfrm.h"
 #include "demo/recorder/EffectStage.h"
+#include "demo/recorder/PictureFolder.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Picture.h"
+#include "vcl/graphics/PixelResample.h"
 #include "vcl/writers/PngWriter.h"
 
 #include <algorithm>
@@ -24,10 +28,11 @@ TGalleryMode::TGalleryMode()
                   "the\ndemonstration's script first plays it with.") {
     AddOption(TextOption("--out", "FILE", FOutFile, "the PNG file to write"));
     AddOption(TextOption("--in", "DIR", FInDir,
-                         "the folder of earth.bmp and skyline.bmp (default the current one)"));
+                         "the folder of earth.bmp and skyline.bmp (default the current one,\n"
+                         "or the installed pictures when it has none)"));
     AddOption(TextOption("--first", "FILE", FFirst, "a picture in place of earth.bmp"));
     AddOption(TextOption("--second", "FILE", FSecond, "a picture in place of skyline.bmp"));
-    AddOption(NumberOption("--rate", FRate, 1, 100, "step in percent (default 5)"));
+    AddOption(RateOption(FRate, 100, "step in percent, 1 to 100 (default 5)"));
 }
 
 bool TGalleryMode::Check(std::string& error) const {
@@ -37,13 +42,34 @@ bool TGalleryMode::Check(std::string& error) const {
 }
 
 int TGalleryMode::Run(std::ostream&, std::ostream&) {
+    const std::string folder = DemoPictureFolder(FInDir);
     const auto in = [&](const std::string& file, const char* fallback) {
-        return file.empty() ? (fs::path(FInDir) / fallback).string() : file;
+        return file.empty() ? (fs::path(folder) / fallback).string() : file;
     };
-    const std::string first = in(FFirst, TForm1::FirstPicture);
-    const std::string second = in(FSecond, TForm1::SecondPicture);
-    const TPictureArea window = LargestPicture({first, second});
-    // Each frame is shown at most GalleryCellWidth wide, in proportion.
+    // A picture wider than the transitions need for a thumbnail is shrunk once, the pair
+    // keeping their relative sizes, and played at that size; each frame is then shown at most
+    // GalleryCellWidth wide, in proportion.
+    TBitmap played[2];
+    TPictureArea window;
+    {
+        TPicture pictures[2];
+        TBitmap* full[2] = {&LoadDemoBitmap(in(FFirst, TForm1::FirstPicture), pictures[0]),
+                            &LoadDemoBitmap(in(FSecond, TForm1::SecondPicture), pictures[1])};
+        for (const TBitmap* b : full) {
+            window.Width = std::max(window.Width, b->Width());
+            window.Height = std::max(window.Height, b->Height());
+        }
+        const double shrink = std::min(1.0, double(GalleryPlayWidth) / window.Width);
+        auto shrunk = [shrink](int side) { return std::max(1, int(side * shrink + 0.5)); };
+        for (int i = 0; i < 2; ++i) {
+            if (shrink < 1)
+                ShrinkBitmap(*full[i], shrunk(full[i]->Width()), shrunk(full[i]->Height()),
+                             played[i]);
+            else
+                played[i].Assign(*full[i]);
+        }
+        if (shrink < 1) window = {shrunk(window.Width), shrunk(window.Height)};
+    }
     const double scale = std::min(1.0, double(GalleryCellWidth) / window.Width);
     const int cellW = std::max(1, int(window.Width * scale + 0.5));
     const int cellH = std::max(1, int(window.Height * scale + 0.5));
@@ -73,7 +99,7 @@ int TGalleryMode::Run(std::ostream&, std::ostream&) {
         frames.clear();
         // A stage of its own, so that every row starts on the bare background.
         TEffectStage stage(FBackground, 1, FRate, window);
-        stage.Play("", firstShown ? first : second, effect, [&](long long) {
+        stage.Play(played[firstShown ? 0 : 1], effect, [&](long long) {
             CopyArea(*stage.Form, stage.Form->ClientRect(), shot);
             frames.push_back(std::make_unique<TBitmap>());
             frames.back()->Assign(shot);

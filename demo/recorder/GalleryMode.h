@@ -10,6 +10,9 @@
 inline constexpr int GalleryLabelWidth = 140;
 inline constexpr int GalleryColumns = 5;
 inline constexpr int GalleryCellWidth = 120; // at most; smaller pictures keep their size
+// The width at which the transitions are played, at most: twice the cell's, so that a zoom
+// still shows the picture's detail in the thumbnail. Wider pictures are shrunk to it first.
+inline constexpr int GalleryPlayWidth = 2 * GalleryCellWidth;
 
 class TGalleryMode : public TRecordMode {
 public:
@@ -20,7 +23,7 @@ protected:
     bool Check(std::string& error) const override;
 
 private:
-    std::string FOutFile, FInDir = ".", FFirst, FSecond;
+    std::string FOutFile, FInDir, FFirst, FSecond;
     int FRate = 5;
     unsigned FBackground = 0xC0C0C0; // RRGGBB, under the component
 };

@@ -8,7 +8,15 @@
 using namespace vcl;
 
 TGifRecording::TGifRecording() = default;
-TGifRecording::~TGifRecording() = default;
+TGifRecording::~TGifRecording() {
+    if (FGif && !FFinished) Discard();
+}
+
+void TGifRecording::Discard() {
+    FGif.reset();
+    std::error_code ec;
+    std::filesystem::remove(FPath, ec);
+}
 
 void TGifRecording::Open(const std::string& path, int width, int height) {
     FPath = path;
@@ -25,11 +33,10 @@ void TGifRecording::Add(const TBitmap& frame, long long ms) {
 void TGifRecording::Finish() {
     if (!FGif) return;
     if (FPreviousMs < 0) {
-        FGif.reset();
-        std::error_code ec;
-        std::filesystem::remove(FPath, ec);
+        Discard();
         throw Exception("No frames to write to " + FPath);
     }
     FGif->AddFrame(FPrevious.View(), 2000);
     FGif->Finish();
+    FFinished = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Frames written as an animated GIF, each shown until the next one came; the last for 2 s.
+// Frames written as an animated GIF, each shown until the next one came; the last for 2 s. A
+// recording that is never finished (the run failed) removes its file: no broken GIF is left.
 
 #include "vcl/graphics/Bitmap.h"
 
@@ -27,4 +28,6 @@ private:
     std::string FPath;
     vcl::TBitmap FPrevious;
     long long FPreviousMs = -1;
+    bool FFinished = false;
+    void Discard();
 };

@@ -4,10 +4,14 @@
 #include "demo/recorder/GalleryMode.h"
 #include "demo/recorder/LayoutMode.h"
 #include "demo/recorder/SequenceMode.h"
+#include "demo/recorder/SlideshowMode.h"
+#include "effects/Effect.h"
+#include "vcl/core/Exceptions.h"
 
 #include <algorithm>
 #include <exception>
 #include <ostream>
+#include <string_view>
 
 std::vector<std::unique_ptr<TRecordMode>> MakeRecordModes() {
     std::vector<std::unique_ptr<TRecordMode>> modes;
@@ -15,13 +19,14 @@ std::vector<std::unique_ptr<TRecordMode>> MakeRecordModes() {
     modes.push_back(std::make_unique<TSequenceMode>());
     modes.push_back(std::make_unique<TLayoutMode>());
     modes.push_back(std::make_unique<TGalleryMode>());
+    modes.push_back(std::make_unique<TSlideshowMode>());
     return modes;
 }
 
 std::unique_ptr<TRecordMode> ParseRecordCommand(const std::vector<std::string>& args,
                                                 std::string& error) {
     if (args.empty()) {
-        error = "no mode given (effect, sequence, layout or gallery)";
+        error = "no mode given (effect, sequence, layout, gallery or slideshow)";
         return nullptr;
     }
     auto modes = MakeRecordModes();
@@ -62,13 +67,32 @@ std::string BuildUsage() {
                 indented(help.substr(newline + 1), "                        ");
         }
     }
+    text += "  ombrix-record --list-effects\n"
+            "      Prints the effects' names, one a line. They are:\n";
+    std::string line = "       ";
+    for (std::string_view name : ombrix::EffectNames) {
+        if (line.size() + 1 + name.size() > 92) {
+            text += line + "\n";
+            line = "       ";
+        }
+        line += " " + std::string(name);
+    }
+    text += line + "\n";
     text += "  ombrix-record --help | --version\n"
             "Exit codes: 0 success, 1 failure (a picture that cannot be loaded, an unwritable\n"
-            "file, nothing to write), 2 bad arguments.\n";
+            "file, nothing to write), 2 bad arguments, 130 or 143 a slideshow stopped by\n"
+            "SIGINT or SIGTERM (the video of the frames so far is kept).\n";
     return text;
 }
 
 } // namespace
+
+std::string EffectNameList(const char* separator) {
+    std::string list;
+    for (std::string_view name : ombrix::EffectNames)
+        list += (list.empty() ? "" : separator) + std::string(name);
+    return list;
+}
 
 const char* RecordUsage() {
     static const std::string usage = BuildUsage();
@@ -79,7 +103,7 @@ int RunRecordMode(TRecordMode& mode, std::ostream& out, std::ostream& err) {
     try {
         return mode.Run(out, err);
     } catch (const std::exception& e) {
-        err << "ombrix-record: " << e.what() << "\n";
+        err << "ombrix-record: " << vcl::ErrorDetail(e) << "\n";
         return 1;
     }
 }

@@ -21,5 +21,8 @@ std::unique_ptr<TRecordMode> ParseRecordCommand(const std::vector<std::string>& 
 // Built from the same table of options per mode as the parsing.
 const char* RecordUsage();
 
+// The effects' names, in their order, separated by `separator` (--list-effects: one a line).
+std::string EffectNameList(const char* separator);
+
 // Runs a mode; returns its exit code, and 1 with the text of an error it raised on err.
 int RunRecordMode(TRecordMode& mode, std::ostream& out, std::ostream& err);

@@ -32,6 +32,9 @@ protected:
     void AddOption(TRecordOption option) { FOptions.push_back(std::move(option)); }
     // The options the mode cannot do without; false with a message.
     virtual bool Check(std::string& error) const;
+    // Takes an argument that is not an option (a picture's name); false when the mode takes
+    // none.
+    virtual bool TakeArgument(const std::string& argument);
 
 private:
     const char* FName;

@@ -1,5 +1,6 @@
 #include "demo/recorder/RecordOption.h"
 
+#include <cstdio>
 #include <string>
 
 bool ParseInt(const std::string& text, int low, int high, int& value) {
@@ -35,6 +36,15 @@ TRecordOption NumberOption(const char* name, int& field, int low, int high, cons
             }};
 }
 
+TRecordOption RateOption(int& field, int high, const char* help) {
+    return {"--rate", "N", help, [high, &field](const std::string& v, std::string& error) {
+                if (ParseInt(v, 1, high, field)) return true;
+                error = "--rate needs a whole number from 1 to " + std::to_string(high) +
+                        " (at 0 a transition never ends)";
+                return false;
+            }};
+}
+
 TRecordOption ColourOption(const char* name, unsigned& field, const char* help) {
     return {name, "RRGGBB", help, [name, &field](const std::string& v, std::string& error) {
                 const bool hex = v.size() == 6 &&
@@ -44,6 +54,47 @@ TRecordOption ColourOption(const char* name, unsigned& field, const char* help) 
                     return false;
                 }
                 field = static_cast<unsigned>(std::stoul(v, nullptr, 16));
+                return true;
+            }};
+}
+
+bool ParseSeconds(const std::string& text, int lowMs, int highMs, int& ms) {
+    const size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (whole.empty() && fraction.empty()) return false;
+    if (fraction.size() > 3 || (dot != std::string::npos && fraction.empty())) return false;
+    int seconds = 0, thousandths = 0;
+    if (!whole.empty() && !ParseInt(whole, 0, 1000000, seconds)) return false;
+    if (!fraction.empty() &&
+        !ParseInt(fraction + std::string(3 - fraction.size(), '0'), 0, 999, thousandths))
+        return false;
+    const long long value = seconds * 1000LL + thousandths;
+    if (value < lowMs || value > highMs) return false;
+    ms = static_cast<int>(value);
+    return true;
+}
+
+TRecordOption SecondsOption(const char* name, int& ms, int lowMs, int highMs, const char* help) {
+    return {name, "S", help, [=, &ms](const std::string& v, std::string& error) {
+                if (ParseSeconds(v, lowMs, highMs, ms)) return true;
+                auto seconds = [](int m) {
+                    char text[24];
+                    std::snprintf(text, sizeof text, "%d.%03d", m / 1000, m % 1000);
+                    std::string s = text;
+                    s.erase(s.find_last_not_of('0') + 1);
+                    if (s.back() == '.') s.pop_back();
+                    return s;
+                };
+                error = std::string(name) + " needs seconds from " + seconds(lowMs) + " to " +
+                        seconds(highMs) + " (at most three decimals)";
+                return false;
+            }};
+}
+
+TRecordOption FlagOption(const char* name, bool& field, const char* help) {
+    return {name, nullptr, help, [&field](const std::string&, std::string&) {
+                field = true;
                 return true;
             }};
 }

@@ -27,6 +27,16 @@ void CopyArea(TCustomForm& form, const TRect& area, TBitmap& out) {
     out.Canvas().CopyRect(TRect(0, 0, r.Width(), r.Height()), source, r);
 }
 
+TPixelView AreaView(TCustomForm& form, const TRect& area) {
+    form.Update();
+    const TPixelView surface = form.SurfaceView();
+    if (area.Left < 0 || area.Top < 0 || area.Right > surface.Width ||
+        area.Bottom > surface.Height || area.IsEmpty())
+        return {};
+    return TPixelView{surface.Row(area.Top) + area.Left, area.Width(), area.Height(),
+                      surface.Stride};
+}
+
 TPictureArea LargestPicture(const std::vector<std::string>& files) {
     TPictureArea size;
     for (const std::string& file : files) {

@@ -4,6 +4,7 @@
 
 #include "vcl/app/HeadlessSession.h"
 #include "vcl/core/Types.h"
+#include "vcl/graphics/PixelView.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ std::string FrameName(const std::string& dir, int index);
 
 // A window's client area as a picture (a copy of the form's surface).
 void CopyArea(vcl::TCustomForm& form, const vcl::TRect& area, vcl::TBitmap& out);
+// The same area of the form's surface, drawn, without a copy; empty when the area reaches past
+// the surface (CopyArea then gives the part outside white).
+vcl::TPixelView AreaView(vcl::TCustomForm& form, const vcl::TRect& area);
 
 struct TPictureArea {
     int Width = 0, Height = 0;

@@ -1,6 +1,7 @@
 #include "demo/recorder/SequenceMode.h"
 
 #include "demo/Ombrixfrm.h"
+#include "demo/recorder/PictureFolder.h"
 
 #include <filesystem>
 #include <ostream>
@@ -14,19 +15,20 @@ TSequenceMode::TSequenceMode()
                   "Plays the demonstration's first sequence, the scroll bars set to the given "
                   "delay\nand rate first.") {
     AddOption(TextOption("--in", "DIR", FInDir,
-                         "the folder of earth.bmp and skyline.bmp (default the current one)"));
+                         "the folder of earth.bmp and skyline.bmp (default the current one,\n"
+                         "or the installed pictures when it has none)"));
     AddOption(TextOption("--first", "FILE", FFirst, "a picture in place of earth.bmp"));
     AddOption(TextOption("--second", "FILE", FSecond, "a picture in place of skyline.bmp"));
     AddOption(SizeOption("--size", FSettings.Width, FSettings.Height,
                          "the main window's client area (default its design size)"));
     AddOption(NumberOption("--delay", FSettings.Delay, 0, 100, "the delay scroll bar"));
-    AddOption(NumberOption("--rate", FSettings.Rate, 0, 20, "the rate scroll bar"));
-    AddOption(TextOption(
-        "--log", "FILE", FLogFile,
-        "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
-        "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
-    AddOption(TextOption("--frames", "DIR", FFramesDir,
-                         "the client area after every tick as PNG files"));
+    AddOption(RateOption(FSettings.Rate, 20, "the rate scroll bar, 1 to 20"));
+    AddOption(
+        TextOption("--log", "FILE", FLogFile,
+                   "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
+                   "RUN TICKS, TIME_MS error TEXT, TIME_MS done)"));
+    AddOption(
+        TextOption("--frames", "DIR", FFramesDir, "the client area after every tick as PNG files"));
     AddOption(TextOption("--gif", "FILE", FGifFile,
                          "the same frames as an animated GIF with their real delays"));
 }
@@ -40,9 +42,10 @@ int TSequenceMode::Run(std::ostream&, std::ostream& err) {
     if (!FFirst.empty()) pictures.First = fs::absolute(FFirst).string();
     if (!FSecond.empty()) pictures.Second = fs::absolute(FSecond).string();
     std::error_code ec;
-    fs::current_path(FInDir, ec);
+    const std::string folder = DemoPictureFolder(FInDir);
+    fs::current_path(folder, ec);
     if (ec) {
-        err << "ombrix-record: cannot open folder " << FInDir << "\n";
+        err << "ombrix-record: cannot open folder " << folder << "\n";
         return 1;
     }
     TDemoRun run;
@@ -65,7 +68,9 @@ int TSequenceMode::Run(std::ostream&, std::ostream& err) {
     run.Line("done");
     if (!run.FirstError.empty()) {
         // The sequence ended early through the error box: a failure for the recording.
-        err << "ombrix-record: " << run.FirstError << "\n";
+        const std::string& detail = run.FirstErrorDetail;
+        err << "ombrix-record: "
+            << (detail.empty() || detail + "." == run.FirstError ? run.FirstError : detail) << "\n";
         return 1;
     }
     run.Gif.Finish();

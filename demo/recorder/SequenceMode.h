@@ -13,7 +13,7 @@ public:
     int Run(std::ostream& out, std::ostream& err) override;
 
 private:
-    std::string FInDir = ".", FFirst, FSecond;
+    std::string FInDir, FFirst, FSecond;
     TDemoSettings FSettings;
     std::string FLogFile, FFramesDir, FGifFile;
 };

@@ -2,6 +2,7 @@
 #include "demo/recorder/GalleryMode.h"
 #include "demo/recorder/RecordCommand.h"
 #include "effects/Ombrix.h"
+#include "support/DibBuilder.h"
 #include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
 #include "vcl/app/Timer.h"
@@ -15,11 +16,13 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -324,14 +327,18 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
         {{"effect", "--picture", "x.bmp"}, 2, "needs --picture, --effect and --frames or --gif"},
         {{"effect", "--picture", "x.bmp", "--effect", "None", "--gif"}, 2, "--gif needs a value"},
         {{"effect", "--picture", "", "--effect", "None"}, 2, "--picture needs a value"},
-        {{"effect", "--rate", "12a"}, 2, "--rate needs a whole number from 0 to 100"},
+        {{"effect", "--rate", "12a"}, 2, "--rate needs a whole number from 1 to 100"},
+        // At rate 0 a transition never ends: refused in every mode with the same text.
+        {{"effect", "--rate", "0"}, 2, "--rate needs a whole number from 1 to 100"},
+        {{"gallery", "--rate", "0"}, 2, "--rate needs a whole number from 1 to 100"},
+        {{"sequence", "--rate", "0"}, 2, "--rate needs a whole number from 1 to 20"},
+        {{"sequence", "--rate", "21"}, 2, "--rate needs a whole number from 1 to 20"},
         {{"effect", "--delay", "0"}, 2, "--delay needs a whole number from 1 to 100"},
         {{"effect", "--background", "12345G"}, 2, "RRGGBB"},
         {{"effect", "--log", "x"}, 2, "unknown option '--log' for effect"},
         {{"sequence", "--size", "9000x10"}, 2, "--size"},
         {{"sequence", "--first"}, 2, "--first needs a value"},
         {{"gallery"}, 2, "gallery needs --out"},
-        {{"gallery", "--out", "g.png", "--rate", "0"}, 2, "--rate"},
         {{"effect", "--picture", "pictures/earth.bmp", "--effect", "None", "--gif",
           "/nonexistent/e.gif"},
          1,
@@ -352,7 +359,7 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
         {{"layout"}, 2, "at least one --size"},
         {{"effect", "--picture", "x.bmp", "--effect", "Sparkle", "--frames", "f"},
          2,
-         "unknown effect name 'Sparkle'"},
+         "unknown effect name 'Sparkle'; the effects are: None, HideImplode, HideZoomIn,"},
         {{"effect", "--picture", "missing.bmp", "--effect", "None", "--frames", "f"},
          1,
          "Cannot open file missing.bmp"},
@@ -373,6 +380,136 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         fs::current_path(Dir);
     }
+}
+
+// ---- Pictures from outside ----
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(RecorderFixture, AnIconPlaysWithItsAlphaInEveryMode) {
+    ombrix::testing::TIconImage image;
+    image.Bits = 32;
+    image.Colours = {{0xFFFF0000, 0x800000FF, 0x00FFFFFF, 0xFFFF0000}};
+    image.Mask = {{0, 0, 0, 0}};
+    WriteBytes(Picture("logo.ico"), ombrix::testing::BuildIco({{image.Build()}}));
+    const fs::path frames = Dir / "frames";
+    ASSERT_EQ(Run({"effect", "--picture", Picture("logo.ico"), "--effect", "WipeLeftRoll", "--rate",
+                   "50", "--background", "00FF00", "--frames", frames.string()}),
+              0);
+    const vcl::TDecodedImage last = ReadPicture(frames / "frame-003.png");
+    EXPECT_EQ(last.Pixels, (std::vector<vcl::TPixel>{0xFF0000, 0x007F80, 0x00FF00, 0xFF0000}));
+
+    const fs::path log = Dir / "run.tsv", sheet = Dir / "sheet.png";
+    ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--first", Picture("logo.ico"),
+                   "--rate", "20", "--log", log.string()}),
+              0);
+    EXPECT_EQ(Lines(log).size(), 22u * 2 + 1);
+    EXPECT_EQ(Run({"gallery", "--in", (Dir / "pictures").string(), "--second", Picture("logo.ico"),
+                   "--out", sheet.string()}),
+              0);
+}
+
+TEST_F(RecorderFixture, APictureTallerThan8192IsDrawnWhole) {
+    ombrix::testing::TPngPlan plan;
+    plan.Width = 2, plan.Height = 9000;
+    for (uint32_t y = 0; y < plan.Height; ++y)
+        plan.Rows.push_back({uint16_t(y % 251), uint16_t(y / 251), 7, 200, 100, uint16_t(y % 256)});
+    WriteBytes(Picture("tall.png"), ombrix::testing::MakePng(plan));
+    const fs::path frames = Dir / "frames";
+    ASSERT_EQ(Run({"effect", "--picture", Picture("tall.png"), "--effect", "None", "--frames",
+                   frames.string()}),
+              0);
+    EXPECT_EQ(ReadPicture(frames / "frame-000.png").Pixels,
+              ReadPicture(Picture("tall.png")).Pixels);
+}
+
+TEST_F(RecorderFixture, TransparentPixelsShowExactlyTheBackgroundUnderThem) {
+    // Clear everywhere but a red corner that shows where the picture lies.
+    ombrix::testing::TPngPlan plan;
+    plan.Width = 40, plan.Height = 30, plan.ColorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    for (uint32_t y = 0; y < plan.Height; ++y) {
+        std::vector<uint16_t> row;
+        for (uint32_t x = 0; x < plan.Width; ++x)
+            row.insert(row.end(), {255, 0, 0, uint16_t(x == 0 && y == 0 ? 255 : 0)});
+        plan.Rows.push_back(row);
+    }
+    WriteBytes(Picture("clear.png"), ombrix::testing::MakePng(plan));
+    const fs::path frames = Dir / "frames";
+    ASSERT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--first", Picture("clear.png"),
+                   "--size", "600x900", "--rate", "20", "--frames", frames.string()}),
+              0);
+    // The last frame of the first run: the gradient runs from top to bottom, so each row of
+    // the picture must match the row just left of it.
+    const vcl::TDecodedImage frame = ReadPicture(frames / "frame-006.png");
+    auto at = [&](int x, int y) { return frame.Pixels[static_cast<size_t>(y) * frame.Width + x]; };
+    int left = -1, top = -1;
+    for (int y = 0; y < frame.Height && left < 0; ++y)
+        for (int x = 0; x < frame.Width; ++x)
+            if (at(x, y) == 0xFF0000) {
+                left = x, top = y;
+                break;
+            }
+    ASSERT_GT(left, 0);
+    for (int y = top + 1; y < top + 30; ++y)
+        EXPECT_EQ(at(left + 20, y), at(left - 1, y)) << "row " << y - top << " of the picture";
+}
+
+TEST_F(RecorderFixture, GalleryShrinksAWidePictureOnceToWhatItShows) {
+    ombrix::testing::TPngPlan plan;
+    plan.Width = 1200, plan.Height = 600;
+    for (uint32_t y = 0; y < plan.Height; ++y)
+        plan.Rows.push_back(std::vector<uint16_t>(plan.Width * 3, uint16_t((y / 2) % 256)));
+    WriteBytes(Picture("wide.png"), ombrix::testing::MakePng(plan));
+    const fs::path sheet = Dir / "gallery.png";
+    ASSERT_EQ(Run({"gallery", "--in", (Dir / "pictures").string(), "--first", Picture("wide.png"),
+                   "--out", sheet.string()}),
+              0);
+    const vcl::TDecodedImage image = ReadPicture(sheet);
+    EXPECT_EQ(image.Width, GalleryLabelWidth + GalleryColumns * (120 + 4));
+    EXPECT_EQ(image.Height, 20 + 21 * (60 + 4));
+}
+
+TEST_F(RecorderFixture, AFailedRunLeavesNoGifAndNamesTheFileAndReason) {
+    WriteBytes(Picture("cut.bmp"), {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0});
+    const fs::path gif = Dir / "run.gif", log = Dir / "run.tsv";
+    std::string err;
+    EXPECT_EQ(Run({"sequence", "--in", (Dir / "pictures").string(), "--first", Picture("cut.bmp"),
+                   "--gif", gif.string(), "--log", log.string()},
+                  nullptr, &err),
+              1);
+    EXPECT_FALSE(fs::exists(gif));
+    EXPECT_EQ(err, "ombrix-record: Bitmap image " + Picture("cut.bmp") +
+                       " is not valid: the file ends early\n");
+    // The error box showed the platform's text.
+    const std::vector<std::string> lines = Lines(log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "0\terror\tBitmap image is not valid.");
+
+    EXPECT_EQ(
+        Run({"effect", "--picture", Picture("cut.bmp"), "--effect", "None", "--gif", gif.string()},
+            nullptr, &err),
+        1);
+    EXPECT_FALSE(fs::exists(gif));
+    EXPECT_NE(err.find("Bitmap image " + Picture("cut.bmp") + " is not valid: the file ends"),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(RecorderFixture, TheManPageAndTheListNameEveryEffect) {
+    std::ifstream in(fs::path(OMBRIX_SOURCE_DIR) / "packaging" / "ombrix-record.1.in");
+    const std::string page((std::istreambuf_iterator<char>(in)), {});
+    const std::string list = EffectNameList("\n") + "\n";
+    for (std::string_view name : ombrix::EffectNames) {
+        const size_t at = page.find(name, page.find(".SH EFFECTS"));
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_TRUE(page[at + name.size()] == ',' || page[at + name.size()] == '.') << name;
+        EXPECT_NE(list.find(std::string(name).append("\n")), std::string::npos) << name;
+    }
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), ombrix::EffectCount);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ demo="$1" check="$2" assets="$3" scale="${4:-1}"
 
 # shellcheck source=../../scripts/e2e.sh
 source "$(dirname "$0")/../../scripts/e2e.sh"
-e2e_begin Xvfb weston weston-screenshooter xdotool convert compare
+kit_begin Xvfb weston weston-screenshooter xdotool convert compare
 # The X screen is larger than weston's window (1024 x 768 at scale 1, twice that at scale 2), so
 # that the pointer can leave the window.
 case "$scale" in
@@ -22,25 +22,12 @@ case "$scale" in
   2) screen_w=2560 screen_h=1600 ;;
   *) echo "SCALE is 1 or 2, not $scale"; exit 2 ;;
 esac
-start_xvfb "$work" "${screen_w}x${screen_h}x24" || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-started "$xpid"
+private_xvfb "${screen_w}x${screen_h}x24"
 # E2E_KEEP=FOLDER keeps the work folder (screenshots, logs) of a failed run there.
 fail_more() { [ -n "${E2E_KEEP:-}" ] && cp -r "$work" "$E2E_KEEP"; }
 
-# shellcheck source=../../scripts/weston.sh
-source "$(dirname "$0")/../../scripts/weston.sh"
-start_weston "$work" "$display" x11-backend.so --width=1024 --height=768 --scale="$scale" --debug ||
-  { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
-started "$weston_pid"
+private_weston x11-backend.so --width=1024 --height=768 --scale="$scale" --debug
 socket="$weston_socket"
-
-mkdir "$work/shots"
-shot() { # NAME -> NAME.png of the whole output, through weston's screenshooter
-  rm -f "$work/shots/"*.png
-  (cd "$work/shots" && WAYLAND_DISPLAY="$socket" weston-screenshooter >/dev/null 2>&1) ||
-    fail "weston-screenshooter failed"
-  mv "$work/shots/"*.png "$work/$1.png" 2>/dev/null || fail "no screenshot"
-}
 # The rectangle "W H X Y" where two screenshots differ, below weston's panel (its clock ticks),
 # in the output's pixels.
 changed() {
@@ -52,13 +39,17 @@ client() { # SHOT NAME "W H X Y" -> NAME.ppm of that rectangle
   read -r cw ch cx cy <<<"$3"
   convert "$work/$1.png" -crop "${cw}x${ch}+${cx}+${cy}" +repage "$work/$2.ppm" || fail "no crop"
 }
+unchanged() { [ "$(changed "$1" "$2" | awk '{ print $1 }')" = 0 ]; } # SHOT SHOT, below the panel
+# A new shot NAME, NAME-before.png the one before it; 1 when there was none before.
+reshoot() { # NAME
+  local before=""
+  if [ -f "$work/$1.png" ]; then mv "$work/$1.png" "$work/$1-before.png"; before=1; fi
+  shot "$1"
+  [ -n "$before" ]
+}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 weston_window() { DISPLAY="$display" xdotool search --class "Weston Compositor" 2>/dev/null | head -n1; }
-press() {
-  DISPLAY="$display" xdotool windowfocus --sync "$(weston_window)" 2>/dev/null
-  sleep 0.2
-  DISPLAY="$display" xdotool key "$1"
-}
+press_weston() { press "$(weston_window)" "$1"; } # KEY, typed on the compositor's keyboard
 # weston's X11 back end takes the pointer's place on the output from the X pointer's entering
 # its window, and then follows the motions by their deltas. Coming in from outside (the X
 # screen's corner) puts it exactly where it is sent, whatever moved it before.
@@ -68,53 +59,41 @@ point() { # X Y in the output's pixels
 }
 # A screenshot once two in a row are alike below the panel: the pointer drawn where it went.
 settled() { # NAME
-  shot "$1"
-  for _ in $(seq 30); do
-    sleep 0.2
-    mv "$work/$1.png" "$work/settling.png"
-    shot "$1"
-    [ "$(changed settling "$1" | awk '{ print $1 }')" = 0 ] && return 0
-  done
-  fail "the screen did not settle for $1"
+  rm -f "$work/$1.png"
+  poll --every 0.2 12 settles "$1" || fail "the screen did not settle for $1"
 }
+settles() { reshoot "$1" && unchanged "$1-before" "$1"; } # NAME
 
 # The desktop, once the shell has drawn it and its fade-in has ended: two shots alike. The
 # pointer waits on the panel, out of the shots' comparisons: over the demo's window it would
 # take SDL's cursor, which at scale 2 is not the shell's.
+desktop_drawn() {
+  reshoot desktop && [ "$(convert "$work/desktop.png" -format '%[fx:mean > 0.1]' info:)" = 1 ] &&
+    [ "$(compare -metric AE "$work/desktop-before.png" "$work/desktop.png" null: 2>&1)" = 0 ]
+}
 point 2 2
-stable=""
-shot desktop
-for _ in $(seq 40); do
-  sleep 0.3
-  mv "$work/desktop.png" "$work/before.png"
-  shot desktop
-  if [ "$(convert "$work/desktop.png" -format '%[fx:mean > 0.1]' info:)" = 1 ] &&
-    [ "$(compare -metric AE "$work/before.png" "$work/desktop.png" null: 2>&1)" = 0 ]; then
-    stable=1
-    break
-  fi
-done
-[ -n "$stable" ] || fail "the desktop did not settle"
-cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
-(cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
-app=$!
-started "$app"
+poll --every 0.3 20 desktop_drawn || fail "the desktop did not settle"
+demo_folder
+start_wayland_demo() {
+  (cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
+  app=$!
+  started "$app"
+}
+start_wayland_demo
 
 main_w=$(( 338 * scale )) main_h=$(( 372 * scale ))
 step "the main window shows on Wayland with its client size, ${main_w} x ${main_h} pixels of the output"
 area=""
-for _ in $(seq 40); do
-  sleep 0.25
-  kill -0 "$app" 2>/dev/null || fail "the demo ended"
-  shot start
-  area="$(changed desktop start)"
-  [ "${area%% *}" = "$main_w" ] && break
-done
+window_shows() { # SHOT WIDTH: sets area to where the new shot differs from the desktop
+  gone "$app" && fail "the demo ended"
+  shot "$1"
+  area="$(changed desktop "$1")"
+  [ "${area%% *}" = "$2" ]
+}
+poll --every 0.25 20 window_shows start "$main_w"
 read -r w h x y <<<"$area"
 [ "$w" = "$main_w" ] && [ "$h" = "$main_h" ] || fail "the window shows as ${w}x$h, not ${main_w}x$main_h"
 grep -q "X11" "$work/demo.log" && fail "the demo went to X11"
-started=$(date +%s)
 
 # The pointer over the demo shows SDL's cursor, over its main window and the About box alike,
 # so that only what the click changes differs between the shots.
@@ -125,23 +104,20 @@ click_more_info() {
   point $(( x + 271 * scale )) $(( y + 349 * scale ))
   settled pointed
   DISPLAY="$display" xdotool click 1
-  for _ in $(seq 20); do
-    sleep 0.25
-    shot clicked
-    about="$(changed pointed clicked)"
-    [ "${about%% *}" = "$bw" ] && break
-  done
+  poll --every 0.25 10 about_shows pointed clicked "$bw"
   read -r aw ah _ _ <<<"$about"
   [ "$aw" = "$bw" ] && [ "$ah" = "$bh" ] ||
     fail "no About box of ${bw}x$bh after the click (changed: $about)"
-  press Return
-  for _ in $(seq 20); do
-    sleep 0.25
-    shot closed
-    [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] && break
-  done
-  [ "$(changed pointed closed | awk '{ print $1 }')" = 0 ] || fail "the About box stayed open"
+  press_weston Return
+  poll --every 0.25 10 shows_again pointed closed || fail "the About box stayed open"
 }
+# BEFORE NAME WIDTH: sets about to where the new shot NAME differs from BEFORE, WIDTH wide.
+about_shows() {
+  shot "$2"
+  about="$(changed "$1" "$2")"
+  [ "${about%% *}" = "$3" ]
+}
+shows_again() { shot "$2"; unchanged "$1" "$2"; } # BEFORE NAME: a new shot NAME is alike
 
 # The Effect Rate bar: 121 x 16 at (184, 263 + 36) at design size, with square arrows and a
 # thumb as long as one, which travels the track between them over the positions 0 to 20.
@@ -156,15 +132,9 @@ thumb() { # SHOT: where the thumb's highlight is, the first white pixel along th
     -depth 8 txt:- | awk -F'[,: ]+' -v from="$bar_arrow" -v to=$(( bar_length - bar_arrow )) \
     'NR > 1 && $1 >= from && $1 < to && /#FFFFFF/ { print $1; exit }'
 }
-thumb_becomes() { # SHOT VALUE: waits up to 5 s for the thumb to reach VALUE
-  local now=""
-  for _ in $(seq 20); do
-    shot "$1"
-    now="$(thumb "$1")"
-    [ "$now" = "$2" ] && return 0
-    sleep 0.25
-  done
-  fail "the Rate thumb is at $now, not $2"
+thumb_is() { shot "$1"; [ "$(thumb "$1")" = "$2" ]; } # SHOT VALUE: a new shot, its thumb there
+thumb_becomes() { # SHOT VALUE: waits up to 8 s for the thumb to reach VALUE
+  poll --every 0.25 8 thumb_is "$1" "$2" || fail "the Rate thumb is at $(thumb "$1"), not $2"
 }
 click_rate_arrow() {
   step "a click on the Effect Rate bar's right arrow moves its thumb one step ($(thumb_at 5) to $(thumb_at 6), a page would be $(thumb_at 9))"
@@ -176,10 +146,8 @@ click_rate_arrow() {
 }
 
 close_with_alt_f4() {
-  press alt+F4
-  for _ in $(seq 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && { shot notended; fail "the program did not end"; }
-  wait "$app"; code=$?
+  press_weston alt+F4
+  ended 40 || { shot notended; fail "the program did not end"; }
   [ "$code" = 0 ] || fail "exit code $code"
   echo "PASS"
   exit 0
@@ -200,13 +168,7 @@ drag_larger() {
   done
   DISPLAY="$display" xdotool mouseup 3 sleep 0.1 keyup super
   point 2 2
-  for _ in $(seq 20); do
-    sleep 0.25
-    shot resized
-    grown="$(changed desktop resized)"
-    read -r gw gh _ _ <<<"$grown"
-    [ "$gw" -ge $(( w + 80 * scale )) ] && [ "$gh" -ge $(( h + 60 * scale )) ] && break
-  done
+  poll --every 0.25 10 grown_by $(( 80 * scale )) $(( 60 * scale ))
   read -r gw gh gx gy <<<"$grown"
   [ "$gw" -ge $(( w + 80 * scale )) ] && [ "$gh" -ge $(( h + 60 * scale )) ] ||
     fail "the window shows as ${gw}x$gh after the drag, not about $(( w + 100 * scale ))x$(( h + 80 * scale ))"
@@ -226,26 +188,22 @@ drag_larger() {
       fail "the new bottom right corner is not painted as the old one was"
   done
 }
+grown_by() { # DW DH: sets grown to where the shot resized differs from the desktop, DW x DH larger
+  local gw gh
+  shot resized
+  grown="$(changed desktop resized)"
+  read -r gw gh _ _ <<<"$grown"
+  [ "$gw" -ge $(( w + $1 )) ] && [ "$gh" -ge $(( h + $2 )) ]
+}
 pixel() { # SHOT X Y: the pixel's colour, as RRGGBB
   convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[hex:u.p{0,0}]' info:
 }
 
-# The script takes 23 s; a loaded machine may take longer, so the end is looked for from 26 s
-# on, for up to 15 s more: skyline.bmp shown whole, and the same a second later.
-sequence_ended() { # SCALE -> first.ppm, the client area at the end
-  local wait=$(( 26 - ($(date +%s) - started) ))
-  [ "$wait" -gt 0 ] && sleep "$wait"
-  shot first
-  client first first "$area"
-  for _ in $(seq 15); do
-    sleep 1
-    mv "$work/first.ppm" "$work/earlier.ppm"
-    shot first
-    client first first "$area"
-    cmp -s "$work/earlier.ppm" "$work/first.ppm" &&
-      "$check" picture "$work/first.ppm" "$work/skyline.bmp" "$1" >/dev/null && return 0
-  done
-}
+# The script takes 23 s; a loaded machine may take longer, so its end is waited for up to a
+# minute: skyline.bmp shown whole, and the client area holding still.
+sequence_ended() { holds_still 60 client_shot first shows_skyline "$1"; } # SCALE -> first.ppm
+client_shot() { shot "$1"; client "$1" "$1" "$area"; } # NAME -> NAME.ppm, the client area
+shows_skyline() { "$check" picture "$work/first.ppm" "$work/skyline.bmp" "$1" >/dev/null; } # SCALE
 
 if [ "$scale" = 2 ]; then
   step "the first sequence ends on skyline.bmp, each pixel as 2 x 2 (scaled once, sharp), over the gradient"
@@ -276,25 +234,16 @@ echo "idle: $(( c1 - c0 )) clock ticks in 5 s"
 [ $(( c1 - c0 )) -le 1 ] || fail "idle CPU: $(( c1 - c0 )) clock ticks in 5 s"
 
 step "Alt+M, typed on the compositor's keyboard, opens the About box (298 x 312)"
-press alt+m
+press_weston alt+m
 about=""
-for _ in $(seq 20); do
-  sleep 0.25
-  shot about
-  about="$(changed first about)"
-  [ "${about%% *}" = 298 ] && break
-done
+poll --every 0.25 10 about_shows first about 298
 read -r aw ah _ _ <<<"$about"
 [ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "no About box of 298x312 (changed: $about)"
 
 step "Return closes the About box"
-press Return
-for _ in $(seq 20); do
-  sleep 0.25
-  shot closed
-  [ -z "$(changed first closed | awk '$1 > 1')" ] && break
-done
-[ -z "$(changed first closed | awk '$1 > 1')" ] || fail "the About box stayed open"
+press_weston Return
+about_gone() { shot closed; [ -z "$(changed first closed | awk '$1 > 1')" ]; }
+poll --every 0.25 10 about_gone || fail "the About box stayed open"
 
 click_more_info
 click_rate_arrow
@@ -306,13 +255,9 @@ click_rate_arrow
 step "Right held on the focused bar repeats while it is held, to the bar's end ($(thumb_at 20)); one press reaches $(thumb_at 7)"
 DISPLAY="$display" xdotool keydown Right
 held=""
-for _ in $(seq 20); do
-  sleep 0.25
-  shot rate
-  [ "$(thumb rate)" = "$(thumb_at 20)" ] && { held=1; break; }
-done
+poll --every 0.25 8 thumb_is rate "$(thumb_at 20)" && held=1
 DISPLAY="$display" xdotool keyup Right
-[ -n "$held" ] || fail "the Rate thumb is at $(thumb rate) after Right was held for 5 s, not $(thumb_at 20)"
+[ -n "$held" ] || fail "the Rate thumb is at $(thumb rate) after Right was held for 8 s, not $(thumb_at 20)"
 step "the repeat ends with the key: Left moves the thumb one step back ($(thumb_at 19)), and it stays there"
 DISPLAY="$display" xdotool key Left
 thumb_becomes rate "$(thumb_at 19)"
@@ -327,12 +272,6 @@ wait "$app"
 # weston gives the keyboard back to no window once the About box has gone, so closing is
 # tried on a second run, while its window is the one with the keyboard.
 step "Alt+F4 closes the main window; the program ends after its sequence with exit code 0"
-(cd "$work" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" ./ombrix-demo >"$work/demo.log" 2>&1) &
-app=$!
-started "$app"
-for _ in $(seq 40); do
-  sleep 0.25
-  shot again
-  [ "$(changed desktop again | awk '{ print $1 }')" = 338 ] && break
-done
+start_wayland_demo
+poll --every 0.25 20 window_shows again 338
 close_with_alt_f4

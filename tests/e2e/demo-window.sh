@@ -6,6 +6,8 @@
 #                                   Xft.dpi: 192, as a desktop at 200 % does: everything twice
 #                                   the size; hidpi clicks "More info..." while the sequence
 #                                   plays and checks its last picture, doubled
+# The end of a sequence is waited for, up to a minute: the window's picture holding still on
+# skyline.bmp (three shots half a second apart alike).
 # Exit 77 (skipped) only where Xvfb cannot run at all.
 set -uo pipefail
 demo="$1" check="$2" assets="$3" scenario="${4:-normal}"
@@ -18,23 +20,31 @@ tools=(Xvfb xdotool xwininfo xwd convert xprop)
 [ "$scale" = 1 ] || tools+=(xrdb)
 # shellcheck source=../../scripts/e2e.sh
 source "$(dirname "$0")/../../scripts/e2e.sh"
-e2e_begin "${tools[@]}"
-e2e_xvfb "$screen" "${xvfb_args[@]}"
+kit_begin "${tools[@]}"
+private_xvfb "$screen" "${xvfb_args[@]}"
 unset OMBRIX_SCALE GDK_SCALE QT_SCALE_FACTOR
 if [ "$scale" = 2 ]; then
   echo "Xft.dpi: 192" | xrdb -merge - || fail "xrdb cannot load Xft.dpi"
 fi
 
-shot() { # WINDOW NAME -> NAME.ppm of the window's client area
-  xwd -silent -id "$1" | convert xwd:- "$work/$2.ppm" || fail "no screenshot of $1"
-}
 centred() { # X Y W H: the window's centre is the screen's, within a frame's worth
   local cx=$(( $1 + $3 / 2 )) cy=$(( $2 + $4 / 2 ))
   local dx=$(( cx - screen_w / 2 )) dy=$(( cy - screen_h / 2 ))
   [ "${dx#-}" -le $(( 12 * scale )) ] && [ "${dy#-}" -le $(( 20 * scale )) ] \
     || { echo "centre at $cx,$cy"; return 1; }
 }
-press() { xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; xdotool key "$2"; }
+main_shot() { shot "$1" "$main"; } # NAME -> NAME.ppm of the main window's client area
+shows_skyline() { "$check" picture "$work/$1.ppm" "$work/skyline.bmp" "$scale" >/dev/null; } # NAME
+# Waits up to a minute for the sequence to end: the picture holds still on skyline.bmp.
+sequence_ends() { holds_still 60 main_shot "$1" shows_skyline "$1"; } # NAME -> NAME.ppm
+# Waits up to 10 s for a sequence to play, the window W x H with its gradient at column X:
+# the picture is not skyline.bmp.
+plays() { poll 10 plays_now "$@"; } # NAME W H X -> NAME.ppm
+plays_now() {
+  main_shot "$1"
+  "$check" size "$work/$1.ppm" "$2" "$3" >/dev/null && "$check" gradient "$work/$1.ppm" "$4" >/dev/null &&
+    "$check" differs "$work/$1.ppm" "$work/skyline.bmp" >/dev/null
+}
 
 missing_skyline=false
 [ "${scenario%missing-skyline}" != "$scenario" ] && missing_skyline=true
@@ -83,8 +93,7 @@ if [ "$scenario" = hidpi ]; then
   wait_count "About TOmbrix" 0 5 || fail "the About box stayed open"
 
   step "the sequence ends on skyline.bmp, each pixel drawn as 2 x 2, over the gradient"
-  sleep 23
-  shot "$main" first
+  sequence_ends first
   "$check" size "$work/first.ppm" 676 744 || fail "size"
   "$check" gradient "$work/first.ppm" 660 2 || fail "gradient"
   "$check" picture "$work/first.ppm" "$work/skyline.bmp" 2 || fail "last picture"
@@ -97,28 +106,24 @@ if [ "$scenario" = hidpi ]; then
 fi
 
 step "the first sequence ends on skyline.bmp, drawn whole over the gradient"
-sleep 25
-shot "$main" first
+sequence_ends first
 "$check" size "$work/first.ppm" 338 372 || fail "size"
 "$check" gradient "$work/first.ppm" 330 || fail "gradient"
 "$check" picture "$work/first.ppm" "$work/skyline.bmp" || fail "last picture"
 
 step "a resize re-lays out the panels and plays a new sequence"
 xdotool windowsize --sync "$main" 500 450 2>/dev/null || xdotool windowsize "$main" 500 450
-sleep 2
-shot "$main" resized
+plays resized 500 450 480
 "$check" size "$work/resized.ppm" 500 450 || fail "size after resize"
 "$check" gradient "$work/resized.ppm" 480 || fail "gradient after resize"
 "$check" differs "$work/resized.ppm" "$work/skyline.bmp" || fail "no new sequence after resize"
-sleep 24
-shot "$main" resized-end
+sequence_ends resized-end
 "$check" picture "$work/resized-end.ppm" "$work/skyline.bmp" || fail "second sequence did not end"
 
 step "Redraw (Tab to it, Space) plays the script again"
 press "$main" Tab
 xdotool key space
-sleep 2
-shot "$main" redraw
+plays redraw 500 450 480
 "$check" differs "$work/redraw.ppm" "$work/skyline.bmp" || fail "Redraw played nothing"
 
 step "Alt+M opens the About box, centred, 298 x 312"

@@ -8,8 +8,8 @@ demo="$(realpath "$1")" assets="$(realpath "$2")"
 
 # shellcheck source=../../scripts/e2e.sh
 source "$(dirname "$0")/../../scripts/e2e.sh"
-e2e_begin Xvfb openbox xdotool xwininfo
-e2e_xvfb 1280x1024x24
+kit_begin Xvfb openbox xdotool xwininfo
+private_xvfb 1280x1024x24
 start_openbox 5 || { echo "SKIP: openbox did not start: $(tail -n 3 "$work/openbox.log")"; exit 77; }
 
 demo_folder
@@ -18,13 +18,13 @@ main_window 10
 
 step "sized below the minimum, the window stops at 326 x 350"
 xdotool windowsize "$main" 200 200
-sleep 1
+poll 3 sized "$main" 326 350
 read -r w h <<<"$(client_size "$main")"
 [ "$w" = 326 ] && [ "$h" = 350 ] || fail "client area ${w}x$h after asking for 200x200"
 
 step "a size above the minimum is granted"
 xdotool windowsize "$main" 500 450
-sleep 1
+poll 3 sized "$main" 500 450
 read -r w h <<<"$(client_size "$main")"
 [ "$w" = 500 ] && [ "$h" = 450 ] || fail "client area ${w}x$h after asking for 500x450"
 

@@ -14,21 +14,14 @@ demo="$1" assets="$2" scenario="$3"
 
 # shellcheck source=../../scripts/e2e.sh
 source "$(dirname "$0")/../../scripts/e2e.sh"
-e2e_begin Xvfb weston xdotool
-start_xvfb "$work" 1280x1024x24 || { echo "SKIP: Xvfb cannot run here: $(tail -n 3 "$work/xvfb.log")"; exit 77; }
-started "$xpid"
-
-# shellcheck source=../../scripts/weston.sh
-source "$(dirname "$0")/../../scripts/weston.sh"
+kit_begin Xvfb weston xdotool
+private_xvfb 1280x1024x24
 weston_with() { # BACKEND
-  start_weston "$work" "$display" "$1" --width=800 --height=600 ||
-    { echo "SKIP: weston cannot start here: $(tail -n 3 "$work/weston.log")"; exit 77; }
-  started "$weston_pid"
+  private_weston "$1" --width=800 --height=600
   socket="$weston_socket"
 }
 
-cp "$demo" "$work/ombrix-demo"
-cp "$assets/earth.bmp" "$assets/skyline.bmp" "$work/"
+demo_folder
 run() { # ENV... : starts the demo in the background with only the given display variables
   (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" ./ombrix-demo \
     >"$work/demo.log" 2>&1) &
@@ -36,19 +29,11 @@ run() { # ENV... : starts the demo in the background with only the given display
   started "$app"
 }
 ends_with() { # CODE SECONDS
-  for _ in $(seq $(( $2 * 10 ))); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not end"
-  wait "$app"; local code=$?
+  ended "$2" || fail "the program did not end"
   [ "$code" = "$1" ] || fail "exit code $code, not $1"
 }
 says() { grep -qF -- "$1" "$work/demo.log" || fail "the demo did not say: $1"; }
-x_window_shows() {
-  for _ in $(seq 50); do
-    DISPLAY="$display" xdotool search --onlyvisible --name "^TOmbrix for C" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "no window on the X display"
-}
+x_window_shows() { wait_for 5 "no window on the X display" windows "^TOmbrix for C"; }
 
 case "$scenario" in
 no-seat)
@@ -88,6 +73,7 @@ lost)
   sleep 3
   kill -0 "$app" 2>/dev/null || fail "the demo ended early"
   { kill -9 "$weston_pid"; wait "$weston_pid"; } 2>/dev/null
+  forget "$weston_pid"
   ends_with 3 10
   says "The display connection was lost; ending the program."
   ;;

@@ -221,6 +221,23 @@ TEST_F(OmbrixFixture, LoadPictureFailuresReachTheCallerAndKeepThePreviousPicture
     EXPECT_EQ(kept->ScanLine(9)[19], PicturePixel(19, 9, FirstPicture));
 }
 
+TEST_F(OmbrixFixture, LoadPictureFromAGraphicCopiesItAsAFileWouldBe) {
+    vcl::TBitmap bitmap(30, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            bitmap.ScanLine(y)[x] = PicturePixel(x, y, SecondPicture);
+    ombrix->LoadPicture(bitmap);
+    bitmap.ScanLine(0)[0] = 0; // a copy: the caller's graphic stays its own
+    vcl::TBitmap* loaded = Hidden("Image")->Picture().Bitmap();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Hidden("Image")->Width(), 30);
+    EXPECT_EQ(loaded->ScanLine(0)[0], PicturePixel(0, 0, SecondPicture));
+    Start(TEffect::None, 5);
+    EXPECT_EQ(RunToEnd(), 1);
+    ExpectShown(
+        30, 20, [](int x, int y) { return PicturePixel(x, y, SecondPicture); }, "loaded");
+}
+
 TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
     Screen->SetTimerLimit(0);
@@ -294,6 +311,15 @@ TEST_F(OmbrixNotABitmap, TheFirstRefusedTickEndsTheRunWithOneError) {
         EXPECT_EQ(errors[0], "Can only modify an image if it contains a bitmap");
         EXPECT_FALSE(ombrix->Timer()->Running());
     }
+}
+
+TEST_F(OmbrixNotABitmap, AGraphicOfAnotherKindIsRefusedAtTheFirstTickAsAFileIs) {
+    ombrix->LoadPicture(TFakeMetafile());
+    ASSERT_EQ(Hidden("Image")->Picture().Bitmap(), nullptr);
+    Start(TEffect::ViewExplode, 5);
+    EXPECT_EQ(RunToEnd(), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Can only modify an image if it contains a bitmap");
 }
 
 TEST_F(OmbrixNotABitmap, ImplodeIsRefusedInExecuteBeforeItStarts) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # fuzz/run-fuzzers.sh runs the targets that OMBRIX_FUZZ_TARGETS names: each target alone,
-# some together, and names that are no target. cmake and the programs it would build are
-# stand-ins that note what they were asked to do (cmake on the PATH "builds" a program by
+# some together, and names that are no target. cmake, clang and the programs it would build
+# are stand-ins that note what they were asked to do (cmake on the PATH "builds" a program by
 # writing one into the build folder), so that this takes a second and needs no clang.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -28,6 +28,8 @@ for target in "$@"; do
 done
 STUB
 chmod +x "$work/bin/cmake"
+for compiler in clang-14 clang++-14; do printf '#!/bin/sh\nexit 1\n' >"$work/bin/$compiler"; done
+chmod +x "$work/bin/clang-14" "$work/bin/clang++-14"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -35,7 +37,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 run() {
   local build="$work/build-$RANDOM"
   (cd "$work" && PATH="$work/bin:$PATH" OMBRIX_FUZZ_BUILD="$build" OMBRIX_FUZZ_TARGETS="$1" \
-    sh "$root/fuzz/run-fuzzers.sh" 1 >"$work/out" 2>"$work/err")
+    bash "$root/fuzz/run-fuzzers.sh" 1 >"$work/out" 2>"$work/err")
   code=$?
   err="$(cat "$work/err")"
   ran="$(cat "$build/ran" 2>/dev/null | tr '\n' ' ')"
@@ -68,7 +70,7 @@ CASES
 echo "-- unset: every target"
 build="$work/build-all"
 (cd "$work" && env -u OMBRIX_FUZZ_TARGETS PATH="$work/bin:$PATH" OMBRIX_FUZZ_BUILD="$build" \
-  sh "$root/fuzz/run-fuzzers.sh" 1 >/dev/null 2>&1) || fail "unset: exit $?"
+  bash "$root/fuzz/run-fuzzers.sh" 1 >/dev/null 2>&1) || fail "unset: exit $?"
 [ "$(tr '\n' ' ' <"$build/ran")" = "fuzz_bmp fuzz_ico fuzz_png fuzz_jpeg fuzz_gif fuzz_formtext fuzz_formreader " ] \
   || fail "unset: ran $(tr '\n' ' ' <"$build/ran")"
 

@@ -9,9 +9,10 @@
 # has the demo find them, by bare names in its working folder.
 set -euo pipefail
 build=$1 version=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/ombrix-package.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "check-package: $*" >&2; exit 1; }
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin
+fail_prefix="check-package: "
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
@@ -55,10 +56,11 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expect runtime "usr/share/icons/hicolor/${size}x${size}/apps/ombrix-demo.png"
 done
-for layer in core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
+for layer in pixels transitions core graphics screen app controls forms descriptions writers sdl effects elastic gradient; do
     expect dev "usr/lib/libombrix-$layer.a"
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
+         usr/include/ombrix/pixels/RectCopy.h usr/include/ombrix/transitions/Transitions.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
          usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/SdlScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
@@ -80,7 +82,7 @@ dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/ombrix-demo.desktop
 grep -qx 'Exec=ombrix-demo' "$desktop" && grep -qx 'Path=/usr/share/ombrix' "$desktop" &&
     grep -qx 'Icon=ombrix-demo' "$desktop" || fail "the desktop entry: $(cat "$desktop")"
-if command -v desktop-file-validate >/dev/null; then
+if have desktop-file-validate; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
 zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q '^\.TH OMBRIX-RECORD 1' ||
@@ -102,8 +104,18 @@ frames=$(find "$work/frames" -name 'frame-*.png' | wc -l)
     fail "ombrix-record sequence in the pictures' folder"
 grep -q $'\tdone$' "$work/run.tsv" || fail "the sequence did not end: $(tail -n 3 "$work/run.tsv")"
 if grep -q $'\terror\t' "$work/run.tsv"; then fail "the sequence had errors"; fi
+# From a folder without the pictures, sequence and gallery take the installed ones.
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" && "$recorder" sequence --rate 20 --log "$work/elsewhere.tsv" &&
+    "$recorder" gallery --rate 50 --out "$work/gallery.png") ||
+    fail "ombrix-record sequence and gallery away from the pictures"
+grep -q $'\tdone$' "$work/elsewhere.tsv" && [ -s "$work/gallery.png" ] ||
+    fail "sequence and gallery away from the pictures wrote nothing"
+[ "$("$recorder" --list-effects | wc -l)" = 21 ] || fail "ombrix-record --list-effects"
+zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q 'SideCurtainRoll, VertCurtainRoll' ||
+    fail "the recorder's man page does not name the effects"
 
-if command -v lintian >/dev/null; then
+if have lintian; then
     # Explained in the README: there is no licence yet to write into a copyright file, and the
     # libraries lie in /usr/lib, not in the multiarch folder.
     lintian --suppress-tags no-copyright-file,pkg-config-unavailable-for-cross-compilation \

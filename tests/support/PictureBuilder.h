@@ -134,6 +134,7 @@ struct TJpegPlan {
     bool Arithmetic = false;
     int Quality = 95;
     std::vector<uint8_t> App1{}; // written as an APP1 segment when not empty
+    int RestartInterval = 0;     // MCUs between restart markers; 0: none
 };
 
 namespace detail {
@@ -168,6 +169,7 @@ inline bool JpegWrite(TJpegWrite* w, const TJpegPlan* s) {
     jpeg_set_quality(info, s->Quality, TRUE);
     info->arith_code = s->Arithmetic ? TRUE : FALSE;
     if (s->Progressive) jpeg_simple_progression(info);
+    info->restart_interval = static_cast<unsigned>(s->RestartInterval);
     jpeg_start_compress(info, TRUE);
     if (!s->App1.empty())
         jpeg_write_marker(info, JPEG_APP0 + 1, s->App1.data(),

@@ -20,67 +20,6 @@ using namespace ombrix::testing;
 
 namespace {
 
-// A BMP file put together field by field, so that each field can lie.
-struct TBmp {
-    uint32_t HeaderSize = 40;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    uint32_t Planes = 1;
-    uint32_t Bits = 24;
-    uint32_t Compression = 0;
-    std::optional<uint32_t> ColorsUsed; // default: the palette's length
-    std::vector<uint32_t> Masks;        // in the header (52 bytes and up) or after a 40-byte one
-    std::vector<uint32_t> Palette;      // 0x00RRGGBB
-    TBytes Gap;                         // between the palette and the pixels
-    TBytes Pixels;
-    std::optional<uint32_t> OffBits; // default: where the pixels are
-
-    TBytes Build() const {
-        TBytes info;
-        Put32(info, HeaderSize);
-        if (HeaderSize == 12) {
-            Put16(info, Width);
-            Put16(info, Height);
-            Put16(info, Planes);
-            Put16(info, Bits);
-        } else {
-            Put32(info, Width);
-            Put32(info, Height);
-            Put16(info, Planes);
-            Put16(info, Bits);
-            if (HeaderSize >= 40) {
-                Put32(info, Compression);
-                Put32(info, static_cast<uint32_t>(Pixels.size()));
-                Put32(info, 2835);
-                Put32(info, 2835);
-                Put32(info, ColorsUsed.value_or(static_cast<uint32_t>(Palette.size())));
-                Put32(info, 0);
-            }
-            const bool os2 = HeaderSize == 16 || HeaderSize == 64;
-            for (size_t k = 0; k < Masks.size() && !os2 && 40 + 4 * k + 4 <= HeaderSize; ++k)
-                Put32(info, Masks[k]);
-            info.resize(HeaderSize, 0);
-            if (HeaderSize == 40)
-                for (uint32_t m : Masks)
-                    Put32(info, m);
-        }
-        for (uint32_t c : Palette) {
-            info.push_back(c & 0xFF);
-            info.push_back((c >> 8) & 0xFF);
-            info.push_back((c >> 16) & 0xFF);
-            if (HeaderSize != 12) info.push_back(0);
-        }
-        info.insert(info.end(), Gap.begin(), Gap.end());
-        TBytes file = {'B', 'M'};
-        Put32(file, static_cast<uint32_t>(14 + info.size() + Pixels.size()));
-        Put32(file, 0);
-        Put32(file, OffBits.value_or(static_cast<uint32_t>(14 + info.size())));
-        file.insert(file.end(), info.begin(), info.end());
-        file.insert(file.end(), Pixels.begin(), Pixels.end());
-        return file;
-    }
-};
-
 TDecodedImage Decode(const TBytes& file) {
     return DecodeBmp(file.data(), file.size());
 }
@@ -260,11 +199,11 @@ TEST(BmpReader, SixteenBitsWidenByBitReplication) {
          {0x8000, 0x7FE0, 0x001F},
          {0x8000, 0x7FE0, 0x4000, 0x001F},
          {0xFF0000, 0x00FF00, 0x008000, 0x0000FF}},
-        {"alpha bit fields",
+        {"alpha bit fields keep their alpha",
          6,
          {0x0F00, 0x00F0, 0x000F, 0xF000},
          {0xF123, 0x0FFF},
-         {0x112233, 0xFFFFFF}},
+         {0xFF112233, 0x00FFFFFF}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -290,7 +229,9 @@ TEST(BmpReader, MasksInsideLongHeadersApplyOnlyToBitFields) {
         bmp.Compression = 3;
         bmp.Masks = {0x000F, 0x00F0, 0x0F00, 0xF000}; // red in the low bits
         bmp.Pixels = PackRows(16, {{0x0123, 0xF00F}});
-        ExpectPixels(Decode(bmp.Build()), {{0x332211, 0xFF0000}});
+        // With room for it (56 bytes and up) the alpha mask applies too.
+        const TPixel alpha = header >= 56 ? 0xFF000000 : 0;
+        ExpectPixels(Decode(bmp.Build()), {{0x332211, 0xFF0000 | alpha}});
         bmp.Compression = 0; // plain 5-5-5, whatever the header's masks say
         ExpectPixels(Decode(bmp.Build()), {{0x004A18, 0xE7007B}});
     }

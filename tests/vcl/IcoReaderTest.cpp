@@ -15,41 +15,6 @@ using namespace ombrix::testing;
 
 namespace {
 
-// One bitmap entry: the colour image (palette indices, or 0xAARRGGBB at 32 bits) over its
-// AND mask, both bottom-up as icons store them.
-struct TIconImage {
-    uint32_t Bits = 8;
-    std::vector<uint32_t> Palette;
-    TRowsTopFirst Colours;
-    TRowsTopFirst Mask;                  // 1 = transparent
-    std::optional<int32_t> HeaderHeight; // default: twice the height
-    uint32_t Compression = 0;
-
-    int Width() const { return static_cast<int>(Colours[0].size()); }
-    int Height() const { return static_cast<int>(Colours.size()); }
-
-    TBytes Build() const {
-        TBytes b;
-        Put32(b, 40);
-        Put32(b, Width());
-        Put32(b, HeaderHeight.value_or(2 * Height()));
-        Put16(b, 1);
-        Put16(b, Bits);
-        Put32(b, Compression);
-        Put32(b, 0);
-        Put32(b, 0);
-        Put32(b, 0);
-        Put32(b, static_cast<uint32_t>(Palette.size()));
-        Put32(b, 0);
-        for (uint32_t c : Palette)
-            Put32(b, c);
-        const TBytes colours = PackRows(Bits, Colours), mask = PackRows(1, Mask);
-        b.insert(b.end(), colours.begin(), colours.end());
-        b.insert(b.end(), mask.begin(), mask.end());
-        return b;
-    }
-};
-
 TDecodedIcon Decode(const TBytes& file) {
     return DecodeIco(file.data(), file.size());
 }
@@ -126,6 +91,7 @@ TEST(IcoReader, ThirtyTwoBitAlphaDecidesUnlessItIsAllZero) {
     EXPECT_EQ(icon.Pixels,
               Flatten({{0x112233, 0x445566, 0x778899}, {0xAABBCC, 0xDDEEFF, 0x010203}}));
     EXPECT_EQ(icon.Transparent, (std::vector<uint8_t>{0, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(icon.Alpha, (std::vector<uint8_t>{0xFF, 0x80, 0x7F, 0x00, 0x01, 0xFE}));
 
     // Old 32-bit icons leave alpha at zero: the mask decides.
     for (auto& row : image.Colours)
@@ -134,6 +100,7 @@ TEST(IcoReader, ThirtyTwoBitAlphaDecidesUnlessItIsAllZero) {
     icon = Decode(BuildIco({{image.Build()}}));
     EXPECT_EQ(icon.Pixels, Flatten(image.Colours));
     EXPECT_EQ(icon.Transparent, FlattenMask(image.Mask));
+    EXPECT_EQ(icon.Alpha, (std::vector<uint8_t>{0, 0, 0xFF, 0xFF, 0xFF, 0}));
 }
 
 TEST(IcoReader, ChoosesTheLargestEntryThenTheMostColours) {

@@ -457,7 +457,8 @@ TEST(GifReader, WhatIsNoWholeGifIsRefusedNamingTheFile) {
     ExpectRefused(DecodeGif, empty, "it has no pixels");
     TPictureBytes cut(good.begin(), good.end() - 4);
     ExpectRefused(DecodeGif, cut, "GIF image pic is not valid: the file ends early");
-    ExpectCutsRefused(DecodeGif, good, good.size() - 1); // all but the trailer
+    // All but the image's block terminator and the trailer: the pixel data is whole.
+    ExpectCutsRefused(DecodeGif, good, good.size() - 2);
 }
 
 // ---- Through TPicture ----

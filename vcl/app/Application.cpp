@@ -238,6 +238,9 @@ void TApplication::ShowException(const std::exception& error) {
         ErrorBoxHandler(text);
         return;
     }
+    // Standard error has room for what the box leaves out: a picture's file and the reason.
+    const std::string detail = ErrorDetail(error);
+    if (detail != error.what()) text = detail;
     std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), text.c_str());
 }
 

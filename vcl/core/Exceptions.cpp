@@ -10,4 +10,16 @@ std::string FormatMessage(const char* pattern, const std::string& argument) {
     return text;
 }
 
+std::string EInvalidGraphic::Detail() const {
+    if (FReason.empty()) return what();
+    return FKind + " image " + (FFileName.empty() ? "" : FFileName + " ") +
+           "is not valid: " + FReason;
+}
+
+std::string ErrorDetail(const std::exception& error) {
+    if (const auto* graphic = dynamic_cast<const EInvalidGraphic*>(&error))
+        return graphic->Detail();
+    return error.what();
+}
+
 } // namespace vcl

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vcl {
 
@@ -24,12 +25,33 @@ public:
 class EInvalidGraphic : public Exception {
 public:
     using Exception::Exception;
+    // The platform's text, with the kind of picture and the reason kept for Detail.
+    EInvalidGraphic(const std::string& message, std::string kind, std::string reason)
+        : Exception(message), FKind(std::move(kind)), FReason(std::move(reason)) {}
     static EInvalidGraphic UnknownExtension(const std::string& ext) {
         return EInvalidGraphic(FormatMessage("Unknown picture file extension (.%s)", ext));
     }
-    static EInvalidGraphic BadBitmap() { return EInvalidGraphic("Bitmap image is not valid"); }
-    static EInvalidGraphic BadIcon() { return EInvalidGraphic("Icon image is not valid"); }
+    static EInvalidGraphic BadBitmap(std::string reason = {}) {
+        return {"Bitmap image is not valid", "Bitmap", std::move(reason)};
+    }
+    static EInvalidGraphic BadIcon(std::string reason = {}) {
+        return {"Icon image is not valid", "Icon", std::move(reason)};
+    }
+    // The file being read, for Detail; set once, by whoever knows it first.
+    void SetFileName(const std::string& fileName) {
+        if (FFileName.empty()) FFileName = fileName;
+    }
+    const std::string& Reason() const { return FReason; }
+    // "<kind> image <file> is not valid: <reason>" when the reason is known; the message else.
+    std::string Detail() const;
+
+private:
+    std::string FKind, FReason, FFileName;
 };
+
+// What a program reports of a failure where it has room for more than the error box shows:
+// the detail of an invalid graphic, the message of anything else.
+std::string ErrorDetail(const std::exception& error);
 
 class EInvalidOperation : public Exception {
 public:

@@ -98,8 +98,11 @@ void TCustomForm::SendWindowBounds() {
 }
 
 void TCustomForm::ResizeSurface() {
-    FSurface.SetSize(std::min(ClientWidth(), MaxSurfaceSide),
-                     std::min(ClientHeight(), MaxSurfaceSide));
+    const int width = std::min(ClientWidth(), MaxSurfaceSide);
+    int height = std::min(ClientHeight(), MaxSurfaceSide);
+    if (width > 0 && static_cast<long long>(width) * height > MaxSurfacePixels)
+        height = static_cast<int>(MaxSurfacePixels / width);
+    FSurface.SetSize(width, height);
     FDamage.clear();
     FInvalid = TRect();
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
@@ -161,8 +164,14 @@ void TCustomForm::VisibleChanged() {
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
     if (!FActiveControl) SelectNext(true);
     if (OnShow) OnShow(this);
-    // The window's first size notification follows its first showing.
-    if (first && Application) Application->PostMessage([this] { Resize(); });
+    // The window's first size notification follows its first showing, and finds the window
+    // painted: what a handler then copies from the screen (a snapshot under a picture with
+    // alpha) is what the window shows, not what was drawn into it while it was being made.
+    if (first && Application)
+        Application->PostMessage([this] {
+            if (Visible()) Update();
+            Resize();
+        });
 }
 
 int TCustomForm::ShowModal() {

@@ -18,8 +18,11 @@ enum TPosition : uint8_t { poDesigned, poDefault, poScreenCenter };
 
 class TCustomForm : public TWinControl, public TFormHost {
 public:
-    // Largest surface side kept in memory; a larger window shows only this much.
-    static constexpr int MaxSurfaceSide = 8192;
+    // The largest surface kept in memory, as large as the largest bitmap: at most this much a
+    // side and MaxSurfacePixels in all (8192 x 8192, or 64 x 32767). A larger window shows
+    // only its top left part.
+    static constexpr int MaxSurfaceSide = 32767;
+    static constexpr long long MaxSurfacePixels = 8192LL * 8192;
 
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;

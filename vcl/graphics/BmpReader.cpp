@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace vcl {
 
@@ -30,8 +31,8 @@ namespace {
 constexpr int64_t MaxSide = 32767;
 constexpr int64_t MaxPixels = 64LL * 1024 * 1024;
 
-[[noreturn]] void Bad() {
-    throw EInvalidGraphic::BadBitmap();
+[[noreturn]] void Bad(const std::string& reason) {
+    throw EInvalidGraphic::BadBitmap(reason);
 }
 
 uint32_t U16(const uint8_t* p) {
@@ -66,11 +67,12 @@ struct TInfo {
 };
 
 TInfo ReadInfo(const uint8_t* d, size_t size) {
-    if (size < 4) Bad();
+    if (size < 4) Bad("the file ends early");
     TInfo info;
     info.HeaderSize = U32(d);
-    if (!OneOf(info.HeaderSize, {12, 16, 40, 52, 56, 64, 108, 124})) Bad();
-    if (info.HeaderSize > size) Bad();
+    if (!OneOf(info.HeaderSize, {12, 16, 40, 52, 56, 64, 108, 124}))
+        Bad("its header size " + std::to_string(info.HeaderSize) + " is none of a BMP");
+    if (info.HeaderSize > size) Bad("the file ends early");
     if (info.HeaderSize == 12) {
         info.Core = true;
         info.Width = U16(d + 4);
@@ -98,27 +100,34 @@ TInfo ReadInfo(const uint8_t* d, size_t size) {
 }
 
 void CheckInfo(const TInfo& info) {
-    if (info.Planes != 1) Bad();
-    if (!OneOf(info.Bits, {1, 2, 4, 8, 16, 24, 32})) Bad();
+    if (info.Planes != 1) Bad("it has " + std::to_string(info.Planes) + " planes, not 1");
+    if (!OneOf(info.Bits, {1, 2, 4, 8, 16, 24, 32}))
+        Bad("its bit count " + std::to_string(info.Bits) + " is none of 1, 2, 4, 8, 16, 24 and 32");
     switch (info.Compression) {
     case BI_RGB:
         break;
     case BI_RLE8:
-        if (info.Bits != 8 || info.Height < 0) Bad();
+        if (info.Bits != 8 || info.Height < 0) Bad("RLE8 needs 8 bits a pixel and rows bottom-up");
         break;
     case BI_RLE4:
-        if (info.Bits != 4 || info.Height < 0) Bad();
+        if (info.Bits != 4 || info.Height < 0) Bad("RLE4 needs 4 bits a pixel and rows bottom-up");
         break;
     case BI_BITFIELDS:
     case BI_ALPHABITFIELDS:
-        if (info.Os2 || (info.Bits != 16 && info.Bits != 32)) Bad();
+        if (info.Os2 || (info.Bits != 16 && info.Bits != 32))
+            Bad("bit fields need 16 or 32 bits a pixel");
         break;
     default:
-        Bad(); // JPEG, PNG, CMYK, OS/2 Huffman and RLE24 are not read
+        Bad("its compression " + std::to_string(info.Compression) +
+            " is not read"); // JPEG, PNG, CMYK, OS/2 Huffman and RLE24 are not read
     }
     const int64_t height = info.Height < 0 ? -info.Height : info.Height;
-    if (info.Width <= 0 || info.Width > MaxSide || height == 0 || height > MaxSide) Bad();
-    if (info.Width * height > MaxPixels) Bad();
+    if (info.Width <= 0 || info.Width > MaxSide || height == 0 || height > MaxSide)
+        Bad("its size " + std::to_string(info.Width) + " x " + std::to_string(info.Height) +
+            " is empty or past 32767 a side");
+    if (info.Width * height > MaxPixels)
+        Bad("its size " + std::to_string(info.Width) + " x " + std::to_string(height) +
+            " is past " + std::to_string(MaxPixels) + " pixels");
 }
 
 // ---- 3. Bit-field masks ----
@@ -162,8 +171,10 @@ struct TMasks {
 void CheckMasks(uint32_t (&masks)[4], uint32_t bits) {
     const uint32_t inside = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
     for (int k = 0; k < 3; ++k)
-        if (!Contiguous(masks[k]) || (masks[k] & ~inside)) Bad();
-    if ((masks[0] & masks[1]) || (masks[0] & masks[2]) || (masks[1] & masks[2])) Bad();
+        if (!Contiguous(masks[k]) || (masks[k] & ~inside))
+            Bad("its colour masks are not contiguous bits inside the pixel");
+    if ((masks[0] & masks[1]) || (masks[0] & masks[2]) || (masks[1] & masks[2]))
+        Bad("its colour masks overlap");
     const uint32_t colour = masks[0] | masks[1] | masks[2];
     if (masks[3] && (!Contiguous(masks[3]) || (masks[3] & ~inside) || (masks[3] & colour)))
         masks[3] = 0;
@@ -298,7 +309,7 @@ void DecodeRle(const uint8_t* p, size_t n, bool four, const TPalette& palette, T
         const unsigned count = p[i], value = p[i + 1];
         i += 2;
         if (count > 0) { // a run of one index (RLE8) or of two alternating ones (RLE4)
-            if (y >= h || x + count > w) Bad();
+            if (y >= h || x + count > w) Bad("its RLE data runs past the picture");
             TPixel* o = at();
             if (four) {
                 const TPixel even = palette[value >> 4], odd = palette[value & 0xF];
@@ -309,7 +320,7 @@ void DecodeRle(const uint8_t* p, size_t n, bool four, const TPalette& palette, T
             }
             x += count;
         } else if (value == 0) { // end of line
-            if (y >= h) Bad();
+            if (y >= h) Bad("its RLE data runs past the picture");
             x = 0;
             ++y;
         } else if (value == 1) { // end of bitmap
@@ -319,9 +330,9 @@ void DecodeRle(const uint8_t* p, size_t n, bool four, const TPalette& palette, T
             x += p[i];
             y += p[i + 1];
             i += 2;
-            if (x > w || y > h) Bad();
+            if (x > w || y > h) Bad("its RLE data runs past the picture");
         } else { // absolute run of `value` indices, padded to a 16-bit boundary
-            if (y >= h || x + value > w) Bad();
+            if (y >= h || x + value > w) Bad("its RLE data runs past the picture");
             const size_t bytes = four ? (value + 1) / 2 : value;
             const size_t have = std::min(bytes, n - i);
             const unsigned pixels =
@@ -349,11 +360,12 @@ void DecodeRle(const uint8_t* p, size_t n, bool four, const TPalette& palette, T
 TDib DecodeDib(const TDibSource& source) {
     const uint8_t* d = source.Data;
     const size_t size = source.Size;
-    if (!d) Bad();
+    if (!d) Bad("the file ends early");
     TInfo info = ReadInfo(d, size);
     if (source.IconImage) {
-        if (info.Height <= 0 || info.Height % 2 != 0) Bad();
-        if (info.Compression == BI_RLE8 || info.Compression == BI_RLE4) Bad();
+        if (info.Height <= 0 || info.Height % 2 != 0) Bad("its icon image's height is not even");
+        if (info.Compression == BI_RLE8 || info.Compression == BI_RLE4)
+            Bad("an icon image cannot be RLE-compressed");
         info.Height /= 2;
     }
     CheckInfo(info);
@@ -366,7 +378,7 @@ TDib DecodeDib(const TDibSource& source) {
     uint64_t at = info.HeaderSize;
     if (bitfields && !info.MasksInHeader) {
         const int count = info.Compression == BI_ALPHABITFIELDS ? 4 : 3;
-        if (at + 4 * count > size) Bad();
+        if (at + 4 * count > size) Bad("the file ends early");
         for (int k = 0; k < count; ++k)
             info.Masks[k] = U32(d + at + 4 * k);
         at += 4 * count;
@@ -386,8 +398,9 @@ TDib DecodeDib(const TDibSource& source) {
         masks.R = TChannel(m[0]);
         masks.G = TChannel(m[1]);
         masks.B = TChannel(m[2]);
-        // Icons always carry alpha in 32 bits; a plain file only when its masks say so.
-        masks.Alpha = info.Bits == 32 && m[3] != 0 && (source.IconImage || bitfields);
+        // Icons always carry alpha in 32 bits; a plain file, at 16 or 32 bits, only when its
+        // bit fields have an alpha mask.
+        masks.Alpha = m[3] != 0 && (bitfields || (source.IconImage && info.Bits == 32));
         if (masks.Alpha) masks.A = TChannel(m[3]);
         plain32 = info.Bits == 32 && m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF &&
                   (!masks.Alpha || m[3] == 0xFF000000);
@@ -401,19 +414,23 @@ TDib DecodeDib(const TDibSource& source) {
     if (info.Bits <= 8) {
         const uint64_t full = 1u << info.Bits;
         count = info.Core || info.ColorsUsed == 0 ? full : info.ColorsUsed;
-        if (count > full) Bad();
+        if (count > full)
+            Bad("its palette of " + std::to_string(count) +
+                " colours is longer than its bit count allows");
         // An OS/2 1.x header has no colour count: a pixel offset that ends the palette sooner
         // gives its length, in whole entries and at least one.
         const uint64_t offset = source.PixelOffset;
         if (info.Core && offset >= at && offset < at + full * entryBytes) {
-            if (offset == at || (offset - at) % entryBytes != 0) Bad();
+            if (offset == at || (offset - at) % entryBytes != 0)
+                Bad("its pixel offset splits the palette");
             count = (offset - at) / entryBytes;
         }
     } else {
         count = info.Core ? 0 : info.ColorsUsed;
-        if (info.Bits == 16 && count > 65536) Bad();
+        if (info.Bits == 16 && count > 65536)
+            Bad("its palette of " + std::to_string(count) + " colours is too long");
     }
-    if (at > size || count > (size - at) / entryBytes) Bad();
+    if (at > size || count > (size - at) / entryBytes) Bad("the file ends early");
     if (info.Bits <= 8)
         for (uint64_t k = 0; k < count; ++k) {
             const uint8_t* e = d + at + k * entryBytes;
@@ -432,7 +449,7 @@ TDib DecodeDib(const TDibSource& source) {
     image.Width = width;
     image.Height = height;
     if (info.Compression == BI_RLE8 || info.Compression == BI_RLE4) {
-        if (start >= size) Bad();
+        if (start >= size) Bad("the file ends early");
         image.Pixels.resize(static_cast<size_t>(width) * height);
         DecodeRle(d + start, size - start, info.Compression == BI_RLE4, palette, image);
         dib.PixelEnd = size;
@@ -442,7 +459,7 @@ TDib DecodeDib(const TDibSource& source) {
     const uint64_t stride = (rowBits + 31) / 32 * 4;
     // The last row's padding may be missing; its pixels may not.
     const uint64_t need = stride * (height - 1) + (rowBits + 7) / 8;
-    if (start > size || need > size - start) Bad();
+    if (start > size || need > size - start) Bad("the file ends early");
     image.Pixels.resize(static_cast<size_t>(width) * height);
     const TRows rows{d + start,       static_cast<size_t>(stride), width, height,
                      info.Height < 0, image.Pixels.data()};
@@ -452,7 +469,7 @@ TDib DecodeDib(const TDibSource& source) {
 }
 
 TDecodedImage DecodeBmp(const uint8_t* data, size_t size) {
-    if (!data || size < 14 || data[0] != 'B' || data[1] != 'M') Bad();
+    if (!data || size < 14 || data[0] != 'B' || data[1] != 'M') Bad("it is not a BMP file");
     const uint32_t offset = U32(data + 10); // from the start of the file
     TDibSource source;
     source.Data = data + 14;

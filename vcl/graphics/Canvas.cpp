@@ -1,7 +1,7 @@
 #include "vcl/graphics/Canvas.h"
 
+#include "pixels/PixelRows.h"
 #include "vcl/graphics/Graphic.h"
-#include "vcl/graphics/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,9 +31,15 @@ TRect Narrow(const IRect& r) {
     return TRect(r.L, r.T, r.R, r.B);
 }
 
-// Destinations larger than the caches are written with streaming stores, which skip reading
-// each line before it is overwritten.
-constexpr long long StreamingBytes = 8LL * 1024 * 1024;
+namespace pixels = ombrix::pixels;
+
+pixels::TPlane Plane(const TPixelView& view) {
+    return pixels::TPlane{view.Pixels, view.Width, view.Height, view.Stride};
+}
+
+pixels::TBox Box(const TRect& r) {
+    return pixels::TBox{r.Left, r.Top, r.Right, r.Bottom};
+}
 
 } // namespace
 
@@ -71,7 +77,7 @@ void FillArea(const TPixelView& target, const TRect& r, TPixel pixel,
     if (scratch.size() < width) scratch.resize(width);
     std::fill_n(scratch.data(), width, pixel);
     for (int y = r.Top; y < r.Bottom; ++y)
-        rows::CopyRow(target.Row(y) + r.Left, scratch.data(), width);
+        pixels::CopyRow(target.Row(y) + r.Left, scratch.data(), width);
 }
 
 } // namespace
@@ -230,194 +236,12 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
         s = IRect{s.L - part.L, s.T - part.T, s.R - part.L, s.B - part.T};
     }
     TRect dn = TRect(d.L, d.T, d.R, d.B), cn = Narrow(c), sn = TRect(s.L, s.T, s.R, s.B);
-    if (d.W() == s.W() && d.H() == s.H())
-        CopyUnscaled(dn, cn, src, sn);
-    else
-        CopyScaled(dn, cn, src, sn);
-}
-
-void TCanvas::CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s) {
-    const int dx = s.Left - d.Left, dy = s.Top - d.Top;
-    // Columns whose source lies inside the source pixels.
-    const int x0 = std::max<int>(c.Left, -dx);
-    const int x1 = std::min<int>(c.Right, src.Width - dx);
-    const int y0 = std::max<int>(c.Top, -dy);
-    const int y1 = std::min<int>(c.Bottom, src.Height - dy);
-    if (x0 >= x1 || y0 >= y1) return;
-    const size_t bytes = sizeof(TPixel) * (x1 - x0);
-    const bool streaming =
-        src.Pixels != FTarget.Pixels && static_cast<long long>(bytes) * (y1 - y0) > StreamingBytes;
-    // Whole rows of two buffers without padding are one block: one big copy runs faster
-    // than a row at a time (and avoids per-row string-copy start-up).
-    if (src.Pixels != FTarget.Pixels && x0 == 0 && x1 == FTarget.Width &&
-        FTarget.Stride == FTarget.Width && x0 + dx == 0 && src.Stride == src.Width &&
-        src.Width == FTarget.Width) {
-        if (streaming) {
-            rows::StreamRow(FTarget.Row(y0), src.Row(y0 + dy),
-                            static_cast<size_t>(x1 - x0) * (y1 - y0));
-            rows::StreamDone();
-        } else {
-            std::memcpy(FTarget.Row(y0), src.Row(y0 + dy), bytes * (y1 - y0));
-        }
-        Changed(TRect(x0, y0, x1, y1));
-        return;
-    }
-    if (streaming) {
-        for (int y = y0; y < y1; ++y)
-            rows::StreamRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
-        rows::StreamDone();
-        Changed(TRect(x0, y0, x1, y1));
-        return;
-    }
-    // Within one buffer, copying downwards must start at the bottom row.
-    const bool upwards = src.Pixels == FTarget.Pixels && dy < 0;
-    if (upwards) {
-        for (int y = y1 - 1; y >= y0; --y)
-            rows::CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
-    } else {
-        for (int y = y0; y < y1; ++y)
-            rows::CopyRow(FTarget.Row(y) + x0, src.Row(y + dy) + x0 + dx, x1 - x0);
-    }
-    Changed(TRect(x0, y0, x1, y1));
-}
-
-// The nearest-neighbour mapping along one axis: destination d of d0 .. d0 + dn maps to source
-// s0 + ((2 (d - d0) + 1) * sn) div (2 * dn).
-struct TCanvas::TNearest {
-    long long D0, Dn, S0, Sn;
-    int operator()(int d) const {
-        return static_cast<int>(S0 + ((2LL * (d - D0) + 1) * Sn) / (2 * Dn));
-    }
-};
-
-// How a scaled copy makes each row it writes from its source row.
-struct TCanvas::TRowScaling {
-    enum TKind { SameWidth, OnePixelWide, Halve, EveryStep, Replicate, Gather };
-    TKind Kind;
-    int X0, X1;      // destination columns whose source lies inside the source pixels
-    int FirstColumn; // source column of X0
-    int Step;        // EveryStep: source columns per destination column
-    int Factor;      // Replicate: destination columns per source column
-    int Phase;       // Replicate: where X0 lies inside its run
-    bool Streaming;  // rows written with streaming stores
-    bool Buffered;   // a scaled row made in the row buffer first, then streamed out
-    int Width() const { return X1 - X0; }
-};
-
-void TCanvas::CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s) {
-    const TNearest column{d.Left, d.Width(), s.Left, s.Width()};
-    const TNearest row{d.Top, d.Height(), s.Top, s.Height()};
-    TRowScaling scaling{};
-    if (ChooseScaling(c, src, column, row, scaling)) ScaleRows(scaling, c, src, row);
-}
-
-bool TCanvas::ChooseScaling(const TRect& c, const TPixelView& src, const TNearest& column,
-                            const TNearest& row, TRowScaling& k) {
-    // The mapping is monotonic, so the columns that land inside the source form one run.
-    k.X0 = c.Left;
-    k.X1 = c.Right;
-    while (k.X0 < k.X1 && column(k.X0) < 0)
-        ++k.X0;
-    while (k.X1 > k.X0 && column(k.X1 - 1) >= src.Width)
-        --k.X1;
-    if (k.X0 >= k.X1) return false;
-    k.FirstColumn = column(k.X0);
-    const long long dw = column.Dn, sw = column.Sn;
-    // Shrinking by a whole factor reads every step-th pixel, growing by one repeats every
-    // pixel factor times: no table needed.
-    if (sw == dw) {
-        k.Kind = TRowScaling::SameWidth;
-    } else if (sw == 1) {
-        k.Kind = TRowScaling::OnePixelWide;
-    } else if (sw % dw == 0) {
-        k.Step = static_cast<int>(sw / dw);
-        k.Kind = k.Step == 2 ? TRowScaling::Halve : TRowScaling::EveryStep;
-    } else if (dw % sw == 0) {
-        k.Kind = TRowScaling::Replicate;
-        k.Factor = static_cast<int>(dw / sw);
-        k.Phase = static_cast<int>((k.X0 - column.D0) % k.Factor);
-    } else {
-        k.Kind = TRowScaling::Gather;
-        FColumnMap.resize(k.Width());
-        for (int i = 0; i < k.Width(); ++i)
-            FColumnMap[i] = column(k.X0 + i);
-    }
-    // Destinations larger than the caches are written with streaming stores, unless fewer
-    // rows are written than read (streaming then loses to the reads). A gathered row is made
-    // in a buffer first, so that a repeated row is copied from the cache.
-    k.Streaming = row.Dn >= row.Sn &&
-                  static_cast<long long>(k.Width()) * (c.Bottom - c.Top) * 4 > StreamingBytes;
-    k.Buffered =
-        k.Streaming && k.Kind != TRowScaling::SameWidth && k.Kind != TRowScaling::OnePixelWide;
-    if (k.Buffered) FRowBuffer.resize(k.Width());
-    return true;
-}
-
-void TCanvas::ScaleRow(const TRowScaling& k, TPixel* to, const TPixel* in) {
-    const int n = k.Width();
-    switch (k.Kind) {
-    case TRowScaling::Halve:
-        rows::HalveRow(to, in + k.FirstColumn, n);
-        break;
-    case TRowScaling::EveryStep:
-        rows::StepRow(to, in + k.FirstColumn, n, k.Step);
-        break;
-    case TRowScaling::Replicate:
-        rows::ReplicateRow(to, in + k.FirstColumn, n, k.Factor, k.Phase);
-        break;
-    case TRowScaling::Gather:
-        rows::GatherRow(to, in, FColumnMap.data(), n);
-        break;
-    case TRowScaling::SameWidth:
-        rows::CopyRow(to, in + k.FirstColumn, n);
-        break;
-    case TRowScaling::OnePixelWide:
-        std::fill_n(to, n, in[k.FirstColumn]);
-        break;
-    }
-}
-
-void TCanvas::ScaleRows(const TRowScaling& k, const TRect& c, const TPixelView& src,
-                        const TNearest& sourceRow) {
-    const int n = k.Width();
-    const TPixel* last = nullptr; // the row written last, where a streamed copy reads it
-    int previousRow = -1, previousY = -1;
-    TRect written;
-    for (int y = c.Top; y < c.Bottom; ++y) {
-        const int row = sourceRow(y);
-        if (row < 0 || row >= src.Height) continue;
-        TPixel* out = FTarget.Row(y) + k.X0;
-        if (row == previousRow && previousY == y - 1) {
-            // Upscaled rows repeat: copy the row just written.
-            if (!k.Streaming)
-                rows::CopyRow(out, FTarget.Row(y - 1) + k.X0, n);
-            else if (k.Kind == TRowScaling::OnePixelWide)
-                rows::StreamFill(out, src.Row(row)[k.FirstColumn], n);
-            else
-                rows::StreamRow(out, last, n);
-        } else {
-            const TPixel* in = src.Row(row);
-            const int next = y + 1 < c.Bottom ? sourceRow(y + 1) : row;
-            if (next != row && next < src.Height) rows::PrefetchRow(src.Row(next) + k.FirstColumn);
-            if (!k.Streaming) {
-                ScaleRow(k, out, in);
-            } else if (k.Kind == TRowScaling::SameWidth) {
-                last = in + k.FirstColumn;
-                rows::StreamRow(out, last, n);
-            } else if (k.Kind == TRowScaling::OnePixelWide) {
-                rows::StreamFill(out, in[k.FirstColumn], n);
-            } else {
-                ScaleRow(k, FRowBuffer.data(), in);
-                last = FRowBuffer.data();
-                rows::StreamRow(out, last, n);
-            }
-        }
-        previousRow = row;
-        previousY = y;
-        written = Union(written, TRect(k.X0, y, k.X1, y + 1));
-    }
-    if (k.Streaming) rows::StreamDone();
-    if (!written.IsEmpty()) Changed(written);
+    const pixels::TPlane to = Plane(FTarget), from = Plane(src);
+    const pixels::TBox written =
+        d.W() == s.W() && d.H() == s.H()
+            ? FRectCopy.CopyUnscaled(to, Box(cn), from, sn.Left - dn.Left, sn.Top - dn.Top)
+            : FRectCopy.CopyScaled(to, Box(dn), Box(cn), from, Box(sn));
+    if (!written.Empty()) Changed(TRect(written.Left, written.Top, written.Right, written.Bottom));
 }
 
 void TCanvas::DrawTransparent(int x, int y, const TPixelView& source, const TRect& sourceRect,

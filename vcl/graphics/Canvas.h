@@ -2,6 +2,7 @@
 // TCanvas: drawing on 32-bit pixel rows through an origin and a clip rectangle. Subclasses say
 // where the pixels are (a bitmap, a control's place on its form) by overriding Prepare.
 
+#include "pixels/RectCopy.h"
 #include "vcl/core/Types.h"
 #include "vcl/graphics/Font.h"
 #include "vcl/graphics/GraphicsObjects.h"
@@ -98,25 +99,15 @@ protected:
 private:
     TRect ToTarget(const TRect& rect) const;
     void FillTarget(const TRect& targetRect, TPixel pixel);
-    // A scaled copy: the way each row is made (ChooseScaling), then the rows (ScaleRows).
-    struct TNearest;
-    struct TRowScaling;
-    void CopyScaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
-    bool ChooseScaling(const TRect& c, const TPixelView& src, const TNearest& column,
-                       const TNearest& row, TRowScaling& scaling);
-    void ScaleRows(const TRowScaling& scaling, const TRect& c, const TPixelView& src,
-                   const TNearest& sourceRow);
-    void ScaleRow(const TRowScaling& scaling, TPixel* to, const TPixel* in);
-    void CopyUnscaled(const TRect& d, const TRect& c, const TPixelView& src, const TRect& s);
     void DrawLine(int x0, int y0, int x1, int y1);
 
     TBrush FBrush;
     TPen FPen;
     TFont FFont;
     TPoint FPenPos;
-    std::vector<int32_t> FColumnMap;  // reused between scaled copies
-    std::vector<TPixel> FRowBuffer;   // a scaled row before it is streamed out; a fill's row
-    std::vector<TPixel> FOverlapCopy; // for copies within one pixel buffer
+    ombrix::pixels::TRectCopy FRectCopy; // the copies' kernels, with their reused tables
+    std::vector<TPixel> FRowBuffer;      // a fill's row
+    std::vector<TPixel> FOverlapCopy;    // for copies within one pixel buffer
 
     // Reused between BlendRects: the column table of a scaled one, the source of one within
     // one pixel buffer, a row partly over the backdrop.

@@ -1,6 +1,7 @@
 // TCanvas::BlendRect: the copy of CopyRect for pictures with alpha, compositing each source
 // pixel (AlphaBlend.h) over the one it lands on, or over a backdrop's, instead of replacing it.
 
+#include "pixels/NearestAxis.h"
 #include "vcl/graphics/AlphaBlend.h"
 #include "vcl/graphics/Canvas.h"
 
@@ -52,12 +53,8 @@ void TCanvas::BlendRect(const TRect& dest, TCanvas& source, const TRect& sourceR
     }
 
     // The nearest mapping of CopyRect; with equal sizes it is the identity.
-    auto sourceColumn = [&](int x) {
-        return static_cast<int>(sl + ((2LL * (x - dl) + 1) * sw) / (2 * dw));
-    };
-    auto sourceRow = [&](int y) {
-        return static_cast<int>(st + ((2LL * (y - dt) + 1) * sh) / (2 * dh));
-    };
+    const ombrix::pixels::TNearestAxis sourceColumn{dl, dw, sl, sw};
+    const ombrix::pixels::TNearestAxis sourceRow{dt, dh, st, sh};
     // The mapping is monotonic, so the columns that land inside the source form one run.
     int x0 = c.Left, x1 = c.Right;
     while (x0 < x1 && sourceColumn(x0) < 0)
@@ -92,13 +89,10 @@ void TCanvas::BlendRect(const TRect& dest, TCanvas& source, const TRect& sourceR
                 under = FBlendUnder.data();
             }
         }
-        if (sameWidth) {
+        if (sameWidth)
             BlendRow(out, under, in + sourceColumn(x0), n);
-        } else {
-            const int32_t* map = FBlendColumns.data();
-            for (int i = 0; i < n; ++i)
-                out[i] = BlendPixel(under[i], in[map[i]]);
-        }
+        else
+            ombrix::pixels::BlendGatherRow(out, under, in, FBlendColumns.data(), n);
         if (y0 < 0) y0 = y;
         y1 = y + 1;
     }

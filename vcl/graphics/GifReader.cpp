@@ -14,16 +14,27 @@ namespace {
 
 constexpr const char* Format = "GIF";
 
+// The file's bytes as giflib reads them. A file whose image data is whole but that ends
+// without the image's block terminator (and the trailer after it) is shown as viewers show it:
+// a read of one byte at the very end, where giflib looks for the terminator, is given a
+// terminator once. Anywhere else giflib takes it for what it is, a defect, and the file is
+// refused as one that ends early.
 struct TGifSource {
     const uint8_t* Data = nullptr;
     size_t Size = 0;
     size_t At = 0;
     bool EndedEarly = false;
+    bool GaveTerminator = false;
 };
 
 int ReadBytes(GifFileType* gif, GifByteType* out, int count) {
     auto* source = static_cast<TGifSource*>(gif->UserData);
     const size_t want = count > 0 ? static_cast<size_t>(count) : 0;
+    if (want == 1 && source->At == source->Size && !source->GaveTerminator) {
+        source->GaveTerminator = source->EndedEarly = true;
+        out[0] = 0;
+        return 1;
+    }
     const size_t got = std::min(want, source->Size - source->At);
     std::memcpy(out, source->Data + source->At, got);
     source->At += got;
@@ -123,6 +134,8 @@ TDecodedImage DecodeGif(const uint8_t* data, size_t size, const std::string& nam
     // from 2, every 2nd from 1.
     static constexpr int Starts[4] = {0, 4, 2, 1}, Steps[4] = {8, 8, 4, 2};
     const int passes = fw == 0 ? 0 : desc.Interlace ? 4 : 1;
+    // Only the read that follows the last line may find the file's end (see TGifSource).
+    if (source.EndedEarly) RaiseBadImage(Format, name, "the file ends early");
     for (int pass = 0; pass < passes; ++pass) {
         const int start = desc.Interlace ? Starts[pass] : 0;
         const int step = desc.Interlace ? Steps[pass] : 1;

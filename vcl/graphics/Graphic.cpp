@@ -13,7 +13,12 @@ namespace vcl {
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
     std::vector<uint8_t> bytes = ReadFileBytes(fileName);
-    LoadFromBytes(bytes.data(), bytes.size());
+    try {
+        LoadFromBytes(bytes.data(), bytes.size());
+    } catch (EInvalidGraphic& e) {
+        e.SetFileName(fileName);
+        throw;
+    }
 }
 
 void TGraphic::Changed() {
@@ -38,6 +43,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& fileName) {
         throw EFOpenError(fileName);
     }
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size)); // a file that grows meanwhile still reads
     uint8_t buffer[65536];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {

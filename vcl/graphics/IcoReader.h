@@ -16,6 +16,9 @@ struct TDecodedIcon {
     // Width * Height: 1 where the AND mask says transparent (or, for 32-bit entries that use
     // their alpha channel, where alpha < 128).
     std::vector<uint8_t> Transparent;
+    // Width * Height: each pixel's alpha, 0 to 255; from the alpha channel of a 32-bit entry
+    // that uses it, else 0 where the mask is transparent and 255 elsewhere.
+    std::vector<uint8_t> Alpha;
 };
 
 // Picks the largest bitmap entry, then the one with most colours; the first wins a tie.

@@ -32,6 +32,9 @@ struct TJpegJob {
     std::jmp_buf Jump;
     bool Created = false;
     bool Cmyk = false;
+    bool Decoding = false; // past the header: the scans are being read
+    bool EndedEarly = false;
+    unsigned ScannedComponents = 0; // a bit for each component a scan has held
     char Error[JMSG_LENGTH_MAX] = "";
 };
 
@@ -46,21 +49,59 @@ TJpegJob* JobOf(j_common_ptr info) {
 
 [[noreturn]] void OnError(j_common_ptr info) {
     TJpegJob* job = JobOf(info);
+    if (job->EndedEarly) Fail(job, "the file ends early");
     char message[JMSG_LENGTH_MAX];
     info->err->format_message(info, message);
     Fail(job, message);
 }
 
-// Warnings about damaged data are passed over as viewers do, but data that simply ends is
-// a truncated file.
+// Warnings about damaged data are passed over as viewers do. When the data ends, the source
+// gives an end marker in its place (JWRN_JPEG_EOF): in the headers that is a truncated file;
+// after the scans it is only a missing end marker, and the picture is whole unless the
+// decoder then runs into that marker while it still needs data (JWRN_HIT_MARKER, or a missing
+// restart marker). The arithmetic decoder does not tell, so such a file that ends is refused.
 void OnMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) Fail(JobOf(info), "the file ends early");
+    if (level >= 0) return;
+    TJpegJob* job = JobOf(info);
+    const int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF) {
+        auto* d = reinterpret_cast<j_decompress_ptr>(info);
+        if (!job->Decoding || d->arith_code) Fail(job, "the file ends early");
+        job->EndedEarly = true;
+    } else if (job->EndedEarly && (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC)) {
+        Fail(job, "the file ends early");
+    }
+}
+
+void NoteScan(TJpegJob* job) {
+    const j_decompress_ptr info = &job->Info;
+    for (int i = 0; i < info->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+        if (info->cur_comp_info[i])
+            job->ScannedComponents |= 1u << info->cur_comp_info[i]->component_index;
 }
 
 void OnProgress(j_common_ptr info) {
-    if (info->is_decompressor &&
-        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxScans)
-        Fail(JobOf(info), "it holds too many scans");
+    if (!info->is_decompressor) return;
+    TJpegJob* job = JobOf(info);
+    if (job->Info.input_scan_number > MaxScans) Fail(job, "it holds too many scans");
+    if (job->Decoding) NoteScan(job);
+}
+
+// After the data ended without its end marker: whether every scan the picture needs came
+// before, so that every coefficient was decoded. A progressive file's last refinement leaves
+// each coefficient of each component at bit 0; a sequential one has each component in a scan.
+bool AllScansRead(TJpegJob* job) {
+    const j_decompress_ptr info = &job->Info;
+    if (info->progressive_mode) {
+        if (!info->coef_bits) return false;
+        for (int c = 0; c < info->num_components; ++c)
+            for (int k = 0; k < DCTSIZE2; ++k)
+                if (info->coef_bits[c][k] != 0) return false;
+        return true;
+    }
+    NoteScan(job);
+    const unsigned all = info->num_components >= 32 ? ~0u : (1u << info->num_components) - 1;
+    return (job->ScannedComponents & all) == all;
 }
 
 bool ReadHeader(TJpegJob* job, const uint8_t* data, size_t size) {
@@ -92,6 +133,7 @@ bool ReadHeader(TJpegJob* job, const uint8_t* data, size_t size) {
 bool ReadPixels(TJpegJob* job, TPixel* out, uint8_t* cmykRow) {
     if (setjmp(job->Jump)) return false;
     j_decompress_ptr info = &job->Info;
+    job->Decoding = true;
     jpeg_start_decompress(info);
     if (info->output_components != 4) Fail(job, "its colours cannot be read");
     if (info->output_width != info->image_width || info->output_height != info->image_height)
@@ -118,6 +160,7 @@ bool ReadPixels(TJpegJob* job, TPixel* out, uint8_t* cmykRow) {
                 row[x] &= 0x00FFFFFF;
         }
     }
+    if (job->EndedEarly && !AllScansRead(job)) Fail(job, "the file ends early");
     return true;
 }
 

@@ -17,7 +17,7 @@ constexpr const char* Format = "PNG";
 
 // libpng reports failures by longjmp. Everything its callbacks touch is in this plain
 // structure, and every call that may jump sits in a frame that holds no object with a
-// destructor (ReadHeader, ReadRows); the C++ side looks at the outcome afterwards.
+// destructor (ReadHeader, SetLayout, ReadRows); the C++ side looks at the outcome afterwards.
 struct TPngJob {
     png_structp Png = nullptr;
     png_infop Info = nullptr;
@@ -47,13 +47,20 @@ void ReadBytes(png_structp png, png_bytep out, size_t count) {
     job->At += count;
 }
 
-// Reads the chunks before the image data and sets libpng to deliver 8-bit pixels in the
-// bitmap's layout: BGRA bytes (0xAARRGGBB), or BGR with a zero fourth byte without alpha.
+// Reads the chunks before the image data.
 bool ReadHeader(TPngJob* job) {
+    if (setjmp(png_jmpbuf(job->Png))) return false;
+    png_read_info(job->Png, job->Info);
+    return true;
+}
+
+// Sets libpng to deliver 8-bit pixels in the bitmap's layout: BGRA bytes (0xAARRGGBB), or BGR
+// with a zero fourth byte without alpha. libpng allocates its row buffers here, so the size
+// is checked before.
+bool SetLayout(TPngJob* job) {
     png_structp png = job->Png;
     png_infop info = job->Info;
     if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
     const int type = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
     if (depth == 16) png_set_scale_16(png);
@@ -106,13 +113,19 @@ TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& nam
     if (job.Png) job.Info = png_create_info_struct(job.Png);
     if (!job.Info) throw EInvalidGraphic("Out of memory reading PNG image " + name);
     png_set_read_fn(job.Png, &job, ReadBytes);
-    // The size is checked here, not by libpng's default limits; ancillary chunks are bounded.
+    // The size is checked here, not by libpng's default limits. Only the critical chunks and
+    // tRNS are read: every other chunk (text, profiles, palettes of suggestions, unknown ones)
+    // is skipped as it streams past, so that a chunk's stated length never makes libpng
+    // allocate it, and what libpng may still keep of a chunk is bounded.
     png_set_user_limits(job.Png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    png_set_keep_unknown_chunks(job.Png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_chunk_cache_max(job.Png, 16);
     png_set_chunk_malloc_max(job.Png, 16 * 1024 * 1024);
     if (!ReadHeader(&job)) RaiseBadImage(Format, name, job.Error);
     const png_uint_32 width = png_get_image_width(job.Png, job.Info);
     const png_uint_32 height = png_get_image_height(job.Png, job.Info);
     CheckImageSize(Format, name, width, height);
+    if (!SetLayout(&job)) RaiseBadImage(Format, name, job.Error);
     if (png_get_rowbytes(job.Png, job.Info) != static_cast<size_t>(width) * 4)
         RaiseBadImage(Format, name, "its pixel layout cannot be read");
 

@@ -42,6 +42,20 @@ void THeadlessScreen::SetWindowTitle(int window, const std::string& title) {
     if (auto it = FWindows.find(window); it != FWindows.end()) it->second.Params.Title = title;
 }
 
+namespace {
+
+// A window holds at most as many pixels as the largest bitmap (and form surface): 32767 a side
+// and 8192 x 8192 in all.
+void LimitClientSize(int& width, int& height) {
+    constexpr long long MaxPixels = 8192LL * 8192;
+    width = std::clamp(width, 0, 32767);
+    height = std::clamp(height, 0, 32767);
+    if (width > 0 && static_cast<long long>(width) * height > MaxPixels)
+        height = static_cast<int>(MaxPixels / width);
+}
+
+} // namespace
+
 void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientWidth,
                                       int clientHeight) {
     auto it = FWindows.find(window);
@@ -49,8 +63,7 @@ void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientW
     Window& w = it->second;
     w.Params.Left = left;
     w.Params.Top = top;
-    clientWidth = std::clamp(clientWidth, 0, 8192);
-    clientHeight = std::clamp(clientHeight, 0, 8192);
+    LimitClientSize(clientWidth, clientHeight);
     if (clientWidth != w.Params.ClientWidth || clientHeight != w.Params.ClientHeight) {
         w.Params.ClientWidth = clientWidth;
         w.Params.ClientHeight = clientHeight;
@@ -75,8 +88,9 @@ void THeadlessScreen::SetWindowIcon(int window, const TPixelView& icon) {
 void THeadlessScreen::SetWindowMinimumSize(int window, int clientWidth, int clientHeight) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
-    it->second.MinClientWidth = std::clamp(clientWidth, 0, 8192);
-    it->second.MinClientHeight = std::clamp(clientHeight, 0, 8192);
+    LimitClientSize(clientWidth, clientHeight);
+    it->second.MinClientWidth = clientWidth;
+    it->second.MinClientHeight = clientHeight;
 }
 
 void THeadlessScreen::Present(int window, const TPixelView& surface, const TRect* rects,

@@ -113,6 +113,10 @@ void TGifWriter::AddFrame(const TPixelView& frame, int delayMs) {
     FPending.Valid = true;
 }
 
+void TGifWriter::ExtendLastFrame(int delayMs) {
+    if (FPending.Valid) FPending.DelayMs += std::max(delayMs, 0);
+}
+
 bool TGifWriter::ExactPalette(const TPixelView& frame, int left, int top, int width, int height) {
     // Up to 256 distinct colours: a palette of exactly those.
     std::fill(FExactIndex.begin(), FExactIndex.end(), int16_t(-1));

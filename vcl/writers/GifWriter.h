@@ -24,6 +24,8 @@ public:
     // Adds a frame shown for delayMs milliseconds (stored in centiseconds, rounding carried
     // over so that the total stays exact).
     void AddFrame(const TPixelView& frame, int delayMs);
+    // Shows the frame added last for delayMs milliseconds longer (nothing before the first).
+    void ExtendLastFrame(int delayMs);
     // Writes the last frame and the trailer and closes the file.
     void Finish();
 

@@ -41,9 +41,10 @@ void Flush(png_structp) {}
 
 // Every libpng call that may jump back to the setjmp sits in this frame, which holds no
 // object with a destructor.
-bool WriteImage(png_structp png, png_infop info, const TPixelView& image, uint8_t* row) {
+bool WriteImage(png_structp png, png_infop info, const TPixelView& image, int level, uint8_t* row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, nullptr, Append, Flush);
+    if (level >= 1 && level <= 9) png_set_compression_level(png, level);
     png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -62,7 +63,7 @@ bool WriteImage(png_structp png, png_infop info, const TPixelView& image, uint8_
 
 } // namespace
 
-std::vector<uint8_t> EncodePng(const TPixelView& image) {
+std::vector<uint8_t> EncodePng(const TPixelView& image, int compressionLevel) {
     if (image.Empty()) throw Exception("Cannot write an empty picture as PNG");
     std::vector<uint8_t> bytes;
     std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 3);
@@ -70,7 +71,7 @@ std::vector<uint8_t> EncodePng(const TPixelView& image) {
     state.Bytes = &bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool written = info && WriteImage(png, info, image, row.data());
+    const bool written = info && WriteImage(png, info, image, compressionLevel, row.data());
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
     if (!written)
         throw Exception(std::string("PNG encoding failed: ") +

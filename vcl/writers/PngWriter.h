@@ -9,8 +9,9 @@
 
 namespace vcl {
 
-// Raises vcl::Exception for an empty view or when libpng fails.
-std::vector<uint8_t> EncodePng(const TPixelView& image);
+// Raises vcl::Exception for an empty view or when libpng fails. compressionLevel is zlib's,
+// 1 (fastest) to 9; -1 for its default.
+std::vector<uint8_t> EncodePng(const TPixelView& image, int compressionLevel = -1);
 // Raises vcl::Exception naming the file and the reason when it cannot be written.
 void WritePng(const std::string& path, const TPixelView& image);
 

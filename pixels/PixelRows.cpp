@@ -1,4 +1,4 @@
-#include "vcl/graphics/PixelRows.h"
+#include "pixels/PixelRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace vcl::rows {
+namespace ombrix::pixels {
 
 // glibc copies rows of a few KiB with `rep movsb`, which AMD Zen processors run up to ten
 // times slower when the destination lies 1 to 63 bytes above the source modulo 4 KiB (loads
@@ -128,4 +128,4 @@ void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n) {
         to[i] = from[columns[i]];
 }
 
-} // namespace vcl::rows
+} // namespace ombrix::pixels

@@ -1,0 +1,35 @@
+#pragma once
+// TClassicEffect: what TOmbrix's twenty-one effects share as effect models: their name and
+// ordinal, the step model's frame count and the two pictures' parts. The picture an effect
+// moves is composited over the other where the request asks for alpha.
+
+#include "transitions/Effect.h"
+#include "transitions/EffectModel.h"
+
+namespace ombrix::transitions {
+
+class TClassicEffect : public TEffectModel {
+public:
+    explicit constexpr TClassicEffect(TEffect effect) : FEffect(effect) {}
+
+    std::string_view Name() const override { return EffectName(FEffect); }
+    TEffect Effect() const { return FEffect; }
+
+protected:
+    // The picture the effect moves: to for the effects that bring it on, from for Hide.
+    virtual TPicture Moving() const { return TPicture::To; }
+    TPicture Other() const { return Moving() == TPicture::To ? TPicture::From : TPicture::To; }
+    // The moving picture's copy area [dest] from [sourceRect]; its plain self.
+    TFill MovingCopy(const TPlanRequest& request, const TRect& sourceRect,
+                     const TRect& dest) const {
+        return TFill::Copy(Moving(), sourceRect, dest, request.Composite);
+    }
+    TFill MovingPlain(const TPlanRequest& request) const {
+        return TFill::Plain(Moving(), request.Composite);
+    }
+    TFill OtherPlain() const { return TFill::Plain(Other()); }
+
+    TEffect FEffect;
+};
+
+} // namespace ombrix::transitions

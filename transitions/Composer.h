@@ -1,0 +1,33 @@
+#pragma once
+// TComposer: writes a frame plan's pixels into a caller's buffer, each pixel once: the whole
+// frame, or, given the plan of the frame the buffer holds, only the parts whose fill differs
+// (equal fills give equal pixels). It keeps the pixel kernels' tables, sized once.
+
+#include "pixels/RectCopy.h"
+#include "transitions/ChangedRects.h"
+#include "transitions/EffectModel.h"
+#include "transitions/FramePlan.h"
+#include "transitions/PixelView.h"
+
+namespace ombrix::transitions {
+
+class TComposer {
+public:
+    // Room for copies this many columns wide.
+    void Reserve(int columns) { FCopy.Reserve(columns); }
+
+    // Writes plan into out, which holds the frame of kept when that is given. The views have
+    // been checked: all three of the plan's size, out apart from the others.
+    void Compose(const TFramePlan& plan, const TFramePlan* kept, const TEffectModel& effect,
+                 const TConstPixelView& from, const TConstPixelView& to, const TPixelView& out,
+                 TChangedRects& changes);
+
+    // Writes the part of a tile's fill.
+    void Paint(const TFill& fill, const TRect& part, const TEffectModel& effect,
+               const TConstPixelView& from, const TConstPixelView& to, const TPixelView& out);
+
+private:
+    pixels::TRectCopy FCopy;
+};
+
+} // namespace ombrix::transitions

@@ -1,0 +1,82 @@
+#include "transitions/Effect.h"
+
+#include "transitions/CurtainEffect.h"
+#include "transitions/HideEffect.h"
+#include "transitions/NoneEffect.h"
+#include "transitions/ViewEffect.h"
+#include "transitions/WipeEffect.h"
+
+#include <array>
+#include <cctype>
+
+namespace ombrix::transitions {
+
+namespace {
+
+// The effects' implementations: constants, made before anything runs.
+constinit const TNoneEffect None;
+constinit const THideEffect HideImplode(TEffect::HideImplode), HideZoomIn(TEffect::HideZoomIn),
+    HideZoomOut(TEffect::HideZoomOut);
+constinit const TViewEffect ViewExplode(TEffect::ViewExplode), ViewZoomIn(TEffect::ViewZoomIn),
+    ViewZoomOut(TEffect::ViewZoomOut);
+constinit const TWipeEffect WipeRightRoll(TEffect::WipeRightRoll),
+    WipeRightSlide(TEffect::WipeRightSlide), WipeRightStretch(TEffect::WipeRightStretch),
+    WipeLeftRoll(TEffect::WipeLeftRoll), WipeLeftSlide(TEffect::WipeLeftSlide),
+    WipeLeftStretch(TEffect::WipeLeftStretch), WipeUpRoll(TEffect::WipeUpRoll),
+    WipeUpSlide(TEffect::WipeUpSlide), WipeUpStretch(TEffect::WipeUpStretch),
+    WipeDownRoll(TEffect::WipeDownRoll), WipeDownSlide(TEffect::WipeDownSlide),
+    WipeDownStretch(TEffect::WipeDownStretch);
+constinit const TCurtainEffect SideCurtainRoll(TEffect::SideCurtainRoll),
+    VertCurtainRoll(TEffect::VertCurtainRoll);
+
+constinit const std::array<const TEffectModel*, EffectCount> Models{
+    &None,           &HideImplode,   &HideZoomIn,      &HideZoomOut,     &ViewExplode,
+    &ViewZoomIn,     &ViewZoomOut,   &WipeRightRoll,   &WipeRightSlide,  &WipeRightStretch,
+    &WipeLeftRoll,   &WipeLeftSlide, &WipeLeftStretch, &WipeUpRoll,      &WipeUpSlide,
+    &WipeUpStretch,  &WipeDownRoll,  &WipeDownSlide,   &WipeDownStretch, &SideCurtainRoll,
+    &VertCurtainRoll};
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string_view EffectName(TEffect effect) {
+    const auto ordinal = static_cast<size_t>(effect);
+    return ordinal < EffectNames.size() ? EffectNames[ordinal] : std::string_view();
+}
+
+std::optional<TEffect> EffectFromName(std::string_view name) {
+    for (size_t i = 0; i < EffectNames.size(); ++i)
+        if (SameText(EffectNames[i], name)) return static_cast<TEffect>(i);
+    return std::nullopt;
+}
+
+const TEffectModel& EffectModel(TEffect effect) {
+    const auto ordinal = static_cast<size_t>(effect);
+    return ordinal < Models.size() ? *Models[ordinal] : None;
+}
+
+TFamily FamilyOf(TEffect effect) {
+    const int ordinal = static_cast<int>(effect);
+    if (ordinal >= static_cast<int>(TEffect::HideImplode) &&
+        ordinal <= static_cast<int>(TEffect::HideZoomOut))
+        return TFamily::Hide;
+    if (ordinal >= static_cast<int>(TEffect::ViewExplode) &&
+        ordinal <= static_cast<int>(TEffect::ViewZoomOut))
+        return TFamily::View;
+    if (ordinal >= static_cast<int>(TEffect::WipeRightRoll) &&
+        ordinal <= static_cast<int>(TEffect::WipeDownStretch))
+        return TFamily::Wipe;
+    if (effect == TEffect::SideCurtainRoll || effect == TEffect::VertCurtainRoll)
+        return TFamily::Curtain;
+    return TFamily::None;
+}
+
+} // namespace ombrix::transitions
