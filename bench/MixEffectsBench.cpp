@@ -1,10 +1,11 @@
-// A frame of each mixing transition at 1920 x 1080, beside memcpy of such a frame. Each
-// iteration renders the next of 16 progress values strictly between 0 and 1, into the same
-// buffer. x_memcpy is the frame's mean time over that of memcpy of the frame, timed in
-// batches between the frames' batches, so that the ratio holds however the machine's load
-// changes during the run. Run: ombrix_bench --benchmark_filter=Mix
+// A frame of each mixing effect at 1920 x 1080 through the engine, beside memcpy of such a
+// frame: from scratch (TBuffer::Fresh, every pixel written) and into the buffer that holds the
+// frame before (TBuffer::Kept), stepping through 60 frames from 0 to 1 as a player would. Each
+// iteration renders the next frame. x_memcpy is the frame's mean time over that of memcpy of
+// the frame, timed in batches between the frames' batches, so that the ratio holds however the
+// machine's load changes during the run. Run: ombrix_bench --benchmark_filter=Mix
 
-#include "transitions/MixEffects.h"
+#include "transitions/Transitions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +19,7 @@ namespace {
 using namespace ombrix::transitions;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Width = 1920, Height = 1080;
+constexpr int Width = 1920, Height = 1080, Steps = 60;
 constexpr size_t FrameBytes = size_t(Width) * Height * 4;
 
 double Seconds(Clock::duration d) {
@@ -35,15 +36,11 @@ struct TFrames {
             To[i] = 0xFF000000u | uint32_t(i * 40503u);
         }
     }
-    TMixTarget Target() {
-        return {reinterpret_cast<const uint8_t*>(From.data()),
-                Width * 4,
-                reinterpret_cast<const uint8_t*>(To.data()),
-                Width * 4,
-                reinterpret_cast<uint8_t*>(Out.data()),
-                Width * 4,
-                Width,
-                Height};
+    static TConstPixelView View(const std::vector<uint32_t>& p) {
+        return {reinterpret_cast<const uint8_t*>(p.data()), Width, Height, Width * 4};
+    }
+    TPixelView OutView() {
+        return {reinterpret_cast<uint8_t*>(Out.data()), Width, Height, Width * 4};
     }
     void Copy() {
         std::memcpy(Out.data(), From.data(), FrameBytes);
@@ -58,26 +55,28 @@ void BM_MixMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FrameBytes));
 }
 
-void BM_MixFrame(benchmark::State& state, int effect) {
+void BM_MixFrame(benchmark::State& state, TEffect effect, TBuffer buffer) {
     TFrames frames;
-    auto mix = MakeMixEffect(effect);
-    const TMixTarget target = frames.Target();
-    mix->Render(target, 0.5); // its tables, once
+    TTransition transition(effect, Width, Height);
+    const TConstPixelView from = TFrames::View(frames.From), to = TFrames::View(frames.To);
+    const TPixelView out = frames.OutView();
+    transition.Render(0, from, to, out);
     constexpr int Batch = 8;
     double frameSeconds = 0, copySeconds = 0;
     long copies = 0, n = 0;
     for (auto _ : state) {
         if (n % Batch == 0) {
-            frames.Copy();
             const auto c0 = Clock::now();
             for (int i = 0; i < Batch; ++i)
                 frames.Copy();
             copySeconds += Seconds(Clock::now() - c0);
             copies += Batch;
+            // The copies overwrote the kept frame: the one the transition rendered last.
+            transition.Render(n % Steps / double(Steps - 1), from, to, out);
         }
-        const double progress = (n++ % 16 + 0.5) / 16;
+        const double progress = (n++ % Steps + 1) % Steps / double(Steps - 1);
         const auto t0 = Clock::now();
-        mix->Render(target, progress);
+        transition.Render(progress, from, to, out, buffer);
         benchmark::ClobberMemory();
         const double t = Seconds(Clock::now() - t0);
         frameSeconds += t;
@@ -93,12 +92,17 @@ void BM_MixFrame(benchmark::State& state, int effect) {
 struct TRegistered {
     TRegistered() {
         benchmark::RegisterBenchmark("Mix/memcpy", BM_MixMemcpy)->Unit(benchmark::kMillisecond);
-        const auto names = MixEffectNames();
-        for (size_t i = 0; i < names.size(); ++i)
-            benchmark::RegisterBenchmark(("Mix/" + std::string(names[i])).c_str(),
-                                         [i](benchmark::State& s) { BM_MixFrame(s, int(i)); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+        for (int e = EffectCount; e < AllEffectCount; ++e)
+            for (TBuffer buffer : {TBuffer::Fresh, TBuffer::Kept}) {
+                const auto effect = static_cast<TEffect>(e);
+                const std::string name = "Mix/" + std::string(EffectName(effect)) +
+                                         (buffer == TBuffer::Kept ? "/kept" : "/fresh");
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [effect, buffer](benchmark::State& s) { BM_MixFrame(s, effect, buffer); })
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
     }
 } registered;
 

@@ -1,7 +1,5 @@
 #include "transitions/BlindsEffect.h"
 
-#include "transitions/MixRows.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,29 +16,22 @@ double TBlindsEffect::Opening(int band, int count, double progress) {
     return std::clamp(progress * span - band * Stagger, 0.0, 1.0);
 }
 
-void TBlindsEffect::RenderBetween(const TMixTarget& target, double progress) const {
-    const int length = FHorizontal ? target.Height : target.Width;
+void TBlindsEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
+    const bool horizontal = FEffect == TEffect::BlindsHorizontal;
+    const int length = horizontal ? request.Height : request.Width;
     const int count = std::min(Bands, length);
-    // Where the open part of each band ends, as a position across the bands.
-    int openEnd[Bands];
+    // A band's span across the bands as a rectangle of the area.
+    auto span = [&](int begin, int end) {
+        return horizontal ? TRect{0, begin, request.Width, end}
+                          : TRect{begin, 0, end, request.Height};
+    };
     for (int i = 0; i < count; ++i) {
         const int begin = i * length / count, end = (i + 1) * length / count;
-        openEnd[i] = begin + int(std::lround(Opening(i, count, progress) * (end - begin)));
-    }
-    if (FHorizontal) {
-        for (int i = 0; i < count; ++i)
-            for (int y = i * length / count; y < (i + 1) * length / count; ++y)
-                CopyPixels(target.OutRow(y), y < openEnd[i] ? target.ToRow(y) : target.FromRow(y),
-                           target.Width);
-        return;
-    }
-    for (int y = 0; y < target.Height; ++y) {
-        uint8_t* out = target.OutRow(y);
-        for (int i = 0; i < count; ++i) {
-            const int begin = i * length / count, end = (i + 1) * length / count;
-            CopyPixels(out + 4 * begin, target.ToRow(y) + 4 * begin, openEnd[i] - begin);
-            CopyPixels(out + 4 * openEnd[i], target.FromRow(y) + 4 * openEnd[i], end - openEnd[i]);
-        }
+        const int open =
+            begin +
+            static_cast<int>(std::lround(Opening(i, count, request.Progress) * (end - begin)));
+        plan.Add(span(begin, open), Shown(request, TPicture::To));
+        plan.Add(span(open, end), Shown(request, TPicture::From));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // BlindsHorizontal and BlindsVertical: the area is cut into ten bands (rows of bands, or
-// columns of them), and each opens on "to" from its top (or left) edge, one after another:
-// each band starts when the one before is half open. Edges fall on whole pixels.
+// columns of them), and each opens on to from its top (or left) edge, one after another:
+// a band starts when the one before it is half open. Edges fall on whole pixels, so that a
+// frame is copies of the two pictures and only the strips that opened change.
 
 #include "transitions/MixEffect.h"
 
@@ -9,17 +10,16 @@ namespace ombrix::transitions {
 
 class TBlindsEffect : public TMixEffect {
 public:
-    explicit TBlindsEffect(bool horizontal) : FHorizontal(horizontal) {}
+    using TMixEffect::TMixEffect;
 
     static constexpr int Bands = 10;
-    // How far band i of count is open at progress, 0..1.
+    // How far band i of count is open at a progress, 0..1.
     static double Opening(int band, int count, double progress);
 
-protected:
-    void RenderBetween(const TMixTarget& target, double progress) const override;
+    int MaxTiles(int) const override { return 2 * Bands; }
 
-private:
-    bool FHorizontal;
+protected:
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 };
 
 } // namespace ombrix::transitions

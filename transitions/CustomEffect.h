@@ -1,16 +1,23 @@
 #pragma once
-// A transition of the caller's own, in one of three forms, each a plain function and a user
-// pointer so that C and other languages can supply it:
-//   - a mix: the share of "to" (0..1) at (x, y) and progress, asked pixel by pixel;
-//   - a mask: once per frame, the share of "to" for the whole area as bytes (0 "from",
-//     255 "to"), written into a buffer of the effect's own (width bytes a row, stride apart);
-//   - a row writer: writes a row of the frame itself from the two pictures' rows.
-// Progress 0 and 1 give the pictures themselves without asking the function. A function must
-// not throw through the engine (a C callback cannot anyway).
+// TCustomEffect: a transition of the caller's own, given as a plain function and a user
+// pointer (so that C and other languages can supply it), in one of three forms:
+//   - a mix: the share of to (0..1) at (x, y) and a progress, asked pixel by pixel;
+//   - a mask: once a frame, the share of to of the whole area as bytes (0 from, 255 to),
+//     written into a buffer of the effect's (width bytes a row, stride bytes apart);
+//   - a row writer: writes count output pixels of row y from column x itself, from the two
+//     pictures' pixels there (a row may come in several spans).
+// Progress 0 and 1 give the pictures themselves without asking the function; a share outside
+// 0..1 (or NaN) is held to it. With TAlpha::Composite the to pixels a function sees are
+// composited over from. A function must not throw through the engine (a C callback cannot
+// anyway). The effect is a TEffectModel for TTransition's second constructor, and must outlive
+// the transitions that use it. The mask form keeps its mask: one transition at a time may
+// render it, and a size larger than the last one's (or than Reserve made room for) makes room
+// once at its first frame.
 
-#include "transitions/MixEffect.h"
+#include "transitions/EffectModel.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace ombrix::transitions {
@@ -18,32 +25,39 @@ namespace ombrix::transitions {
 using TCustomMix = double (*)(void* user, int x, int y, double progress);
 using TCustomMask = void (*)(void* user, double progress, uint8_t* mask, int width, int height,
                              int stride);
-using TCustomRow = void (*)(void* user, double progress, int y, const uint8_t* from,
-                            const uint8_t* to, uint8_t* out, int width);
+using TCustomRows = void (*)(void* user, double progress, int x, int y, int count,
+                             const uint8_t* from, const uint8_t* to, uint8_t* out);
 
-class TCustomEffect : public TMixEffect {
+class TCustomEffect : public TEffectModel {
 public:
     static TCustomEffect Mix(TCustomMix mix, void* user) { return {mix, nullptr, nullptr, user}; }
     static TCustomEffect Mask(TCustomMask mask, void* user) {
         return {nullptr, mask, nullptr, user};
     }
-    static TCustomEffect Rows(TCustomRow row, void* user) { return {nullptr, nullptr, row, user}; }
+    static TCustomEffect Rows(TCustomRows rows, void* user) {
+        return {nullptr, nullptr, rows, user};
+    }
 
-protected:
-    void Prepare(int width, int height) override;
-    void RenderBetween(const TMixTarget& target, double progress) const override;
+    // The name a transition reports ("Custom" unless set); the text must outlive the effect.
+    std::string_view Name() const override { return FName; }
+    void SetName(std::string_view name) { FName = name; }
+    // Room for a mask of an area this large, so that no frame allocates.
+    void Reserve(int width, int height);
+
+    void Plan(const TPlanRequest& request, TFramePlan& plan) const override;
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
 
 private:
-    TCustomEffect(TCustomMix mix, TCustomMask mask, TCustomRow row, void* user)
-        : FMix(mix), FMask(mask), FRow(row), FUser(user) {}
+    TCustomEffect(TCustomMix mix, TCustomMask mask, TCustomRows rows, void* user)
+        : FMix(mix), FMask(mask), FRows(rows), FUser(user) {}
 
     TCustomMix FMix;
     TCustomMask FMask;
-    TCustomRow FRow;
+    TCustomRows FRows;
     void* FUser;
-    // The mask form's buffer, and the mix form's weights of a row.
+    std::string_view FName = "Custom";
     mutable std::vector<uint8_t> FMaskBytes;
-    mutable std::vector<uint16_t> FWeights;
 };
 
 } // namespace ombrix::transitions

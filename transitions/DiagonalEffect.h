@@ -1,23 +1,21 @@
 #pragma once
-// DiagonalTopLeft, DiagonalTopRight, DiagonalBottomLeft, DiagonalBottomRight: "to" comes in
-// from the named corner behind a straight edge parallel to the other diagonal, which sweeps
-// to the opposite corner. The edge is antialiased over one pixel.
+// DiagonalTopLeft, DiagonalTopRight, DiagonalBottomLeft and DiagonalBottomRight: to comes in
+// from the named corner behind a straight edge parallel to the other diagonal, which sweeps to
+// the opposite corner. The edge is antialiased over a pixel.
 
-#include "transitions/MixEffect.h"
+#include "transitions/ShapeEffect.h"
 
 namespace ombrix::transitions {
 
-enum class TCorner { TopLeft, TopRight, BottomLeft, BottomRight };
-
-class TDiagonalEffect : public TMixEffect {
+class TDiagonalEffect : public TShapeEffect {
 public:
-    explicit TDiagonalEffect(TCorner corner) : FCorner(corner) {}
+    using TShapeEffect::TShapeEffect;
+
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
 
 protected:
-    void RenderBetween(const TMixTarget& target, double progress) const override;
-
-private:
-    TCorner FCorner;
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 };
 
 } // namespace ombrix::transitions

@@ -1,24 +1,29 @@
 #pragma once
-// Crossfade, FadeBlack, FadeWhite: every pixel mixed from "from" to "to", directly or through
-// an opaque colour reached half way.
+// Crossfade, FadeBlack and FadeWhite: every pixel mixed from from to to, directly or through
+// an opaque colour that the frame reaches half way. Every frame changes every pixel.
 
 #include "transitions/MixEffect.h"
-
-#include <cstdint>
-#include <optional>
+#include "transitions/PixelView.h"
 
 namespace ombrix::transitions {
 
 class TFadeEffect : public TMixEffect {
 public:
-    // Without a colour, a crossfade; with one (a 4-byte pixel value), a fade through it.
-    explicit TFadeEffect(std::optional<uint32_t> through = std::nullopt) : FThrough(through) {}
+    // A crossfade.
+    explicit constexpr TFadeEffect(TEffect effect) : TMixEffect(effect) {}
+    // A fade through color (0xAARRGGBB).
+    constexpr TFadeEffect(TEffect effect, TPixel color)
+        : TMixEffect(effect), FThrough(true), FColor(color) {}
+
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
 
 protected:
-    void RenderBetween(const TMixTarget& target, double progress) const override;
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 
 private:
-    std::optional<uint32_t> FThrough;
+    bool FThrough = false;
+    TPixel FColor = 0;
 };
 
 } // namespace ombrix::transitions

@@ -1,37 +1,62 @@
 #include "transitions/IrisEffect.h"
 
-#include "transitions/CoverageRow.h"
-
 #include <cmath>
 
 namespace ombrix::transitions {
 
-void TIrisEffect::RenderBetween(const TMixTarget& target, double progress) const {
-    const double cx = target.Width / 2.0, cy = target.Height / 2.0;
-    // From the centre to the farthest pixel centre; the radius runs from half a pixel inside
-    // the centre to half a pixel beyond that, so that the first and last shares are 0 and 1.
-    const double far = std::hypot(cx - 0.5, cy - 0.5);
-    const double share = FOpen ? progress : 1 - progress;
-    const double radius = share * (far + 1) - 0.5;
-    for (int y = 0; y < target.Height; ++y) {
-        const double dy = y + 0.5 - cy;
-        // The edge's band on each side: between the radii half a pixel in and out, widened by
-        // a pixel.
-        const double inner = radius - 0.5, outer = radius + 0.5;
-        const double in = inner > std::abs(dy) ? std::sqrt(inner * inner - dy * dy) : 0;
-        const double out = outer > std::abs(dy) ? std::sqrt(outer * outer - dy * dy) : 0;
-        std::array<TBand, 2> bands{};
-        if (out > 0) {
-            bands[0] = {int(std::floor(cx - out - 1.5)), int(std::ceil(cx - in + 0.5))};
-            bands[1] = {int(std::floor(cx + in - 1.5)), int(std::ceil(cx + out + 0.5))};
-        }
-        const double dy2 = dy * dy;
-        WriteCoverageRow(target, y, bands, [&](int x) {
-            const double dx = x + 0.5 - cx;
-            const double inside = std::clamp(radius - std::sqrt(dx * dx + dy2) + 0.5, 0.0, 1.0);
-            return FOpen ? inside : 1 - inside;
-        });
+namespace {
+
+// The circle at a progress: the picture inside it, its centre and radius.
+class TCircle final : public TShapeFrame {
+public:
+    TCircle(int width, int height, double progress, bool open)
+        : FWidth(width), FInside(open ? TPicture::To : TPicture::From), FCx(width / 2.0),
+          FCy(height / 2.0) {
+        // From the centre to the farthest pixel centre; the radius runs from half a pixel
+        // inside the centre to half a pixel beyond that, so that the first and last shares
+        // are 0 and 1.
+        const double farthest = std::hypot(FCx - 0.5, FCy - 0.5);
+        FRadius = (open ? progress : 1 - progress) * (farthest + 1) - 0.5;
     }
+
+    TRowCover Cover(int y) const override {
+        const double dy = y + 0.5 - FCy;
+        const double outer = FRadius + 0.5, inner = FRadius - 0.5;
+        if (outer <= std::abs(dy)) return TRowCover::Outer(FInside);
+        // Half the chord where the share is above 0, and where it is 1.
+        const double reach = std::sqrt(outer * outer - dy * dy);
+        const double full = inner > std::abs(dy) ? std::sqrt(inner * inner - dy * dy) : 0;
+        const double middle = (reach + full) / 2, halfEdge = (reach - full) / 2;
+        return SpanCover(FInside, {FCx - 0.5 - middle, halfEdge, FCx - 0.5 + middle, halfEdge},
+                         FWidth);
+    }
+
+    void Shares(int y, int x, int count, uint16_t* weights) const override {
+        const double dy = y + 0.5 - FCy;
+        for (int i = 0; i < count; ++i) {
+            const double dx = x + i + 0.5 - FCx;
+            weights[i] = ShareWeight(FRadius - std::sqrt(dx * dx + dy * dy) + 0.5);
+        }
+    }
+
+private:
+    int FWidth;
+    TPicture FInside;
+    double FCx, FCy, FRadius = 0;
+};
+
+} // namespace
+
+void TIrisEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
+    const TCircle circle(request.Width, request.Height, request.Progress,
+                         FEffect == TEffect::CircleOpen);
+    PlanShape(circle, request, plan);
+}
+
+void TIrisEffect::Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+                        const TConstPixelView& to, const TPixelView& out) const {
+    const TCircle circle(from.Width, from.Height, fill.Value, FEffect == TEffect::CircleOpen);
+    PaintShape(circle, fill, area, from, to, out);
 }
 
 } // namespace ombrix::transitions

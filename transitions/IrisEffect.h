@@ -1,21 +1,21 @@
 #pragma once
-// CircleOpen and CircleClose: "to" shows inside a circle about the centre that grows from a
-// point until it covers the corners (open), or "from" stays inside one that shrinks to a
-// point (close). The edge is antialiased over one pixel.
+// CircleOpen and CircleClose: to shows inside a circle about the centre that grows from a
+// point until it covers the corners (open), or from stays inside one that shrinks to a point
+// (close). The edge is antialiased over a pixel.
 
-#include "transitions/MixEffect.h"
+#include "transitions/ShapeEffect.h"
 
 namespace ombrix::transitions {
 
-class TIrisEffect : public TMixEffect {
+class TIrisEffect : public TShapeEffect {
 public:
-    explicit TIrisEffect(bool open) : FOpen(open) {}
+    using TShapeEffect::TShapeEffect;
+
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
 
 protected:
-    void RenderBetween(const TMixTarget& target, double progress) const override;
-
-private:
-    bool FOpen;
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 };
 
 } // namespace ombrix::transitions

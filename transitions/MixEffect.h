@@ -1,33 +1,38 @@
 #pragma once
-// A transition that is a pure function of (from, to, progress): each frame is written whole
-// into the caller's buffer, in one pass over its rows, from the two pictures and the progress
-// alone. Progress 0 gives the "from" picture and 1 the "to" picture, byte for byte; what lies
-// between is the effect's own. Tables that depend only on the size are made once for a size,
-// so that a frame allocates nothing.
+// TMixEffect: what the mixing effects share as effect models. Each frame is a pure function of
+// (from, to, progress): exactly from at progress 0 and to at 1, and in between what the effect
+// plans (PlanBetween): copies of the two pictures where it shows them as they are (a push, the
+// open bands of blinds, the inside of an iris), and fills of its own where it mixes them,
+// which it paints from the fill's value (the progress) alone. With TAlpha::Composite the to
+// picture is taken composited by its alpha over the from picture throughout, so that the last
+// frame is to over from, as with TOmbrix's effects.
 
-#include "transitions/MixTarget.h"
+#include "transitions/Effect.h"
+#include "transitions/EffectModel.h"
 
 namespace ombrix::transitions {
 
-class TMixEffect {
+class TMixEffect : public TEffectModel {
 public:
-    virtual ~TMixEffect() = default;
+    explicit constexpr TMixEffect(TEffect effect) : FEffect(effect) {}
 
-    // Writes the frame at progress (clamped to 0..1; NaN counts as 0) into target.Out. A
-    // size other than the last one's makes the effect's tables anew first (Prepare).
-    void Render(const TMixTarget& target, double progress);
+    std::string_view Name() const override { return EffectName(FEffect); }
+    TEffect Effect() const { return FEffect; }
+    void Plan(const TPlanRequest& request, TFramePlan& plan) const final;
 
 protected:
-    // Makes what the effect needs for pictures of this size.
-    virtual void Prepare(int width, int height) {
-        (void)width;
-        (void)height;
-    }
-    // The frame at a progress strictly between 0 and 1.
-    virtual void RenderBetween(const TMixTarget& target, double progress) const = 0;
+    // The frame at a progress strictly between 0 and 1; the plan is cleared to the area.
+    virtual void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const = 0;
 
-private:
-    int FPreparedWidth = -1, FPreparedHeight = -1;
+    // The effect's own fill at a progress, which says too whether to is composited.
+    static TFill Mixed(const TPlanRequest& request, double progress);
+    static bool Composited(const TFill& fill) { return (fill.Tag & 1) != 0; }
+    // A picture as it is, or its copy area [dest] from [source] (to composited when asked).
+    static TFill Shown(const TPlanRequest& request, TPicture picture);
+    static TFill Moved(const TPlanRequest& request, TPicture picture, const TRect& source,
+                       const TRect& dest);
+
+    TEffect FEffect;
 };
 
 } // namespace ombrix::transitions

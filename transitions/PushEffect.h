@@ -1,22 +1,21 @@
 #pragma once
-// PushLeft, PushRight, PushUp, PushDown: both pictures move the named way by the same
-// distance, "to" following "from" in, edge to edge. Each row is one or two plain copies.
+// PushLeft, PushRight, PushUp and PushDown: both pictures move the named way by the same
+// whole number of pixels, to following from in, edge to edge. A frame is two shifted copies.
 
 #include "transitions/MixEffect.h"
 
 namespace ombrix::transitions {
 
-enum class TPushDirection { Left, Right, Up, Down };
-
 class TPushEffect : public TMixEffect {
 public:
-    explicit TPushEffect(TPushDirection direction) : FDirection(direction) {}
+    using TMixEffect::TMixEffect;
+
+    // How far both pictures have moved at a progress, in pixels of length (the width for
+    // the pushes across, the height for the others).
+    static int Distance(double progress, int length);
 
 protected:
-    void RenderBetween(const TMixTarget& target, double progress) const override;
-
-private:
-    TPushDirection FDirection;
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 };
 
 } // namespace ombrix::transitions

@@ -1,29 +1,21 @@
 #pragma once
-// SoftWipeRight, SoftWipeLeft, SoftWipeUp, SoftWipeDown: the wipes of the same names' Roll
+// SoftWipeRight, SoftWipeLeft, SoftWipeUp and SoftWipeDown: the wipes of the same names' Roll
 // variants (uncovered from the left edge towards the right, and so on), behind an edge that
 // blends the two pictures over a tenth of the width (or height).
 
-#include "transitions/MixEffect.h"
-
-#include <cstdint>
-#include <vector>
+#include "transitions/ShapeEffect.h"
 
 namespace ombrix::transitions {
 
-enum class TWipeDirection { Right, Left, Up, Down };
-
-class TSoftWipeEffect : public TMixEffect {
+class TSoftWipeEffect : public TShapeEffect {
 public:
-    explicit TSoftWipeEffect(TWipeDirection direction) : FDirection(direction) {}
+    using TShapeEffect::TShapeEffect;
+
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
 
 protected:
-    void Prepare(int width, int height) override;
-    void RenderBetween(const TMixTarget& target, double progress) const override;
-
-private:
-    TWipeDirection FDirection;
-    // A frame's weights of the columns, for a wipe across.
-    mutable std::vector<uint16_t> FWeights;
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
 };
 
 } // namespace ombrix::transitions

@@ -1,8 +1,9 @@
-// mix-frames EFFECT FROM.bmp TO.bmp FRAMES OUTPUT: renders FRAMES frames of a mixing transition
-// between two pictures of one size, progress 0 to 1 evenly, and writes them as raw BGRA to
-// OUTPUT ("-" for standard output). The counterpart of ffmpeg's xfade in mix-vs-xfade.sh.
+// mix-frames EFFECT FROM.bmp TO.bmp FRAMES OUTPUT: renders FRAMES frames of an effect between
+// two pictures of one size through the engine, progress 0 to 1 evenly, each into the buffer
+// that holds the frame before, and writes them as raw BGRA to OUTPUT ("-" for standard
+// output). The counterpart of ffmpeg's xfade in mix-vs-xfade.sh.
 
-#include "transitions/MixEffects.h"
+#include "transitions/Transitions.h"
 #include "vcl/graphics/Bitmap.h"
 
 #include <cstdio>
@@ -11,14 +12,16 @@
 #include <string>
 #include <vector>
 
+namespace tx = ombrix::transitions;
+
 int main(int argc, char** argv) {
     if (argc != 6) {
         std::fprintf(stderr, "usage: mix-frames EFFECT FROM.bmp TO.bmp FRAMES OUTPUT\n");
         return 2;
     }
-    const int effect = ombrix::transitions::FindMixEffect(argv[1]);
+    const auto effect = tx::EffectFromName(argv[1]);
     const int frames = std::atoi(argv[4]);
-    if (effect < 0 || frames < 2) {
+    if (!effect || frames < 2) {
         std::fprintf(stderr, "mix-frames: unknown effect or fewer than 2 frames\n");
         return 2;
     }
@@ -37,12 +40,14 @@ int main(int argc, char** argv) {
     }
     FILE* file = std::strcmp(argv[5], "-") == 0 ? stdout : std::fopen(argv[5], "wb");
     if (!file) return 1;
-    auto mix = ombrix::transitions::MakeMixEffect(effect);
-    const ombrix::transitions::TMixTarget target{
-        reinterpret_cast<const uint8_t*>(a.data()), w * 4, reinterpret_cast<const uint8_t*>(b.data()),
-        w * 4, reinterpret_cast<uint8_t*>(out.data()), w * 4, w, h};
+    auto view = [&](const std::vector<uint32_t>& p) {
+        return tx::TConstPixelView(reinterpret_cast<const uint8_t*>(p.data()), w, h, w * 4);
+    };
+    tx::TTransition transition(*effect, w, h);
+    const tx::TPixelView target{reinterpret_cast<uint8_t*>(out.data()), w, h, w * 4};
     for (int k = 0; k < frames; ++k) {
-        mix->Render(target, double(k) / (frames - 1));
+        transition.Render(double(k) / (frames - 1), view(a), view(b), target,
+                          k ? tx::TBuffer::Kept : tx::TBuffer::Fresh);
         if (std::fwrite(out.data(), 4, out.size(), file) != out.size()) return 1;
     }
     return file == stdout ? 0 : std::fclose(file);
