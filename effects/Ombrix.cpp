@@ -19,24 +19,24 @@ TOmbrix::TOmbrix(vcl::TComponent* AOwner) : vcl::TPaintBox(AOwner) {}
 
 void TOmbrix::Loaded() {
     vcl::TPaintBox::Loaded();
-    if (Parent() && !FImage) CreateWorkingParts();
+    if (Parent() && !FImage) CreateHiddenImages();
 }
 
 void TOmbrix::SetParent(vcl::TWinControl* parent) {
     if (parent == Parent()) return;
     if (FImage) {
         FinishEffect();
-        DropWorkingParts();
+        DropHiddenImages();
     }
     vcl::TPaintBox::SetParent(parent);
     // A picture follows the component, unless the new parent holds another one's images: the
     // next LoadPicture or Execute then raises the duplicate name, as Loaded would.
-    if (FDetachedPicture && parent && !NamesTakenOn(*parent)) CreateWorkingParts();
+    if (FDetachedPicture && parent && !NamesTakenOn(*parent)) CreateHiddenImages();
 }
 
-void TOmbrix::DropWorkingParts() {
+void TOmbrix::DropHiddenImages() {
     // Freed here, so that the old parent's names are free for the component's return; the
-    // snapshot and the frame buffer are taken afresh by the next Execute.
+    // snapshot is taken afresh by the next Execute.
     if (const vcl::TGraphic* picture = FImage->Picture().Graphic())
         FDetachedPicture = picture->Clone();
     for (vcl::TImage* image : {FImage, FTempImage, FBGImage})
@@ -45,12 +45,12 @@ void TOmbrix::DropWorkingParts() {
 }
 
 bool TOmbrix::NamesTakenOn(const vcl::TWinControl& parent) {
-    for (const char* name : WorkingNames)
+    for (const char* name : HiddenImageNames)
         if (parent.FindComponent(name)) return true;
     return false;
 }
 
-void TOmbrix::CreateWorkingParts() {
+void TOmbrix::CreateHiddenImages() {
     vcl::TWinControl* parent = Parent();
     // All three or none: a name already taken on the parent leaves no stray image behind.
     std::unique_ptr<vcl::TImage> images[3];
@@ -58,7 +58,7 @@ void TOmbrix::CreateWorkingParts() {
         images[i] = std::make_unique<vcl::TImage>(parent);
         vcl::TImage& image = *images[i];
         image.SetParent(parent);
-        image.SetName(WorkingNames[i]);
+        image.SetName(HiddenImageNames[i]);
         image.SetAutoSize(true);
         image.SetStretch(false);
         image.SetCenter(true);
@@ -84,10 +84,10 @@ void TOmbrix::CreateWorkingParts() {
     FBusy = false;
 }
 
-void TOmbrix::NeedWorkingParts() {
+void TOmbrix::NeedHiddenImages() {
     if (FImage) return;
     if (!Parent()) throw vcl::EInvalidOperation::NoParent(Name());
-    CreateWorkingParts();
+    CreateHiddenImages();
 }
 
 void TOmbrix::SetImageBounds() {
@@ -95,9 +95,10 @@ void TOmbrix::SetImageBounds() {
         image->SetBounds(Left(), Top(), Width(), Height());
 }
 
-void TOmbrix::FitWorkingBitmaps() {
-    // A bitmap keeps its size once made: the snapshot and the frame buffer would otherwise keep
-    // the size of their first use and squeeze a larger component into it.
+void TOmbrix::FitHiddenImages() {
+    // A bitmap keeps its size once made: the snapshot (and TempImage, should a program have
+    // drawn on it) would otherwise keep the size of its first use and squeeze a larger
+    // component into it.
     for (vcl::TImage* image : {FBGImage, FTempImage})
         if (vcl::TBitmap* bitmap = image->Picture().Bitmap()) bitmap->SetSize(Width(), Height());
 }
@@ -147,25 +148,30 @@ void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
 }
 
 void TOmbrix::LoadPicture(std::string fileName) {
-    NeedWorkingParts();
+    NeedHiddenImages();
     FImage->Picture().LoadFromFile(fileName);
-    // On a high-density screen the picture is shown enlarged by a whole factor, pixel for pixel.
+    // On a high-density screen the picture is shown scaled by the screen's factor.
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
 void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
-    NeedWorkingParts();
+    NeedHiddenImages();
     FImage->Picture().SetGraphic(graphic.Clone());
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
+vcl::TPicture& TOmbrix::Picture() {
+    NeedHiddenImages();
+    return FImage->Picture();
+}
+
 void TOmbrix::Execute() {
     if (FEffectDelay <= 0) return;
-    NeedWorkingParts();
+    NeedHiddenImages();
     SetWidth(FImage->Width());
     SetHeight(FImage->Height());
     SetImageBounds();
-    FitWorkingBitmaps();
+    FitHiddenImages();
     TCanvas& background = FBGImage->Canvas();
     background.CopyRect(FBGImage->ClientRect(), Canvas(), ClientRect());
     if (Visible() && FEffect == TEffect::HideImplode) CopyFromImage(ClientRect(), WholePicture());
@@ -220,6 +226,7 @@ void TOmbrix::Tick() {
         &TOmbrix::DrawWipeUp,    &TOmbrix::DrawWipeDown,    &TOmbrix::DrawWipeDown,
         &TOmbrix::DrawWipeDown,  &TOmbrix::DrawSideCurtain, &TOmbrix::DrawVertCurtain};
     const auto ordinal = static_cast<size_t>(FEffect);
+    FFinalFrameDrawn = false;
     (this->*(ordinal < DrawingRoutines.size() ? DrawingRoutines[ordinal] : &TOmbrix::DrawNone))();
 }
 
@@ -227,6 +234,7 @@ void TOmbrix::FinishEffect() {
     if (FTimer) FTimer->SetEnabled(false);
     FBusy = false;
     FFirstFrame = true;
+    FFinalFrameDrawn = true;
 }
 
 void TOmbrix::Paint() {
@@ -247,7 +255,8 @@ void TOmbrix::Paint() {
     if (OnPaint) OnPaint(this);
 }
 
-// Drawing routines: one to three copies per tick.
+// Drawing routines: one to five copies per tick (HideImplode's five: the picture inside the
+// frame, the snapshot on the four sides around it).
 
 void TOmbrix::DrawNone() {
     FFrameRect = WholePicture();
@@ -361,8 +370,8 @@ void TOmbrix::DrawVertCurtain() {
 // copy that frame again.
 
 bool TOmbrix::FinalFrameDrawn() const {
-    // FinishEffect re-arms FFirstFrame, and a step that did not finish has cleared it.
-    return FFirstFrame;
+    // Cleared as each tick's drawing routine starts; FinishEffect sets it.
+    return FFinalFrameDrawn;
 }
 
 void TOmbrix::FinalFrame() {

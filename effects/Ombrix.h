@@ -1,10 +1,10 @@
 #pragma once
 // TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
-// one of the animated transitions of TEffect, one frame per tick of its own timer. Three hidden
-// images on the parent control serve as off-screen bitmaps: "Image" holds the picture,
-// "BGImage" a snapshot of the screen under the component. "TempImage" is made and sized with
-// them as the frame buffer, but every frame is composed straight on the form's surface, which is
-// shown only after the tick, writing each pixel once.
+// one of the animated transitions of TEffect, one frame per tick of its own timer. It keeps
+// three hidden images on the parent control: "Image" holds the picture, "BGImage" a snapshot of
+// the screen under the component, and "TempImage" nothing: every frame is composed straight on
+// the form's surface, which is shown only after the tick, writing each pixel once, and
+// TempImage is made only for the name it takes on the parent.
 
 #include "effects/Effect.h"
 #include "vcl/controls/PaintBox.h"
@@ -16,6 +16,7 @@
 
 namespace vcl {
 class TImage;
+class TPicture;
 class TTimer;
 class TWinControl;
 } // namespace vcl
@@ -65,6 +66,9 @@ public:
     // The transitions draw on bitmaps: the first tick of another kind raises the platform's
     // "Can only modify an image if it contains a bitmap".
     void LoadPicture(const vcl::TGraphic& graphic);
+    // The picture LoadPicture loaded, which the program may change before Execute (scale it,
+    // or put another in its place). Without a parent: as LoadPicture.
+    vcl::TPicture& Picture();
     // Sizes the component to the picture, snapshots the screen under it and starts the timer.
     // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
     // the caller after the component has gone back to idle.
@@ -87,13 +91,13 @@ protected:
     void Paint() override;
 
 private:
-    static constexpr const char* WorkingNames[3] = {"Image", "TempImage", "BGImage"};
-    void CreateWorkingParts();
-    void NeedWorkingParts();
-    void DropWorkingParts();
+    static constexpr const char* HiddenImageNames[3] = {"Image", "TempImage", "BGImage"};
+    void CreateHiddenImages();
+    void NeedHiddenImages();
+    void DropHiddenImages();
     static bool NamesTakenOn(const vcl::TWinControl& parent);
     void SetImageBounds();
-    void FitWorkingBitmaps();
+    void FitHiddenImages();
     bool HasPicture() const;
     int Rate() const;
     uint16_t IntervalMs() const;
@@ -149,7 +153,8 @@ private:
     vcl::TImage* FTempImage = nullptr;
     vcl::TTimer* FTimer = nullptr;
     std::unique_ptr<vcl::TGraphic> FDetachedPicture; // the picture while between parents
-    bool FFirstFrame = true;
+    bool FFirstFrame = true;                         // the next step is the transition's first
+    bool FFinalFrameDrawn = false; // this tick's step drew the last frame and finished
     bool FBusy = false;
     vcl::TRect FFrameRect;
     vcl::TRect FCurtainRect;
