@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,8 +88,7 @@ int EdgeColumn(double progress) {
     return static_cast<int>(progress * Width);
 }
 
-void WipeMask(void* user, double progress, unsigned char* mask, int width, int height,
-              int stride) {
+void WipeMask(void* user, double progress, unsigned char* mask, int width, int height, int stride) {
     auto* calls = static_cast<TMaskCalls*>(user);
     ++calls->Calls;
     calls->SizeRight = calls->SizeRight && width == Width && height == Height && stride >= width;
@@ -141,8 +141,8 @@ struct TRowsCalls {
 void CheckerRows(void* user, double, int x, int y, int count, const unsigned char* from,
                  const unsigned char* to, unsigned char* out) {
     auto* calls = static_cast<TRowsCalls*>(user);
-    calls->InRange = calls->InRange && x >= 0 && count > 0 && x + count <= Width && y >= 0 &&
-                     y < Height;
+    calls->InRange =
+        calls->InRange && x >= 0 && count > 0 && x + count <= Width && y >= 0 && y < Height;
     if (!calls->InRange) return;
     for (int i = 0; i < count; ++i) {
         ++calls->Written[y * Width + x + i];
@@ -171,6 +171,32 @@ TEST(CInterfaceCustom, ARowWriterWritesEachPixelOnceFromThePixelsThere) {
     ASSERT_EQ(ombrix_transition_render(t.Transition, 1.0, &from.Image, &to.Image, &out.Image), 0);
     EXPECT_EQ(out.Pixels(), to.Pixels());
     EXPECT_EQ(calls.Written, std::vector<int>(Width * Height, 0));
+}
+
+// Each thread its own transition and its own mask: the frames of one thread.
+TEST(CInterfaceThreads, CustomMasksOnDistinctThreadsGiveTheFramesOfOne) {
+    TTestPicture from(Width, Height, 12), to(Width, Height, 13), alone(Width, Height, 0);
+    TMaskCalls aloneCalls;
+    TTransitionHandle one(
+        ombrix_transition_new_custom_mask(WipeMask, &aloneCalls, Width, Height, 5));
+    ASSERT_EQ(ombrix_transition_render(one.Transition, 0.6, &from.Image, &to.Image, &alone.Image),
+              0);
+    std::vector<std::vector<uint8_t>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < got.size(); ++i)
+        threads.emplace_back([&, i] {
+            TTestPicture out(Width, Height, 0);
+            TMaskCalls calls;
+            TTransitionHandle t(
+                ombrix_transition_new_custom_mask(WipeMask, &calls, Width, Height, 5));
+            for (int k = 0; k < 30; ++k)
+                ombrix_transition_render(t.Transition, 0.6, &from.Image, &to.Image, &out.Image);
+            got[i] = out.Pixels();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::vector<uint8_t>& frame : got)
+        EXPECT_EQ(frame, alone.Pixels());
 }
 
 } // namespace
