@@ -20,10 +20,10 @@ std::string ShapeText(const py::array& array) {
 enum class TShares { Floats, Doubles, Bytes, Bools };
 
 // The function's result as a mask of width x height, or TOmbrixError saying what is wrong
-// with it. Floats of another size than 4 or 8 bytes become doubles (with the lock held).
+// with it. Floats of another size than 4 or 8 bytes, or of the other byte order, become
+// doubles of this machine's (with the lock held).
 TShares CheckedShares(py::object& result, int width, int height) {
-    const std::string expected =
-        "(" + std::to_string(height) + ", " + std::to_string(width) + ")";
+    const std::string expected = "(" + std::to_string(height) + ", " + std::to_string(width) + ")";
     if (!py::isinstance<py::array>(result))
         throw TOmbrixError("mask_fn must return a numpy array of shape " + expected + ", not " +
                            std::string(py::str(py::type::of(result).attr("__name__"))));
@@ -34,9 +34,12 @@ TShares CheckedShares(py::object& result, int width, int height) {
     const py::dtype type = shares.dtype();
     switch (type.kind()) {
     case 'f':
-        if (type.itemsize() == 4) return TShares::Floats;
-        if (type.itemsize() != 8) result = shares.attr("astype")("float64");
-        return TShares::Doubles;
+        if (!py::cast<bool>(type.attr("isnative")) ||
+            (type.itemsize() != 4 && type.itemsize() != 8)) {
+            result = shares.attr("astype")("float64");
+            return TShares::Doubles;
+        }
+        return type.itemsize() == 4 ? TShares::Floats : TShares::Doubles;
     case 'u':
         if (type.itemsize() == 1) return TShares::Bytes;
         break;
@@ -74,8 +77,7 @@ void TMaskFunction::Fill(void* user, double progress, uint8_t* mask, int width, 
     static_cast<TMaskFunction*>(user)->FillMask(progress, mask, width, height, stride);
 }
 
-void TMaskFunction::FillMask(double progress, uint8_t* mask, int width, int height,
-                             int stride) {
+void TMaskFunction::FillMask(double progress, uint8_t* mask, int width, int height, int stride) {
     py::gil_scoped_acquire locked;
     try {
         FCaller = std::this_thread::get_id();

@@ -23,8 +23,7 @@ public:
     explicit TMaskFunction(py::object function) : FFunction(std::move(function)) {}
 
     // The C interface's mask callback (ombrix_custom_mask); user is the TMaskFunction.
-    static void Fill(void* user, double progress, uint8_t* mask, int width, int height,
-                     int stride);
+    static void Fill(void* user, double progress, uint8_t* mask, int width, int height, int stride);
 
     // Whether this thread is inside the function now (which must not render the transition
     // whose mask it gives); asked with the lock held.

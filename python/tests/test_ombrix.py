@@ -249,6 +249,7 @@ class CustomTransitions(unittest.TestCase):
             "floats": lambda p: self.wipe(p).astype(np.float32),
             "doubles": lambda p: self.wipe(p).astype(np.float64),
             "half floats": lambda p: self.wipe(p).astype(np.float16),
+            "big-endian doubles": lambda p: self.wipe(p).astype(">f8"),
             "bytes": lambda p: self.wipe(p).astype(np.uint8) * 255,
             "transposed": lambda p: np.ascontiguousarray(self.wipe(p).T).T,
             "every other": lambda p: np.repeat(self.wipe(p), 2, axis=1)[:, ::2],
