@@ -106,18 +106,15 @@ struct TRegistered {
             {"CInterface/CustomMix",
              [] { return ombrix_transition_new_custom_mix(EvenMix, nullptr, Width, Height, 5); }},
             {"CInterface/CustomMask",
-             [] {
-                 return ombrix_transition_new_custom_mask(WipeMask, nullptr, Width, Height, 5);
-             }},
+             [] { return ombrix_transition_new_custom_mask(WipeMask, nullptr, Width, Height, 5); }},
             {"CInterface/CustomRows",
-             [] {
-                 return ombrix_transition_new_custom_rows(CopyRows, nullptr, Width, Height, 5);
-             }},
+             [] { return ombrix_transition_new_custom_rows(CopyRows, nullptr, Width, Height, 5); }},
         };
         for (const auto& [name, make] : cases)
-            benchmark::RegisterBenchmark(name, [make = make](benchmark::State& s) {
-                BM_Frame(s, make);
-            })->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name,
+                                         [make = make](benchmark::State& s) { BM_Frame(s, make); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     }
 } registered;
 
