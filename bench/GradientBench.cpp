@@ -52,15 +52,32 @@ vcl::TForm* MakeForm(vcl::TApplication& app) {
     return form;
 }
 
+// A paint box over the whole form, through whose canvas the anchor copies.
+vcl::TPaintBox* MakeBox(vcl::TForm* form) {
+    auto* box = new vcl::TPaintBox(form);
+    box->SetParent(form);
+    box->SetBounds(0, 0, Width, Height);
+    return box;
+}
+
+// The demonstration's gradient, teal to grey in 255 bands, over the whole form.
+TBenchGradientFill* MakeFill(vcl::TForm* form) {
+    auto* fill = new TBenchGradientFill(form);
+    fill->SetParent(form);
+    fill->SetBounds(0, 0, Width, Height);
+    fill->SetNumberOfColors(Bands);
+    fill->SetBeginColor(vcl::clTeal);
+    fill->SetEndColor(vcl::clGray);
+    return fill;
+}
+
 // The same anchor with the copy going where the gradient draws: through a control's canvas
 // to the form's surface.
 void GradientAnchorFillAndCopyToForm(benchmark::State& state) {
     vcl::THeadlessSession session;
     vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
-    auto* box = new vcl::TPaintBox(form);
-    box->SetParent(form);
-    box->SetBounds(0, 0, Width, Height);
+    vcl::TPaintBox* box = MakeBox(form);
     app.ProcessMessages();
     vcl::TBitmap source(Width, Height);
     vcl::TColor colour = 0;
@@ -79,12 +96,7 @@ void GradientDraw(benchmark::State& state, ombrix::TFillDirection direction) {
     vcl::THeadlessSession session;
     vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
-    auto* fill = new TBenchGradientFill(form);
-    fill->SetParent(form);
-    fill->SetBounds(0, 0, Width, Height);
-    fill->SetNumberOfColors(Bands);
-    fill->SetBeginColor(vcl::clTeal);
-    fill->SetEndColor(vcl::clGray);
+    TBenchGradientFill* fill = MakeFill(form);
     fill->SetFillDirection(direction);
     app.ProcessMessages();
     if (form->SurfaceView().Width < Width || form->SurfaceView().Height < Height) {
@@ -123,15 +135,8 @@ void GradientVersus(benchmark::State& state) {
     vcl::THeadlessSession session;
     vcl::TApplication& app = *session.App;
     vcl::TForm* form = MakeForm(app);
-    auto* box = new vcl::TPaintBox(form);
-    box->SetParent(form);
-    box->SetBounds(0, 0, Width, Height);
-    auto* fill = new TBenchGradientFill(form);
-    fill->SetParent(form);
-    fill->SetBounds(0, 0, Width, Height);
-    fill->SetNumberOfColors(Bands);
-    fill->SetBeginColor(vcl::clTeal);
-    fill->SetEndColor(vcl::clGray);
+    vcl::TPaintBox* box = MakeBox(form);
+    TBenchGradientFill* fill = MakeFill(form);
     app.ProcessMessages();
     vcl::TBitmap plain(Width, Height);
     vcl::TColor colour = 0;

@@ -5,7 +5,7 @@
 // windows of the demo's size, 1024 x 768 and 1920 x 1080 (framebuffer path): the cost should
 // follow the area, not the window. Needs a display (e.g. Xvfb); skipped without one.
 
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -25,7 +25,10 @@ void PresentFrames(benchmark::State& state, TSdlScreen::TPresentPath path, int w
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     std::unique_ptr<TSdlScreen> screen;
     try {
-        screen = std::make_unique<TSdlScreen>(path);
+        TSdlScreenOptions options;
+        options.PresentPath = path;
+        options.SingleThreadedSoftwareRenderer = true; // as the demo draws
+        screen = std::make_unique<TSdlScreen>(options);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

@@ -159,9 +159,13 @@ if [ -n "$display" ]; then
     >"$work/wayland.txt"; then
     wplay=$(awk '$1 == "play_cpu_pct" { print $2 }' "$work/wayland.txt")
     widle=$(awk '$1 == "idle_cpu_pct" { print $2 }' "$work/wayland.txt")
+    wrss=$(awk '$1 == "play_rss_kb" { printf "%.1f", $2 / 1024 }' "$work/wayland.txt")
+    xrss=$(awk '$1 == "x11_play_rss_kb" { printf "%.1f", $2 / 1024 }' "$work/wayland.txt")
     row "CPU while the demo plays a sequence on Wayland (weston, pixman, on the same Xvfb)" \
       "the X11 row above: $(fmt "$play") %" "≤ 1 % of a core" \
       "$(fmt "$wplay") % ($(mark "$wplay" "<=" 1)); idle $(fmt "$widle") %"
+    row "resident memory while the demo plays on Wayland (shared memory, no GPU driver)" \
+      "the same program on X11 at the same time: $xrss MB" "≤ 25 MB" "$wrss MB ($(mark "$wrss" "<=" 25))"
   else
     echo "the Wayland row is left out" >&2
   fi

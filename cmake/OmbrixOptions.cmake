@@ -27,7 +27,9 @@ if(OMBRIX_THREAD_SANITIZER)
   target_compile_definitions(ombrix_options INTERFACE OMBRIX_SANITIZED=1)
 endif()
 
-# ombrix_apply_options(DIR): every target built in DIR and below gets ombrix_options.
+# ombrix_apply_options(DIR): every target built in DIR and below gets ombrix_options. Every
+# library is position-independent, so that a shared library or a Python module can take it in,
+# and keeps its symbols hidden, so that such a library exports only what it declares.
 function(ombrix_apply_options dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
@@ -35,6 +37,10 @@ function(ombrix_apply_options dir)
     if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
       target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:ombrix_options>)
       set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    endif()
+    if(type MATCHES "LIBRARY$" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

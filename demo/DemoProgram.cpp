@@ -36,10 +36,7 @@ bool ParseDemoArguments(const std::vector<std::string>& args, TDemoArguments& ou
             files.push_back(a);
         }
     }
-    if (files.size() > 2) {
-        error = "at most two pictures, FIRST and SECOND";
-        return false;
-    }
+    if (files.size() > 2) out.LeftOut = static_cast<int>(files.size() - 2);
     for (const std::string& f : files)
         if (f.empty()) {
             error = "a picture's file name is empty";
@@ -56,6 +53,8 @@ const char* DemoUsage() {
            "  \"Redraw\" is pressed, with FIRST in place of earth.bmp and SECOND in place of\n"
            "  skyline.bmp (default: those two, from the current folder). Pictures may be BMP,\n"
            "  ICO, PNG, JPEG or GIF files; one that cannot be read is named in an error box.\n"
+           "  Pictures larger than the room for them are scaled down to fit; files dropped on\n"
+           "  the window take the pictures' places. Pictures after the first two are left out.\n"
            "  ombrix-demo --help      this text\n"
            "  ombrix-demo --version   the version\n"
            "  (-- before a file name that starts with '-')\n"

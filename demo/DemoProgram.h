@@ -33,6 +33,8 @@ struct TDemoArguments {
     bool Help = false;
     bool Version = false;
     TDemoPictures Pictures;
+    // Pictures named after the first two (a file manager may pass any number): left out.
+    int LeftOut = 0;
 };
 
 // On a bad command line returns false with a one-line message in error.

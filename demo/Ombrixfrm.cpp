@@ -11,7 +11,12 @@
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/descriptions/DesignedForm.h"
+#include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/Picture.h"
+#include "vcl/graphics/PixelResampling.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
 
 using namespace vcl;
@@ -55,6 +60,45 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     // pixels high at design).
     SetMinClientSize(MulDiv(MinClientWidthForUse, DesignTextHeight(), 16),
                      MulDiv(MinClientHeightForUse, DesignTextHeight(), 16));
+    OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { DropFiles(files); };
+}
+
+void TForm1::DropFiles(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    FFirstPicture = files[0];
+    if (files.size() > 1) FSecondPicture = files[1];
+    FormResize(this);
+}
+
+void TForm1::LoadScriptPicture(const char* scriptPicture) {
+    const std::string& file = PictureFile(scriptPicture);
+    LoadDemoPicture(*Ombrix1, file);
+    if (file != scriptPicture) FitToRoom(Ombrix1->Picture());
+}
+
+void TForm1::FitToRoom(TPicture& picture) {
+    TGraphic* graphic = picture.Graphic();
+    if (!graphic || graphic->Empty()) return;
+    // The room: the picture panel less the margins the design keeps around the component.
+    const int roomW = Panel1->ClientWidth() - 2 * Ombrix1->Left();
+    const int roomH = Panel1->ClientHeight() - 2 * Ombrix1->Top();
+    const int w = graphic->Width(), h = graphic->Height();
+    if (roomW <= 0 || roomH <= 0 || (w <= roomW && h <= roomH)) return;
+    TBitmap* bitmap = picture.Bitmap();
+    TBitmap drawn;
+    if (!bitmap) {
+        // Another kind of picture (an icon) is drawn into a bitmap first.
+        drawn.SetSize(w, h);
+        drawn.Canvas().StretchDraw(TRect(0, 0, w, h), *graphic);
+        bitmap = &drawn;
+    }
+    // By the smaller of the two ratios, each side at least a pixel.
+    const bool byWidth = static_cast<long long>(w) * roomH >= static_cast<long long>(h) * roomW;
+    const int fitW = byWidth ? roomW : std::max(1, MulDiv(w, roomH, h));
+    const int fitH = byWidth ? std::max(1, MulDiv(h, roomW, w)) : roomH;
+    auto fitted = std::make_unique<TBitmap>();
+    ResampleBitmap(*bitmap, fitW, fitH, *fitted);
+    picture.SetGraphic(std::move(fitted));
 }
 
 void TForm1::SetPictureFiles(std::string first, std::string second) {
@@ -94,7 +138,7 @@ void TForm1::FormResize(TObject*) {
     int run = 0;
     for (const TRun& step : Script) {
         ++run;
-        if (step.Picture) LoadDemoPicture(*Ombrix1, PictureFile(step.Picture));
+        if (step.Picture) LoadScriptPicture(step.Picture);
         Ombrix1->SetEffect(step.Effect);
         Panel3->SetCaption(std::string(StatusPrefix) +
                            std::string(ombrix::EffectName(step.Effect)));

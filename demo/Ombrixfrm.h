@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 class TBitBtn;
+class TPicture;
 class TLabel;
 class TPanel;
 class TScrollBar;
@@ -57,17 +59,23 @@ public:
     std::function<void()> OnSequenceEnded;
 
     static constexpr const char* StatusPrefix = " Effect: ";
-    // The smallest client size a user can size the window to, at 96 pixels per inch:
-    // narrower, "Effect Delay:" touches Redraw; lower, the scroll bars shrink below 11
-    // pixels and the captions' rows close up.
-    static constexpr int MinClientWidthForUse = 326;
-    static constexpr int MinClientHeightForUse = 350;
+    // The smallest client size a user can size the window to, at 96 pixels per inch: the
+    // design size, since the elastic panel scales the captions' boxes with it and not their
+    // text, so that a pixel narrower "Effect Delay:" and "Effect Rate:" no longer fit theirs,
+    // and a pixel lower no caption does.
+    static constexpr int MinClientWidthForUse = 338;
+    static constexpr int MinClientHeightForUse = 372;
 
     // The script's two pictures; the program may put other files in their place before the
-    // window is first shown.
+    // window is first shown. A picture of the user's own (a file of another name) that is
+    // larger than the room the layout gives it is scaled down smoothly to fit when loaded,
+    // keeping its aspect.
     static constexpr const char* FirstPicture = "earth.bmp";
     static constexpr const char* SecondPicture = "skyline.bmp";
     void SetPictureFiles(std::string first, std::string second);
+    // Files dropped on the window: one takes the first picture's place, two (or more: the
+    // first two) both; the script then plays with them, unless it is playing already.
+    void DropFiles(const std::vector<std::string>& files);
 
     struct TRun {
         const char* Picture; // loaded first when not null
@@ -76,6 +84,9 @@ public:
     static const TRun Script[22];
 
 private:
+    // Loads the script's picture, fitted to the room when it is the user's own.
+    void LoadScriptPicture(const char* scriptPicture);
+    void FitToRoom(vcl::TPicture& picture);
     void WaitForEffect();
     // Ends the running transition at once.
     void EndEffect();

@@ -3,7 +3,7 @@
 #include "demo/DemoProgram.h"
 #include "vcl/app/Application.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <csignal>
 #include <cstdio>
@@ -26,15 +26,22 @@ int main(int argc, char** argv) {
         std::printf("ombrix-demo %s\n", OMBRIX_VERSION);
         return 0;
     }
+    if (arguments.LeftOut > 0)
+        std::fprintf(stderr, "ombrix-demo: the first two pictures are shown, %d more left out\n",
+                     arguments.LeftOut);
     std::unique_ptr<vcl::TSdlScreen> screen;
     try {
-        screen = std::make_unique<vcl::TSdlScreen>();
+        vcl::TSdlScreenOptions options;
+        options.EndingSignalsAsInput = true;
+        options.SingleThreadedSoftwareRenderer = true;
+        screen = std::make_unique<vcl::TSdlScreen>(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ombrix-demo: %s\n", e.what());
         return 1;
     }
     try {
         vcl::TApplication application(std::move(screen));
+        application.OnNotice = vcl::TApplication::NoticeToStandardError;
         CreateDemoForms(application, arguments.Pictures);
         application.Run();
         if (application.DisplayLost()) return 3;

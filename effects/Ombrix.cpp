@@ -182,7 +182,7 @@ void TOmbrix::CopyFromImage(const TRect& dest, const TRect& source) {
 void TOmbrix::LoadPicture(std::string fileName) {
     NeedHiddenImages();
     FImage->Picture().LoadFromFile(fileName);
-    // On a high-density screen the picture is shown enlarged by a whole factor, pixel for pixel.
+    // On a high-density screen the picture is shown scaled by the screen's factor.
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
 }
 
@@ -190,6 +190,11 @@ void TOmbrix::LoadPicture(const vcl::TGraphic& graphic) {
     NeedHiddenImages();
     FImage->Picture().SetGraphic(graphic.Clone());
     if (vcl::Screen) vcl::Screen->ScalePicture(FImage->Picture());
+}
+
+vcl::TPicture& TOmbrix::Picture() {
+    NeedHiddenImages();
+    return FImage->Picture();
 }
 
 void TOmbrix::Execute() {

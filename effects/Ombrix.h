@@ -19,6 +19,7 @@
 
 namespace vcl {
 class TImage;
+class TPicture;
 class TTimer;
 class TWinControl;
 } // namespace vcl
@@ -76,6 +77,9 @@ public:
     // file's, scaling included. The transitions draw on bitmaps: the first tick of another kind
     // raises the platform's "Can only modify an image if it contains a bitmap".
     void LoadPicture(const vcl::TGraphic& graphic);
+    // The picture LoadPicture loaded, which the program may change before Execute (scale it,
+    // or put another in its place). Without a parent: as LoadPicture.
+    vcl::TPicture& Picture();
     // Sizes the component to the picture, snapshots the screen under it and starts the timer.
     // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
     // the caller after the component has gone back to idle.

@@ -13,7 +13,7 @@
 #include "vcl/graphics/BmpWriter.h"
 #include "vcl/graphics/Picture.h"
 #include "vcl/screen/HeadlessScreen.h"
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <cstdio>
 #include <exception>

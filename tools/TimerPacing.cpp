@@ -5,7 +5,7 @@
 //   timer-pacing [ticks]      (default 200 ticks at 50 ms and at 10 ms)
 
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <SDL.h>
 #include <sys/resource.h>

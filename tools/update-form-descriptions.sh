@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds demo/*.dfm from their .dfm.in templates with the glyphs and icon that
-# make-assets draws, as hex lines of binary data. Run after changing tools/MakeAssets.cpp or
-# a template.
+# make-assets draws, as hex lines of binary data. Run after changing the drawing
+# (tools/assets/) or a template.
 #   update-form-descriptions.sh [BUILD_DIR]     builds the assets there, rewrites demo/*.dfm
 #   update-form-descriptions.sh --check ASSETS  exit 1 when demo/*.dfm differ from what the
 #                                               templates and these built assets give

@@ -11,7 +11,7 @@
 
 #include "demo/DemoProgram.h"
 #include "vcl/app/Application.h"
-#include "vcl/screen/SdlScreen.h"
+#include "vcl/sdl/SdlScreen.h"
 
 #include <X11/Xlib.h>
 #include <sys/wait.h>

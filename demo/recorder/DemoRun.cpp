@@ -26,9 +26,18 @@ void TDemoRun::Setup(const TDemoSettings& settings, const TDemoPictures& picture
     App->ErrorBoxHandler = [this](const std::string& text) {
         Line("error\t" + text);
         if (FirstError.empty()) FirstError = text;
-        // The box is shown and then closed with OK, as a user would.
-        Screen->At(Screen->Now(), [this] {
-            if (TFormWindow* box = App->ModalForm()) Screen->Key(box->WindowId(), VK_RETURN);
+        // The box is shown and then closed with OK, as a user would: Return, pressed once the
+        // box runs its modal loop.
+        App->PostMessage([this] {
+            if (TFormWindow* box = App->ModalForm()) {
+                TInputEvent key;
+                key.Window = box->WindowId();
+                key.Key = VK_RETURN;
+                for (TInputKind kind : {TInputKind::KeyDown, TInputKind::KeyUp}) {
+                    key.Kind = kind;
+                    Screen->Send(key);
+                }
+            }
         });
         TErrorBox::Execute(text);
     };

@@ -32,7 +32,15 @@ int TLayoutMode::Run(std::ostream& out, std::ostream&) {
     form.Show();
     for (size_t i = 0; i < FSizes.size(); ++i) {
         const auto [w, h] = FSizes[i];
-        if (i > 0) run.Screen->Resize(form.WindowId(), w, h);
+        if (i > 0) {
+            // The user sizes the window.
+            vcl::TInputEvent resized;
+            resized.Kind = vcl::TInputKind::Resized;
+            resized.Window = form.WindowId();
+            resized.Width = w;
+            resized.Height = h;
+            run.Screen->Send(resized);
+        }
         run.PlayOut();
         out << "--- " << w << "x" << h << "\n" << vcl::WriteComponentText(form);
     }

@@ -48,6 +48,10 @@ TPictureArea LargestPicture(const std::vector<std::string>& files) {
     return size;
 }
 
+TRecordingSession::TRecordingSession() {
+    App->OnNotice = vcl::TApplication::NoticeToStandardError;
+}
+
 long long TRecordingSession::Ms() const {
     return Screen->Now() / 1000;
 }

@@ -30,7 +30,9 @@ struct TPictureArea {
 // The largest size of the given pictures (files that cannot be read raise their error).
 TPictureArea LargestPicture(const std::vector<std::string>& files);
 
-// A headless session whose virtual clock is read in milliseconds.
+// A headless session whose virtual clock is read in milliseconds; the application's notices
+// go to standard error, as the demo's do.
 struct TRecordingSession : vcl::THeadlessSession {
+    TRecordingSession();
     long long Ms() const;
 };

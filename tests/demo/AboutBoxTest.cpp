@@ -33,7 +33,8 @@ TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     EXPECT_EQ(Runs.size(), 22u);
     const auto* window = Env.Screen->Find(about->WindowId());
     ASSERT_NE(window, nullptr);
-    EXPECT_GE(window->RaiseCount, 2); // the second press only brings it to the front
+    // The second press only brings it to the front.
+    EXPECT_GE(Env.Screen->RaiseCount(about->WindowId()), 2);
     EXPECT_EQ(window->Params.ClientWidth, 298);
     EXPECT_FALSE(window->Params.Resizable);
     const TRect work = Env.Screen->WorkArea();
@@ -70,11 +71,19 @@ TEST_F(DemoFixture, AboutBoxClosesAndReopensWithItsMemoScrollKept) {
     Env.Screen->Click(about->WindowId(), ok.X + 5, ok.Y + 5);
     Env.App->ProcessMessages();
     EXPECT_FALSE(about->Visible());
+    // Shown again, it starts on OK, so that Return closes it; the memo keeps its scroll.
+    Form->BitBtn2->Click();
+    Env.App->ProcessMessages();
+    EXPECT_TRUE(about->Visible());
+    EXPECT_EQ(about->ActiveControl(), reinterpret_cast<TWinControl*>(about->OKButton));
+    EXPECT_EQ(about->Memo1->TopLine(), top);
+    Env.Screen->Key(about->WindowId(), VK_RETURN);
+    Env.App->ProcessMessages();
+    EXPECT_FALSE(about->Visible());
     // The window's own Close hides it too, after it was shown again.
     Form->BitBtn2->Click();
     Env.App->ProcessMessages();
     EXPECT_TRUE(about->Visible());
-    EXPECT_EQ(about->Memo1->TopLine(), top);
     Env.Screen->CloseQuery(about->WindowId());
     Env.App->ProcessMessages();
     EXPECT_FALSE(about->Visible());

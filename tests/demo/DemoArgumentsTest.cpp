@@ -25,7 +25,7 @@ TEST(DemoArguments, PicturesHelpVersionAndMistakes) {
         {{"--help"}, true, "earth.bmp", "skyline.bmp", "", true},
         {{"-h"}, true, "earth.bmp", "skyline.bmp", "", true},
         {{"--version"}, true, "earth.bmp", "skyline.bmp", "", false, true},
-        {{"a", "b", "c"}, false, "", "", "at most two pictures"},
+        {{"a", "b", "c", "d"}, true, "a", "b", ""}, // from a file manager: two more left out
         {{"--fullscreen"}, false, "", "", "unknown option '--fullscreen'"},
         {{""}, false, "", "", "file name is empty"},
     };
@@ -42,6 +42,7 @@ TEST(DemoArguments, PicturesHelpVersionAndMistakes) {
         EXPECT_EQ(arguments.Pictures.Second, c.Second);
         EXPECT_EQ(arguments.Help, c.Help);
         EXPECT_EQ(arguments.Version, c.Version);
+        EXPECT_EQ(arguments.LeftOut, c.Args.size() == 4 ? 2 : 0);
     }
     EXPECT_NE(std::string(DemoUsage()).find("ombrix-demo [FIRST [SECOND]]"), std::string::npos);
 }

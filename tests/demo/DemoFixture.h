@@ -4,6 +4,7 @@
 #include "demo/DemoProgram.h"
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Panel.h"
@@ -31,7 +32,8 @@ struct RunRecord {
 
 class DemoFixture : public ::testing::Test {
 protected:
-    fs::path Folder;
+    TempFolder Temp{"demo-test"};
+    fs::path Folder = Temp.Path();
     fs::path Previous;
     ombrix::testing::HeadlessApp Env;
     TDemoForms Forms;
@@ -44,11 +46,6 @@ protected:
 
     void SetUp() override {
         Previous = fs::current_path();
-        Folder = fs::temp_directory_path() /
-                 ("ombrix-demo-test-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
         for (const char* name : {"earth.bmp", "skyline.bmp"})
             fs::copy_file(fs::path(OMBRIX_DEMO_ASSETS) / name, Folder / name);
         fs::current_path(Folder);
@@ -80,7 +77,6 @@ protected:
     void TearDown() override {
         Env.App.reset();
         fs::current_path(Previous);
-        fs::remove_all(Folder);
     }
 
     // Shows the main window (its first size notification starts a sequence) and plays until

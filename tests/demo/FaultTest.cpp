@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(FaultFixture, NoTimerAtExecuteEndsTheSequenceThroughTheErrorBox) {
-    Env.Screen->SetTimerLimit(0);
+    Env.App->SetTimerLimit(0);
     ShowAndPlay();
     EXPECT_TRUE(Runs.empty()); // run 1 never started
     EXPECT_EQ(Errors, std::vector<std::string>{"Not enough timers available."});
@@ -37,7 +37,7 @@ TEST_F(FaultFixture, NoTimerAtExecuteEndsTheSequenceThroughTheErrorBox) {
     EXPECT_EQ(Form->Panel3->Caption(), " Effect: ViewExplode");
     ExpectIdleAfterTheError();
 
-    Env.Screen->SetTimerLimit(-1);
+    Env.App->SetTimerLimit(-1);
     Redraw();
     EXPECT_EQ(Runs.size(), 22u);
     EXPECT_TRUE(Errors.empty());
@@ -49,7 +49,7 @@ TEST_F(FaultFixture, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
     // period fails, which ends run 1 with the error box inside the wait; then run 2's Execute
     // fails and ends the sequence.
     Env.Screen->At(300000, [this] {
-        Env.Screen->SetTimerLimit(0);
+        Env.App->SetTimerLimit(0);
         Form->DelayScroller->SetPosition(7);
     });
     ShowAndPlay();
@@ -62,7 +62,7 @@ TEST_F(FaultFixture, TimersGoneDuringARunEndItAndTheSequenceAtTheNextExecute) {
     EXPECT_FALSE(Form->Ombrix1->Busy());
     EXPECT_EQ(Form->Label3->Caption(), "7");
 
-    Env.Screen->SetTimerLimit(-1);
+    Env.App->SetTimerLimit(-1);
     Redraw();
     EXPECT_EQ(Runs.size(), 22u);
     EXPECT_TRUE(Errors.empty());

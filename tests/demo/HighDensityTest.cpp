@@ -4,6 +4,7 @@
 #include "DemoFixture.h"
 
 #include "elastic/Kalvane.h"
+#include "vcl/controls/Memo.h"
 #include "vcl/descriptions/FormScaling.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
@@ -97,12 +98,17 @@ TEST_F(HighDensity, AClickOnMoreInfoOpensTheAboutBoxCentred) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Params.ClientWidth, 596);
     EXPECT_EQ(window->Params.ClientHeight, 624);
+    // The memo's scroll bar is as wide as the main window's are tall: doubled.
+    ASSERT_EQ(about->Memo1->ControlCount(), 1);
+    const TControl* bar = about->Memo1->Controls(0);
+    EXPECT_EQ(bar->Width(), 32);
+    EXPECT_EQ(Form->DelayScroller->Height(), 32);
 }
 
 // Fractional scales: the layout follows exactly (the System cell is 20 and 24 pixels), each
-// value rounded; pictures stay at their own size, as a doubled one would not fit.
+// value rounded, and so do the pictures, resampled to the nearest whole size.
 struct ScaleCase {
-    int Ppi, ClientWidth, ClientHeight, PictureFactor;
+    int Ppi, ClientWidth, ClientHeight, PictureWidth;
 };
 
 class FractionalScale : public DemoFixture, public ::testing::WithParamInterface<ScaleCase> {
@@ -110,20 +116,21 @@ protected:
     FractionalScale() { PixelsPerInch = GetParam().Ppi; }
 };
 
-TEST_P(FractionalScale, TheLayoutScalesAndPicturesKeepAWholeFactor) {
+TEST_P(FractionalScale, TheLayoutAndThePicturesScaleByTheFactor) {
     const ScaleCase& c = GetParam();
     EXPECT_EQ(Form->ClientWidth(), c.ClientWidth);
     EXPECT_EQ(Form->ClientHeight(), c.ClientHeight);
     ShowAndPlay();
-    EXPECT_EQ(Form->Ombrix1->Width(), 240 * c.PictureFactor); // skyline.bmp is 240 x 180
+    EXPECT_EQ(Form->Ombrix1->Width(), c.PictureWidth); // skyline.bmp is 240 x 180
     // The picture stays inside the picture panel.
     EXPECT_LE(Form->Ombrix1->BoundsRect().Right, Form->Panel1->ClientWidth());
     EXPECT_LE(Form->Ombrix1->BoundsRect().Bottom, Form->Panel1->ClientHeight());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FractionalScale,
-                         ::testing::Values(ScaleCase{120, 423, 465, 1}, ScaleCase{144, 507, 558, 1},
-                                           ScaleCase{168, 592, 651, 2}),
+                         ::testing::Values(ScaleCase{120, 423, 465, 300},
+                                           ScaleCase{144, 507, 558, 360},
+                                           ScaleCase{168, 592, 651, 420}),
                          [](const ::testing::TestParamInfo<ScaleCase>& info) {
                              return "Ppi" + std::to_string(info.param.Ppi);
                          });

@@ -55,15 +55,14 @@ TEST_F(DemoFixture, AboutBoxTabStaysInTheMemoCtrlTabLeavesItEscapeCloses) {
     key(VK_TAB, ssCtrl | ssShift);
     EXPECT_EQ(about->ActiveControl(), ok);
     EXPECT_EQ(about->Memo1->Lines().Text(), text);
-    // Escape closes the box from the memo; shown again, the focus is where it was left.
+    // Escape closes the box from the memo; shown again, it starts on OK, its first control.
     key(VK_TAB);
     key(VK_ESCAPE);
     EXPECT_FALSE(about->Visible());
     EXPECT_FALSE(Env.App->Terminated());
     Form->BitBtn2->Click();
     Env.App->ProcessMessages();
-    EXPECT_EQ(about->ActiveControl(), memo);
-    key(VK_TAB, ssCtrl);
+    EXPECT_EQ(about->ActiveControl(), ok);
     key(VK_ESCAPE);
     EXPECT_FALSE(about->Visible());
     // Escape in the main window does not close it.

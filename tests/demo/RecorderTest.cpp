@@ -1,10 +1,11 @@
+#include "RunRecorder.h"
 #include "demo/DemoProgram.h"
 #include "demo/recorder/GalleryMode.h"
-#include "demo/recorder/RecordCommand.h"
 #include "effects/Ombrix.h"
 #include "support/DibBuilder.h"
 #include "support/HeadlessApp.h"
 #include "support/PictureBuilder.h"
+#include "support/TempFolder.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/graphics/Bitmap.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,34 +30,20 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RecorderFixture : ::testing::Test {
-    fs::path Dir, Previous;
+    ombrix::testing::TempFolder Temp{"record-test"};
+    fs::path Dir = Temp.Path(), Previous;
     void SetUp() override {
         Previous = fs::current_path();
-        Dir = fs::temp_directory_path() /
-              ("ombrix-record-test-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
         fs::create_directories(Dir / "pictures");
         for (const char* name : {"earth.bmp", "skyline.bmp"})
             fs::copy_file(fs::path(OMBRIX_DEMO_ASSETS) / name, Dir / "pictures" / name);
     }
-    void TearDown() override {
-        fs::current_path(Previous);
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { fs::current_path(Previous); }
+    // Runs the recorder, then goes back to the folder the test started in.
     int Run(const std::vector<std::string>& args, std::string* out = nullptr,
             std::string* err = nullptr) {
-        std::string error;
-        std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
-        if (!mode) {
-            if (err) *err = error;
-            return 2;
-        }
-        std::ostringstream o, e;
-        int code = RunRecordMode(*mode, o, e);
+        const int code = ombrix::testing::RunRecorder(args, out, err);
         fs::current_path(Previous);
-        if (out) *out = o.str();
-        if (err) *err = e.str();
         return code;
     }
     std::string Picture(const char* name) const { return (Dir / "pictures" / name).string(); }

@@ -191,45 +191,6 @@ TEST_F(DemoFixture, CaptionsKeepTheirDesignWidthsAndClearTheirNeighbours) {
     }
 }
 
-// The main window asks the window system for its smallest usable client size; there the
-// captions clear Redraw and each other and the scroll bars keep 11 pixels.
-TEST_F(DemoFixture, MinimumSizeIsWhereTheControlsStillWork) {
-    ShowAndPlay();
-    const auto& window = Env.Screen->Windows().at(Window());
-    EXPECT_EQ(window.MinClientWidth, 326);
-    EXPECT_EQ(window.MinClientHeight, 350);
-    const auto textLeft = [this] {
-        return Form->Label1->Left() + Form->Label1->Width() - 81; // right-justified, 81 wide
-    };
-    const auto buttonRight = [this] { return Form->BitBtn1->Left() + Form->BitBtn1->Width(); };
-    Env.Screen->Resize(Window(), 326, 350);
-    PlayOut();
-    EXPECT_GT(textLeft(), buttonRight());
-    EXPECT_GE(Form->DelayScroller->Height(), 11);
-    EXPECT_GE(Form->RateScroller->Height(), 11);
-    EXPECT_GE(Form->Label2->Top(), Form->Label1->Top() + 16);
-    // A pixel narrower, from the design size, the caption touches the button.
-    Env.Screen->Resize(Window(), 338, 372);
-    PlayOut();
-    Env.Screen->Resize(Window(), 325, 372);
-    PlayOut();
-    EXPECT_LE(textLeft(), buttonRight());
-}
-
-class DemoAt192 : public DemoFixture {
-protected:
-    DemoAt192() {
-        PixelsPerInch = 192;
-        WorkArea = TRect(0, 0, 2560, 1600);
-    }
-};
-
-TEST_F(DemoAt192, MinimumSizeScalesWithTheForm) {
-    const auto& window = Env.Screen->Windows().at(Window());
-    EXPECT_EQ(window.MinClientWidth, 652);
-    EXPECT_EQ(window.MinClientHeight, 700);
-}
-
 TEST_F(DemoFixture, GradientUnderThePictureArea) {
     ShowAndPlay();
     // Below the picture, the gradient runs from teal at the top to grey at the bottom.

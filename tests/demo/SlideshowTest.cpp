@@ -1,9 +1,10 @@
-#include "demo/recorder/RecordCommand.h"
+#include "RunRecorder.h"
 #include "demo/recorder/RecordOption.h"
 #include "demo/recorder/ShowPictures.h"
 #include "demo/recorder/ShowTimeline.h"
 #include "demo/recorder/ShowTransitions.h"
 #include "support/PictureBuilder.h"
+#include "support/TempFolder.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/PngReader.h"
 #include "vcl/writers/PngWriter.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace vcl;
 
@@ -113,15 +113,8 @@ TEST(RecordOption, SecondsTakeUpToThreeDecimals) {
 }
 
 struct SlideshowFixture : ::testing::Test {
-    fs::path Dir;
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("ombrix-slideshow-test-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
+    ombrix::testing::TempFolder Temp{"slideshow-test"};
+    fs::path Dir = Temp.Path();
     std::string In(const std::string& name) const { return (Dir / name).string(); }
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream(In(name), std::ios::binary)
@@ -136,16 +129,7 @@ struct SlideshowFixture : ::testing::Test {
         return In(name);
     }
     int Run(const std::vector<std::string>& args, std::string* err = nullptr) {
-        std::string error;
-        std::unique_ptr<TRecordMode> mode = ParseRecordCommand(args, error);
-        if (!mode) {
-            if (err) *err = error;
-            return 2;
-        }
-        std::ostringstream o, e;
-        const int code = RunRecordMode(*mode, o, e);
-        if (err) *err = e.str();
-        return code;
+        return ombrix::testing::RunRecorder(args, nullptr, err);
     }
     size_t Entries() const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(Dir), {}));

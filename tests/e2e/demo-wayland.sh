@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # End to end on Wayland: runs ombrix-demo with only WAYLAND_DISPLAY set, under a weston of its
 # own (weston's X11 back end with pixman, inside a private Xvfb, with a private runtime folder),
-# and checks what the compositor shows, that keys and clicks reach the demo, that a held key
-# repeats, that it is idle at 0 % CPU and that closing it ends it with 0.
+# and checks what the compositor shows (the window in libdecor's frame, with a title bar),
+# that keys and clicks reach the demo, also after each kind of box has closed (the keyboard
+# comes back to the main window), that a held key repeats, that it is idle at 0 % CPU, that it
+# plays in at most 25 MB without loading a GPU driver, and that Alt+F4 and the title bar's
+# close button end it with 0.
 # Usage: demo-wayland.sh DEMO CHECK ASSETS [SCALE]
 #   SCALE 2: weston's output has scale 2 (a high-density screen); the demo lays its forms out
 #   at 192 pixels per inch and must show them so once, sharp, where clicks land: the window's
@@ -30,8 +33,17 @@ private_weston x11-backend.so --width=1024 --height=768 --scale="$scale" --debug
 socket="$weston_socket"
 # The rectangle "W H X Y" where two screenshots differ, below weston's panel (its clock ticks),
 # in the output's pixels.
+# mask, rectangles "X0,Y0 X1,Y1" apart by ";", leaves them out: the main window's frame (its
+# title bar and shadow), whose look follows the keyboard focus.
+mask=""
 changed() {
-  convert "$work/$1.png" "$work/$2.png" -compose difference -composite \
+  local leave_out=() r
+  if [ -n "$mask" ]; then
+    leave_out=(-fill black)
+    IFS=';' read -ra rects <<<"$mask"
+    for r in "${rects[@]}"; do leave_out+=(-draw "rectangle $r"); done
+  fi
+  convert "$work/$1.png" "$work/$2.png" -compose difference -composite "${leave_out[@]}" \
     -crop "$(( 1024 * scale ))x$(( 736 * scale ))+0+$(( 32 * scale ))" +repage -threshold 0 \
     -format '%@' info: 2>/dev/null | awk -F'[x+]' -v top=$(( 32 * scale )) '{ print $1, $2, $3, $4 + top }'
 }
@@ -82,17 +94,42 @@ start_wayland_demo() {
 start_wayland_demo
 
 main_w=$(( 338 * scale )) main_h=$(( 372 * scale ))
-step "the main window shows on Wayland with its client size, ${main_w} x ${main_h} pixels of the output"
-area=""
-window_shows() { # SHOT WIDTH: sets area to where the new shot differs from the desktop
+# The window as the compositor shows it: its client area inside libdecor's frame (a shadow as
+# wide on every side, the title bar above the client area).
+area="" frame=0 title=0
+window_shows() { # SHOT: sets area to where two new shots in a row differ alike from the desktop
   gone "$app" && fail "the demo ended"
+  local before="$area"
   shot "$1"
-  area="$(changed desktop "$1")"
-  [ "${area%% *}" = "$2" ]
+  area="$(mask="" changed desktop "$1")"
+  read -r fw fh _ _ <<<"$area"
+  [ "${fw:-0}" -ge "$main_w" ] && [ "${fh:-0}" -ge "$main_h" ] && [ "$area" = "$before" ]
 }
-poll --every 0.25 20 window_shows start "$main_w"
-read -r w h x y <<<"$area"
-[ "$w" = "$main_w" ] && [ "$h" = "$main_h" ] || fail "the window shows as ${w}x$h, not ${main_w}x$main_h"
+# Sets x y w h to the client area of the main window that SHOT shows at AREA (W H X Y).
+client_of() { # AREA
+  local fw fh fx fy
+  read -r fw fh fx fy <<<"$1"
+  # (At scale 2 the shadow is a pixel wider left and above than right and below.)
+  frame=$(( (fw - main_w + 1) / 2 )) title=$(( fh - main_h - (fw - main_w) ))
+  x=$(( fx + frame )) y=$(( fy + frame + title )) w=$main_w h=$main_h
+  local left=$(( x - frame )) top=$(( y - title - frame )) right=$(( x + w + frame - 1 )) bottom=$(( y + h + frame - 1 ))
+  mask="$left,$top $right,$(( y - 1 ));$left,$top $(( x - 1 )),$bottom;$(( x + w )),$top $right,$bottom;$left,$(( y + h )) $right,$bottom"
+}
+framed() { echo "$(( $1 + 2 * frame )) $(( $2 + 2 * frame + title ))"; } # W H -> with the frame
+# The title bar: at least 20 pixels (at scale 1) of libdecor's dark bar above the client area,
+# across its width.
+title_bar_drawn() { # SHOT
+  [ "$title" -ge $(( 20 * scale )) ] || fail "no title bar: the window's frame is $title pixels above its client area"
+  local dark
+  dark=$(convert "$work/$1.png" -crop "$(( w - 40 * scale ))x1+$(( x + 8 * scale ))+$(( y - title + 2 * scale ))" +repage \
+    -format '%[fx:maxima.r < 0.3 ? 1 : 0]' info:)
+  [ "$dark" = 1 ] || fail "the bar above the client area is not a title bar"
+}
+step "the main window shows on Wayland with its client size, ${main_w} x ${main_h} pixels of the output, in a frame with a title bar"
+poll --every 0.25 20 window_shows start || fail "no window of at least ${main_w}x$main_h shows (changed: $area)"
+client_of "$area"
+title_bar_drawn start
+echo "frame: ${frame}-pixel shadow, ${title}-pixel title bar"
 grep -q "X11" "$work/demo.log" && fail "the demo went to X11"
 
 # The pointer over the demo shows SDL's cursor, over its main window and the About box alike,
@@ -104,18 +141,23 @@ click_more_info() {
   point $(( x + 271 * scale )) $(( y + 349 * scale ))
   settled pointed
   DISPLAY="$display" xdotool click 1
-  poll --every 0.25 10 about_shows pointed clicked "$bw"
-  read -r aw ah _ _ <<<"$about"
-  [ "$aw" = "$bw" ] && [ "$ah" = "$bh" ] ||
-    fail "no About box of ${bw}x$bh after the click (changed: $about)"
+  poll --every 0.25 10 about_shows pointed clicked "$bw $bh" ||
+    fail "no About box of ${bw}x$bh in its frame after the click (changed: $about)"
   press_weston Return
   poll --every 0.25 10 shows_again pointed closed || fail "the About box stayed open"
 }
-# BEFORE NAME WIDTH: sets about to where the new shot NAME differs from BEFORE, WIDTH wide.
+# BEFORE NAME "W H": sets about to where the new shot NAME differs from BEFORE: a box of W x H
+# in a frame (a dialog's frame may be narrower than the main window's), or less high where
+# weston placed it across the output's bottom edge.
 about_shows() {
   shot "$2"
   about="$(changed "$1" "$2")"
-  [ "${about%% *}" = "$3" ]
+  local aw ah ay bw bh
+  read -r aw ah _ ay <<<"$about"
+  read -r bw bh <<<"$3"
+  [ "$aw" -ge "$bw" ] && [ "$aw" -le $(( bw + 3 * frame )) ] &&
+    { [ "$ah" -ge "$bh" ] || [ $(( ay + ah )) = $(( 768 * scale )) ]; } &&
+    [ "$ah" -le $(( bh + 3 * frame + title )) ]
 }
 shows_again() { shot "$2"; unchanged "$1" "$2"; } # BEFORE NAME: a new shot NAME is alike
 
@@ -149,8 +191,6 @@ close_with_alt_f4() {
   press_weston alt+F4
   ended 40 || { shot notended; fail "the program did not end"; }
   [ "$code" = 0 ] || fail "exit code $code"
-  echo "PASS"
-  exit 0
 }
 
 # weston resizes a window that is dragged with Super and the right button, from the corner
@@ -170,6 +210,8 @@ drag_larger() {
   point 2 2
   poll --every 0.25 10 grown_by $(( 80 * scale )) $(( 60 * scale ))
   read -r gw gh gx gy <<<"$grown"
+  # Its client area, inside the frame.
+  gw=$(( gw - 2 * frame )) gh=$(( gh - 2 * frame - title )) gx=$(( gx + frame )) gy=$(( gy + frame + title ))
   [ "$gw" -ge $(( w + 80 * scale )) ] && [ "$gh" -ge $(( h + 60 * scale )) ] ||
     fail "the window shows as ${gw}x$gh after the drag, not about $(( w + 100 * scale ))x$(( h + 80 * scale ))"
   [ "$gx" = "$x" ] && [ "$gy" = "$y" ] || fail "the window moved to $gx,$gy"
@@ -191,9 +233,9 @@ drag_larger() {
 grown_by() { # DW DH: sets grown to where the shot resized differs from the desktop, DW x DH larger
   local gw gh
   shot resized
-  grown="$(changed desktop resized)"
+  grown="$(mask="" changed desktop resized)"
   read -r gw gh _ _ <<<"$grown"
-  [ "$gw" -ge $(( w + $1 )) ] && [ "$gh" -ge $(( h + $2 )) ]
+  [ "$gw" -ge $(( w + 2 * frame + $1 )) ] && [ "$gh" -ge $(( h + 2 * frame + title + $2 )) ]
 }
 pixel() { # SHOT X Y: the pixel's colour, as RRGGBB
   convert "$work/$1.png" -crop "1x1+$2+$3" -format '%[hex:u.p{0,0}]' info:
@@ -202,7 +244,7 @@ pixel() { # SHOT X Y: the pixel's colour, as RRGGBB
 # The script takes 23 s; a loaded machine may take longer, so its end is waited for up to a
 # minute: skyline.bmp shown whole, and the client area holding still.
 sequence_ended() { holds_still 60 client_shot first shows_skyline "$1"; } # SCALE -> first.ppm
-client_shot() { shot "$1"; client "$1" "$1" "$area"; } # NAME -> NAME.ppm, the client area
+client_shot() { shot "$1"; client "$1" "$1" "$w $h $x $y"; } # NAME -> NAME.ppm, the client area
 shows_skyline() { "$check" picture "$work/first.ppm" "$work/skyline.bmp" "$1" >/dev/null; } # SCALE
 
 if [ "$scale" = 2 ]; then
@@ -216,12 +258,26 @@ if [ "$scale" = 2 ]; then
   # The click gave the main window the compositor's keyboard back.
   step "Alt+F4 closes the main window; the program ends with exit code 0"
   close_with_alt_f4
+  echo "PASS"
+  exit 0
 fi
 
-step "while a sequence plays (CPU measured over 10 s)"
-c0=$(cpu_ticks "$app"); sleep 10; c1=$(cpu_ticks "$app")
+step "while a sequence plays (CPU and resident memory measured over 10 s)"
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+c0=$(cpu_ticks "$app") rss=0
+for _ in $(seq 20); do
+  now=$(rss_kb "$app") && [ "${now:-0}" -gt "$rss" ] && rss=$now
+  sleep 0.5
+done
+c1=$(cpu_ticks "$app")
 hz=$(getconf CLK_TCK)
-echo "playing: $(awk -v t=$(( c1 - c0 )) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }') % of a core"
+echo "playing: $(awk -v t=$(( c1 - c0 )) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * t / hz / 10 }') % of a core, at most $(( rss / 1024 )) MB resident"
+# Shown through shared memory, the window needs no GPU driver (Mesa and LLVM would take some
+# 55 MB). A sanitized build's own bookkeeping is larger than that.
+if ! ldd "$work/ombrix-demo" | grep -q libasan; then
+  [ "$rss" -le $(( 25 * 1024 )) ] || fail "$(( rss / 1024 )) MB resident while playing, more than 25"
+  grep -q -e libEGL -e libLLVM "/proc/$app/maps" && fail "the demo loaded EGL or LLVM"
+fi
 
 step "the first sequence ends on skyline.bmp, drawn whole over the gradient (the pixels of X11)"
 sequence_ended 1
@@ -236,14 +292,20 @@ echo "idle: $(( c1 - c0 )) clock ticks in 5 s"
 step "Alt+M, typed on the compositor's keyboard, opens the About box (298 x 312)"
 press_weston alt+m
 about=""
-poll --every 0.25 10 about_shows first about 298
-read -r aw ah _ _ <<<"$about"
-[ "$aw" = 298 ] && [ "$ah" = 312 ] || fail "no About box of 298x312 (changed: $about)"
+poll --every 0.25 10 about_shows first about "298 312" ||
+  fail "no About box of 298x312 in its frame (changed: $about)"
 
 step "Return closes the About box"
 press_weston Return
 about_gone() { shot closed; [ -z "$(changed first closed | awk '$1 > 1')" ]; }
 poll --every 0.25 10 about_gone || fail "the About box stayed open"
+
+step "the keyboard is back in the main window: Alt+M opens the About box again, on OK, and Return closes it"
+press_weston alt+m
+poll --every 0.25 10 about_shows first about "298 312" ||
+  fail "Alt+M after the About box closed opened nothing (changed: $about)"
+press_weston Return
+poll --every 0.25 10 about_gone || fail "Return left the About box open when it was shown again"
 
 click_more_info
 click_rate_arrow
@@ -266,12 +328,39 @@ shot rate
 [ "$(thumb rate)" = "$(thumb_at 19)" ] || fail "the Rate thumb moved on to $(thumb rate) after the keys"
 drag_larger
 
-kill -TERM "$app"
-wait "$app"
-
-# weston gives the keyboard back to no window once the About box has gone, so closing is
-# tried on a second run, while its window is the one with the keyboard.
-step "Alt+F4 closes the main window; the program ends after its sequence with exit code 0"
-start_wayland_demo
-poll --every 0.25 20 window_shows again 338
+step "Alt+F4 closes the main window, the keyboard back after the boxes and clicks; the program ends with exit code 0"
 close_with_alt_f4
+
+step "in a folder without earth.bmp: Return closes the error box, and a click in the main window after it ends nothing"
+rm "$work/earth.bmp"
+start_wayland_demo
+# The box and the main window both show; Return answers the box, which has the keyboard.
+poll --every 0.25 20 window_shows witherror || fail "nothing shows (changed: $area)"
+sleep 0.5
+press_weston Return
+area=""
+poll --every 0.25 20 window_shows errorclosed && client_of "$area" && [ "$(echo "$area" | awk '{ print $1 }')" = "$(framed "$main_w" "$main_h" | awk '{ print $1 }')" ] ||
+  fail "the main window does not show alone after the error box (changed: $area)"
+echo "the main window's client area at $x,$y"
+title_bar_drawn errorclosed
+point $(( x + 100 * scale )) $(( y + 100 * scale ))
+sleep 0.3
+DISPLAY="$display" xdotool click 1
+sleep 1.5
+gone "$app" && { wait "$app"; fail "the demo ended after a click that followed the error box (exit code $?)"; }
+step "the keyboard is back in the main window after the error box: Alt+M opens the About box"
+point 2 2
+settled erroridle
+press_weston alt+m
+poll --every 0.25 10 about_shows erroridle errorabout "298 312" ||
+  fail "Alt+M after the error box opened nothing (changed: $about; frame $frame, title $title)"
+press_weston Escape
+poll --every 0.25 10 shows_again erroridle aboutclosed || fail "Escape left the About box open"
+
+step "a click on the title bar's close button closes the main window; the program ends with exit code 0"
+point $(( x + w - 12 * scale )) $(( y - title / 2 ))
+sleep 0.3
+DISPLAY="$display" xdotool click 1
+ended 20 || { shot notended; fail "the close button did not end the program"; }
+[ "$code" = 0 ] || fail "exit code $code"
+echo "PASS"

@@ -57,7 +57,7 @@ read -r _ _ w h <<<"$(geometry "$main")"
 [ "$w" = $(( 338 * scale )) ] && [ "$h" = $(( 372 * scale )) ] \
   || fail "client area ${w}x$h, not $(( 338 * scale ))x$(( 372 * scale ))"
 
-min_w=$(( scale == 1 ? 326 : 652 )) min_h=$(( scale == 1 ? 350 : 700 ))
+min_w=$(( scale == 1 ? 338 : 676 )) min_h=$(( scale == 1 ? 372 : 744 ))
 step "it asks the window manager for its smallest usable size, ${min_w} x ${min_h}"
 hints="$(xprop -id "$main" WM_NORMAL_HINTS 2>&1)"
 grep -q "program specified minimum size: $min_w by $min_h" <<<"$hints" || fail "minimum size: $hints"

@@ -16,7 +16,8 @@
 #                     resized under it gets its size back and plays nothing (no second box);
 #                     after OK a resize applies and plays again
 #   windows-belong    with skyline.bmp missing: the error box and the About box are transient
-#                     for the main window, the error box is modal, every window carries the
+#                     for the main window and declared dialogs that can only be moved and
+#                     closed, the error box is modal, every window carries the
 #                     program icon and names the main window, a real one, as group leader;
 #                     each box takes the keys when shown and gives them back to the main window
 #                     when it closes (no tool moves the focus here); under a window manager a
@@ -51,10 +52,16 @@ leader() { xprop -id "$1" WM_HINTS 2>/dev/null | awk '/group leader/{print $NF}'
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (32 x 32)'; }
 focused() { hex "$(xdotool getwindowfocus 2>/dev/null)"; }
 has_focus() { [ "$(focused)" = "$(hex "$1")" ]; } # WINDOW
-belongs() { # WINDOW NAME: transient for the main window, in its group, with the icon
+belongs() { # WINDOW NAME: transient for the main window, in its group, with the icon, a dialog
   [ "$(window_prop "$1" WM_TRANSIENT_FOR)" = "$(hex "$main")" ] || fail "$2 is not transient for the main window"
   [ "$(leader "$1")" = "$(hex "$main")" ] || fail "$2 names group leader $(leader "$1")"
   has_icon "$1" || fail "$2 carries no program icon"
+  xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG$' ||
+    fail "$2 is not declared a dialog: $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>&1)"
+  # _MOTIF_WM_HINTS: functions (move and close, no minimise, maximise or resize) and the
+  # decorations of a title bar without those buttons.
+  xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | grep -q '= 0x3, 0x24, 0x1a' ||
+    fail "$2 offers more than moving and closing: $(xprop -id "$1" _MOTIF_WM_HINTS 2>&1)"
 }
 # KEY closes BOX (COUNT windows named NAME are left), the focus goes back to the main window
 # and its keys reach it: Alt+M there opens the About box.

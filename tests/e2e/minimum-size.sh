@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main window's minimum size, enforced by a window manager: under openbox on a private
-# Xvfb, a request to size the demo's window below 326 x 350 (client) leaves it at that
-# minimum, and a larger size is still granted. Usage: minimum-size.sh DEMO ASSETS
+# Xvfb, a request to size the demo's window below 338 x 372 (client, the design size) leaves
+# it at that minimum, and a larger size is still granted. Usage: minimum-size.sh DEMO ASSETS
 # Exit 77 (skipped) only where Xvfb or openbox cannot run at all.
 set -uo pipefail
 demo="$(realpath "$1")" assets="$(realpath "$2")"
@@ -16,11 +16,11 @@ demo_folder
 start_demo
 main_window 10
 
-step "sized below the minimum, the window stops at 326 x 350"
+step "sized below the minimum, the window stops at 338 x 372"
 xdotool windowsize "$main" 200 200
-poll 3 sized "$main" 326 350
+poll 3 sized "$main" 338 372
 read -r w h <<<"$(client_size "$main")"
-[ "$w" = 326 ] && [ "$h" = 350 ] || fail "client area ${w}x$h after asking for 200x200"
+[ "$w" = 338 ] && [ "$h" = 372 ] || fail "client area ${w}x$h after asking for 200x200"
 
 step "a size above the minimum is granted"
 xdotool windowsize "$main" 500 450

@@ -3,7 +3,8 @@
 // a headless screen; helpers to load test pictures, step ticks and read what the window shows.
 
 #include "effects/Ombrix.h"
-#include "vcl/app/HeadlessSession.h"
+#include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Panel.h"
@@ -17,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace ombrix::testing {
@@ -34,7 +34,7 @@ constexpr int Nearest(int d, int sourceLength, int destLength) {
     return (2 * d + 1) * sourceLength / (2 * destLength);
 }
 
-class OmbrixFixture : public ::testing::Test, protected vcl::THeadlessSession {
+class OmbrixFixture : public ::testing::Test, protected HeadlessApp {
 protected:
     static constexpr int PanelX = 10, PanelY = 8;
     static constexpr int OmbrixX = 12, OmbrixY = 6;
@@ -48,17 +48,9 @@ protected:
         ombrix = MakeOmbrix("Ombrix1", panel);
         form->Show();
         App->ProcessMessages();
-        static int serial = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("ombrix-tests-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir);
     }
 
-    void TearDown() override {
-        App.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    void TearDown() override { App.reset(); }
 
     vcl::TPanel* MakePanel(const std::string& name, int left, int top) {
         auto* p = new vcl::TPanel(form);
@@ -98,13 +90,9 @@ protected:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 bitmap.ScanLine(y)[x] = PicturePixel(x, y, seed);
-        std::vector<uint8_t> bytes = bitmap.SaveToBytes();
-        std::string path = (dir / ("picture-" + std::to_string(width) + "x" +
-                                   std::to_string(height) + "-" + std::to_string(seed) + ".bmp"))
-                               .string();
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-        return path;
+        return temp.Write("picture-" + std::to_string(width) + "x" + std::to_string(height) + "-" +
+                              std::to_string(seed) + ".bmp",
+                          bitmap.SaveToBytes());
     }
 
     void Load(int width, int height, int seed = FirstPicture) {
@@ -183,7 +171,8 @@ protected:
     vcl::TForm* form = nullptr;
     vcl::TPanel* panel = nullptr;
     TOmbrix* ombrix = nullptr;
-    std::filesystem::path dir;
+    TempFolder temp{"effects-test"};
+    const std::filesystem::path& dir = temp.Path();
     vcl::TNotifyEvent originalOnTimer;
     int ticks = 0;
     std::vector<vcl::TMicros> tickTimes;

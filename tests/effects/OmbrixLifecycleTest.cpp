@@ -240,7 +240,7 @@ TEST_F(OmbrixFixture, LoadPictureFromAGraphicCopiesItAsAFileWouldBe) {
 
 TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Load(20, 10);
-    Screen->SetTimerLimit(0);
+    App->SetTimerLimit(0);
     ASSERT_TRUE(ThrowsWithText<vcl::EOutOfResources>([&] { Start(TEffect::ViewExplode, 5); },
                                                      "Not enough timers available"));
     EXPECT_FALSE(ombrix->Busy());
@@ -249,7 +249,7 @@ TEST_F(OmbrixFixture, NoTimerLeftInExecuteLeavesTheComponentIdle) {
     Idle();
     EXPECT_EQ(ticks, 0);
 
-    Screen->SetTimerLimit(-1);
+    App->SetTimerLimit(-1);
     Start(TEffect::ViewExplode, 5);
     EXPECT_EQ(RunToEnd(), 22);
 }
@@ -258,7 +258,7 @@ TEST_F(OmbrixFixture, NoTimerLeftForANewPeriodEndsTheRunWithOneError) {
     Load(20, 10);
     Start(TEffect::ViewExplode, 5);
     TickTimes(2);
-    Screen->SetTimerLimit(0);
+    App->SetTimerLimit(0);
     ombrix->SetEffectDelay(7); // the next tick restarts the timer with the new period
     TickOnce();
     EXPECT_FALSE(ombrix->Busy());

@@ -118,8 +118,8 @@ void PrintTo(const SizeChange& c, std::ostream* os) {
 
 class OmbrixSizeChange : public OmbrixFixture, public ::testing::WithParamInterface<SizeChange> {};
 
-// The snapshot and the frame buffer take the new size at Execute, so the frames show exactly
-// what the window showed before: the first picture where it stood, the background beside it.
+// The snapshot takes the new size at Execute, so the frames show exactly what the window
+// showed before: the first picture where it stood, the background beside it.
 TEST_P(OmbrixSizeChange, ImplodeShrinksOverExactlyWhatWasShown) {
     const SizeChange& c = GetParam();
     Load(c.FirstWidth, c.FirstHeight);

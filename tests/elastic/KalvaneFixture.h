@@ -3,7 +3,7 @@
 // description sets them up: created while loading, then Loaded.
 
 #include "elastic/Kalvane.h"
-#include "vcl/app/HeadlessSession.h"
+#include "support/HeadlessApp.h"
 #include "vcl/forms/Form.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ private:
     BoundsLog* FLog;
 };
 
-class KalvaneFixture : protected THeadlessSession {
+class KalvaneFixture : protected HeadlessApp {
 protected:
     KalvaneFixture() : Form(new TForm(App.get())) { Form->SetClientSize(400, 300); }
 

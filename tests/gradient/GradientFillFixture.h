@@ -3,7 +3,7 @@
 // corner, and readers of what the window shows and of what the form's surface holds now.
 
 #include "gradient/GradientFill.h"
-#include "vcl/app/HeadlessSession.h"
+#include "support/HeadlessApp.h"
 #include "vcl/forms/Form.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-class GradientFillFixture : public ::testing::Test, protected vcl::THeadlessSession {
+class GradientFillFixture : public ::testing::Test, protected HeadlessApp {
 protected:
     static constexpr int FillLeft = 7, FillTop = 5;
     static constexpr int FormWidth = 320, FormHeight = 280;

@@ -4,9 +4,9 @@
 # Builds examples/ the way a user of the library would, runs it headless over PICTURE and
 # checks its frames: that many files, all of the picture's size, the first not yet the
 # picture and the last the whole picture.
-#   installed     installs the -dev component of BUILD_DIR into a temporary prefix, builds the
-#                 example against it with find_package, and once more by hand with the flags
-#                 pkg-config gives
+#   installed     installs the lib, dev and sdl components of BUILD_DIR into a temporary prefix,
+#                 builds the example against it with find_package, and once more by hand with
+#                 the flags pkg-config gives
 #   subdirectory  builds the example with SOURCE_DIR as a subdirectory (a Debug build, which
 #                 compiles fastest)
 set -euo pipefail
@@ -45,7 +45,9 @@ run_headless() {
 case $mode in
 installed)
     prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" --component dev >/dev/null
+    for component in lib dev sdl; do
+        cmake --install "$build" --prefix "$prefix" --component $component >/dev/null
+    done
     cmake -S "$src/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure"; }
     cmake --build "$work/example" -j"$jobs" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
@@ -109,11 +111,13 @@ CPP
         { cat "$work/engine.log"; fail "the engine alone"; }
     said=$("$work/engine/build/engine-only") || fail "the engine alone: $said"
     echo "engine-only: $said"
-    # The same program with nothing but pkg-config's flags.
+    # The same program with nothing but pkg-config's flags, which name no language standard:
+    # the program's own (C++20 or later) holds.
     export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
     flags=$(pkg-config --cflags --libs ombrix-sdl) || fail "pkg-config knows no ombrix-sdl"
+    if grep -q -- '-std=' <<<"$flags"; then fail "pkg-config's flags name a standard: $flags"; fi
     # shellcheck disable=SC2086
-    c++ -O1 -o "$work/play-transition-pc" "$src/examples/PlayTransition.cpp" $flags ||
+    c++ -std=c++23 -O1 -o "$work/play-transition-pc" "$src/examples/PlayTransition.cpp" $flags ||
         fail "building with pkg-config's flags"
     run_headless "$work/play-transition-pc"
     ;;

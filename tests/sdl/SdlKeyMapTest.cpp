@@ -1,6 +1,6 @@
 // SDL keys as virtual key codes and shift states: the tables alone, no display needed.
 
-#include "vcl/screen/SdlKeyMap.h"
+#include "vcl/sdl/SdlKeyMap.h"
 #include "vcl/screen/ScreenBackend.h"
 
 #include <SDL.h>

@@ -2,9 +2,11 @@
 // Input is fed as SDL events, so that the translation to the platform's events is checked
 // exactly, whatever the display server does meanwhile.
 
-#include "vcl/screen/SdlScreen.h"
+#include "SdlScreenFixture.h"
+
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlVideo.h"
+#include "vcl/sdl/SdlScreen.h"
+#include "vcl/sdl/SdlVideo.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,102 +25,9 @@
 #include <SDL_syswm.h>
 
 using namespace vcl;
+using namespace vcl::testing;
 
 namespace {
-
-using TPath = TSdlScreen::TPresentPath;
-
-class SdlScreenFixture : public ::testing::Test {
-protected:
-    void Open(TPath path = TPath::WindowSurface) {
-        try {
-            Screen = std::make_unique<TSdlScreen>(path);
-        } catch (const Exception& e) {
-            GTEST_SKIP() << "no display: " << e.what();
-        }
-    }
-    void SetUp() override { Open(); }
-
-    int NewWindow(int width = 160, int height = 120, bool resizable = true, bool dialog = false) {
-        TWindowParams request;
-        request.Title = "SdlScreenFixture";
-        request.Left = 10;
-        request.Top = 10;
-        request.ClientWidth = width;
-        request.ClientHeight = height;
-        request.Resizable = resizable;
-        request.Dialog = dialog;
-        return Screen->CreateWindow(request);
-    }
-
-    std::vector<TInputEvent> Drain() {
-        std::vector<TInputEvent> events;
-        TInputEvent e;
-        while (Screen->PollEvent(e))
-            events.push_back(e);
-        return events;
-    }
-
-    // Feeds SDL events for the window and returns what the screen makes of them (events the
-    // display server sends meanwhile, such as Activated, are left out).
-    std::vector<TInputEvent> Feed(int window, std::vector<SDL_Event> input) {
-        Drain();
-        const uint32_t native = SDL_GetWindowID(Screen->NativeWindow(window));
-        for (SDL_Event& e : input) {
-            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) e.key.windowID = native;
-            if (e.type == SDL_TEXTINPUT) e.text.windowID = native;
-            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
-                e.button.windowID = native;
-            if (e.type == SDL_MOUSEWHEEL) e.wheel.windowID = native;
-            if (e.type == SDL_WINDOWEVENT) e.window.windowID = native;
-            SDL_PushEvent(&e);
-        }
-        std::vector<TInputEvent> out;
-        for (const TInputEvent& e : Drain())
-            if (e.Kind != TInputKind::Activated && e.Kind != TInputKind::MouseMove)
-                out.push_back(e);
-        return out;
-    }
-
-    std::unique_ptr<TSdlScreen> Screen;
-};
-
-SDL_Event Key(uint32_t type, SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event Text(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
-    return e;
-}
-
-SDL_Event Button(uint32_t type, uint8_t button, int x, int y, uint8_t clicks = 1) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = clicks;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event WindowEvent(uint8_t event, int data1 = 0, int data2 = 0) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    e.window.data1 = data1;
-    e.window.data2 = data2;
-    return e;
-}
 
 // A window, shown, a small changed rectangle presented, its events read, a 20 ms deadline
 // waited for, closed: on both ways of presenting.
@@ -552,36 +461,12 @@ TEST_F(SdlScreenFixture, TheIdleStepSleepsUntilTheDeadline) {
     EXPECT_LE(returns, 5);
 }
 
-// SIGINT and SIGTERM end a wait that has no deadline, and arrive as Interrupt with the signal.
-TEST_F(SdlScreenFixture, ASignalEndsAWaitWithoutDeadline) {
-    NewWindow();
-    Drain();
-    for (int signal : {SIGTERM, SIGINT}) {
-        std::thread sender([signal] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            kill(getpid(), signal);
-        });
-        const TMicros giveUp = Screen->Now() + 5000000;
-        bool interrupted = false;
-        int got = 0;
-        while (!interrupted && Screen->Now() < giveUp) {
-            Screen->IdleWait(NoDeadline);
-            for (const TInputEvent& e : Drain())
-                if (e.Kind == TInputKind::Interrupt) interrupted = true, got = e.Signal;
-        }
-        sender.join();
-        EXPECT_TRUE(interrupted) << strsignal(signal);
-        EXPECT_EQ(got, signal);
-    }
-}
-
 TEST_F(SdlScreenFixture, DisplayFiguresAreSane) {
     EXPECT_TRUE(TSdlScreen::DisplayAvailable());
     EXPECT_GE(Screen->PixelsPerInch(), 72);
     EXPECT_LE(Screen->PixelsPerInch(), 288);
     const TRect area = Screen->WorkArea();
     EXPECT_FALSE(area.IsEmpty());
-    EXPECT_FALSE(Screen->IsHeadless());
     EXPECT_EQ(Screen->PresentPath(), TPath::WindowSurface);
 }
 

@@ -2,12 +2,14 @@
 // buffer the compositor was given holds exactly the surface, however the buffers took turns,
 // and opaque. Skipped on any other display.
 
-#include "vcl/screen/SdlWaylandPresenter.h"
+#include "vcl/sdl/wayland/SdlWaylandPresenter.h"
 #include "vcl/core/Exceptions.h"
-#include "vcl/screen/SdlScreen.h"
-#include "vcl/screen/SdlVideo.h"
+#include "vcl/sdl/SdlScreen.h"
+#include "vcl/sdl/SdlVideo.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <memory>
 #include <vector>
@@ -111,7 +113,30 @@ TEST_F(SdlWaylandPresenterFixture, EveryPresentShowsTheWholeSurfaceAsItIsNow) {
     EXPECT_GE(presenter->BufferCount(), 2) << "the buffers took no turns";
 }
 
-TEST_F(SdlWaylandPresenterFixture, AHiddenWindowKeepsItsLatestFrameForTheShow) {
+// A window that our buffers show gets a plain surface: SDL makes it no EGL surface (which
+// without a GPU brings Mesa's software renderer), unless the program asks for GPU windows.
+TEST_F(SdlWaylandPresenterFixture, WindowsOurBuffersShowNeedNoGpu) {
+    for (bool withoutGpu : {true, false}) {
+        SCOPED_TRACE(withoutGpu);
+        TSdlScreenOptions options;
+        options.WaylandWithoutGpu = withoutGpu;
+        Screen.reset();
+        Screen = std::make_unique<TSdlScreen>(options);
+        const int window = NewWindow(64, 48);
+        ASSERT_NE(Screen->WaylandPresenter(window), nullptr);
+        const uint32_t flags = SDL_GetWindowFlags(Screen->NativeWindow(window));
+        EXPECT_EQ((flags & SDL_WINDOW_OPENGL) != 0, !withoutGpu);
+        Screen->ShowWindow(window, true);
+        std::vector<TPixel> pixels(64 * 48, 0x00336699);
+        const TPixelView view{pixels.data(), 64, 48, 64};
+        const TRect all(0, 0, 64, 48);
+        Screen->Present(window, view, &all, 1);
+        Settle();
+        EXPECT_EQ(Difference(*Screen->WaylandPresenter(window), view), "");
+    }
+}
+
+TEST_F(SdlWaylandPresenterFixture, AFramePresentedBeforeTheShowIsShownAndAHiddenWindowIsMadeAnew) {
     const int window = NewWindow(120, 90);
     const TSdlWaylandPresenter* presenter = Screen->WaylandPresenter(window);
     ASSERT_NE(presenter, nullptr);
@@ -126,12 +151,20 @@ TEST_F(SdlWaylandPresenterFixture, AHiddenWindowKeepsItsLatestFrameForTheShow) {
     Screen->ShowWindow(window, true);
     Settle();
     EXPECT_EQ(Difference(*presenter, view), "");
+    // Hidden, the window is destroyed, so that the compositor hands the keyboard on; shown
+    // again it is made anew, with new buffers for what is presented next (a form presents
+    // itself whole when shown).
     Screen->ShowWindow(window, false);
+    EXPECT_EQ(Screen->WaylandPresenter(window), nullptr);
     Paint(pixels, 120, TRect(0, 0, 10, 10), 0x00FEDCBA);
     const TRect changed(0, 0, 10, 10);
     Screen->Present(window, view, &changed, 1);
     Screen->ShowWindow(window, true);
-    EXPECT_EQ(Difference(*presenter, view), "");
+    const TSdlWaylandPresenter* anew = Screen->WaylandPresenter(window);
+    ASSERT_NE(anew, nullptr);
+    Screen->Present(window, view, &all, 1);
+    Settle();
+    EXPECT_EQ(Difference(*anew, view), "");
 }
 
 TEST_F(SdlWaylandPresenterFixture, ASurfaceSmallerThanTheWindowIsShownWithBlackBeyondIt) {

@@ -2,6 +2,7 @@
 // that blends against CopyRect's mapping, and bitmaps with alpha drawn through the canvas.
 
 #include "vcl/graphics/AlphaBlend.h"
+#include "CopyCases.h"
 #include "vcl/graphics/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace vcl;
+using ombrix::testing::CopyCase;
+using ombrix::testing::CopyGeometries;
 
 namespace {
 
@@ -84,34 +87,10 @@ std::unique_ptr<TBitmap> Backdrop(int w, int h) {
     return b;
 }
 
-struct BlendCase {
-    const char* what;
-    int srcW, srcH;
-    TRect src;
-    int dstW, dstH;
-    TRect dst;
-};
-
 // BlendRect writes exactly the pixels CopyRect writes, each the source pixel that CopyRect
 // would put there composited over what was there.
 TEST(CanvasBlendRect, CompositesWhatCopyRectWouldCopy) {
-    const BlendCase cases[] = {
-        {"unscaled, moved", 8, 4, TRect(0, 0, 8, 4), 12, 6, TRect(2, 1, 10, 5)},
-        {"unscaled part", 8, 4, TRect(2, 1, 6, 3), 8, 4, TRect(0, 0, 4, 2)},
-        {"double", 8, 4, TRect(0, 0, 8, 4), 16, 8, TRect(0, 0, 16, 8)},
-        {"half", 8, 4, TRect(0, 0, 8, 4), 4, 2, TRect(0, 0, 4, 2)},
-        {"odd up 3 to 7", 3, 3, TRect(0, 0, 3, 3), 7, 7, TRect(0, 0, 7, 7)},
-        {"by no whole factor", 37, 23, TRect(0, 0, 37, 23), 50, 17, TRect(0, 0, 50, 17)},
-        {"strip stretched to full width", 8, 4, TRect(3, 0, 4, 4), 16, 4, TRect(0, 0, 16, 4)},
-        {"clipped by destination", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-3, -1, 9, 5)},
-        {"clipped, scaled", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-5, -2, 11, 6)},
-        {"source partly outside", 8, 4, TRect(-4, -2, 4, 2), 8, 4, TRect(0, 0, 8, 4)},
-        {"source partly outside, scaled", 8, 4, TRect(4, 2, 12, 6), 16, 8, TRect(0, 0, 16, 8)},
-        {"source wholly outside", 8, 4, TRect(20, 20, 28, 24), 8, 4, TRect(0, 0, 8, 4)},
-        {"empty source", 8, 4, TRect(3, 0, 3, 4), 8, 4, TRect(0, 0, 8, 4)},
-        {"inverted destination", 8, 4, TRect(0, 0, 8, 4), 8, 4, TRect(8, 0, 0, 4)},
-    };
-    for (const BlendCase& c : cases) {
+    for (const CopyCase& c : CopyGeometries()) {
         SCOPED_TRACE(c.what);
         auto src = Source(c.srcW, c.srcH);
         auto dst = Backdrop(c.dstW, c.dstH);

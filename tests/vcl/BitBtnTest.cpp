@@ -1,4 +1,5 @@
 #include "vcl/controls/BitBtn.h"
+#include "TestGlyph.h"
 #include "support/HeadlessApp.h"
 #include "vcl/controls/ScrollBar.h"
 
@@ -9,40 +10,27 @@
 #include <string>
 
 using namespace vcl;
+using ombrix::testing::MakeGlyph;
+using ombrix::testing::Place;
 
 namespace {
 
 constexpr TPixel Face = 0xC0C0C0, Shadow = 0x808080, White = 0xFFFFFF;
-
-// Two 16 x 16 images on olive: a red square, then (the disabled look) a blue one.
-void MakeTestGlyph(TBitmap& glyph) {
-    glyph.SetSize(32, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const bool square = x % 16 >= 4 && x % 16 < 12 && y >= 4 && y < 12;
-            glyph.ScanLine(y)[x] = ColorToPixel(!square ? clOlive : x < 16 ? clRed : clBlue);
-        }
-    glyph.CanvasChanged();
-}
 
 // The "Redraw" button: 81 x 38 at (20, 20) with a two-image glyph, beside a scroll bar
 // that can hold the focus without wanting Enter.
 struct BitBtnFixture : ::testing::Test {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(240, 120);
-    TBitBtn* button = new TBitBtn(form);
-    TScrollBar* other = new TScrollBar(form);
+    TBitBtn* button = Place(new TBitBtn(form), form, 20, 20, 81, 38);
+    TScrollBar* other = Place(new TScrollBar(form), form, 20, 80, 121, 16);
     int clicks = 0;
 
     BitBtnFixture() {
-        button->SetParent(form);
-        button->SetBounds(20, 20, 81, 38);
         button->SetCaption("&Redraw");
-        MakeTestGlyph(button->Glyph());
+        MakeGlyph(button->Glyph());
         button->SetNumGlyphs(2);
         button->OnClick = [this](TObject*) { ++clicks; };
-        other->SetParent(form);
-        other->SetBounds(20, 80, 121, 16);
         other->SetFocus();
         Pump();
     }
@@ -240,9 +228,7 @@ TEST_F(BitBtnFixture, FocusRectangleAroundTheCaption) {
 TEST(BitBtn, KindOkIsTheDefaultButtonWithAStockGlyph) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
-    auto* ok = new TBitBtn(form);
-    ok->SetParent(form);
-    ok->SetBounds(60, 40, 77, 27);
+    auto* ok = Place(new TBitBtn(form), form, 60, 40, 77, 27);
     ok->SetKind(bkOK);
     EXPECT_EQ(ok->Kind(), bkOK);
     EXPECT_EQ(ok->Caption(), "OK");
@@ -263,7 +249,7 @@ TEST(BitBtn, KindOkIsTheDefaultButtonWithAStockGlyph) {
     EXPECT_EQ(grey, green) << "the disabled image has the same shape";
 
     // The kind is custom once the glyph is replaced.
-    MakeTestGlyph(ok->Glyph());
+    MakeGlyph(ok->Glyph());
     EXPECT_EQ(ok->Kind(), bkCustom);
 }
 
@@ -282,9 +268,7 @@ TEST(BitBtn, ClickSetsTheModalResultOfAModalForm) {
     ombrix::testing::HeadlessApp env;
     auto* dialog = new TForm(env.App.get());
     dialog->SetClientSize(200, 100);
-    auto* ok = new TBitBtn(dialog);
-    ok->SetParent(dialog);
-    ok->SetBounds(60, 40, 77, 27);
+    auto* ok = Place(new TBitBtn(dialog), dialog, 60, 40, 77, 27);
     ok->SetKind(bkOK);
     env.Screen->At(env.Screen->Now() + 100000,
                    [&] { env.Screen->Click(dialog->WindowId(), 90, 50); });
@@ -307,9 +291,7 @@ TEST(BitBtn, ClickSetsTheModalResultOfAModalForm) {
 TEST(BitBtn, MarginAndSpacingPlaceGlyphAndCaption) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 100);
-    auto* ok = new TBitBtn(form);
-    ok->SetParent(form);
-    ok->SetBounds(10, 10, 77, 27);
+    auto* ok = Place(new TBitBtn(form), form, 10, 10, 77, 27);
     ok->SetKind(bkOK);
     ok->Canvas().Font().Assign(ok->Font());
     const int textW = ok->Canvas().TextWidth("OK");

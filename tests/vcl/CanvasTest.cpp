@@ -1,3 +1,4 @@
+#include "CopyCases.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/graphics/Bitmap.h"
@@ -9,6 +10,8 @@
 #include <vector>
 
 using namespace vcl;
+using ombrix::testing::CopyCase;
+using ombrix::testing::CopyGeometries;
 
 namespace {
 
@@ -20,14 +23,6 @@ std::unique_ptr<TBitmap> Numbered(int w, int h) {
             b->ScanLine(y)[x] = static_cast<TPixel>(1 + x + 1000 * y);
     return b;
 }
-
-struct CopyCase {
-    const char* what;
-    int srcW, srcH;
-    TRect src;
-    int dstW, dstH;
-    TRect dst;
-};
 
 // The mapping every CopyRect must follow, pixel by pixel.
 TPixel Expected(const CopyCase& c, TBitmap& src, int x, int y) {
@@ -41,27 +36,7 @@ TPixel Expected(const CopyCase& c, TBitmap& src, int x, int y) {
 }
 
 TEST(CanvasCopyRect, FollowsTheNearestMappingExactly) {
-    const CopyCase cases[] = {
-        {"unscaled, moved", 8, 4, TRect(0, 0, 8, 4), 12, 6, TRect(2, 1, 10, 5)},
-        {"unscaled part", 8, 4, TRect(2, 1, 6, 3), 8, 4, TRect(0, 0, 4, 2)},
-        {"double", 8, 4, TRect(0, 0, 8, 4), 16, 8, TRect(0, 0, 16, 8)},
-        {"half", 8, 4, TRect(0, 0, 8, 4), 4, 2, TRect(0, 0, 4, 2)},
-        {"odd up 3 to 7", 3, 3, TRect(0, 0, 3, 3), 7, 7, TRect(0, 0, 7, 7)},
-        {"odd down 7 to 3", 7, 7, TRect(0, 0, 7, 7), 3, 3, TRect(0, 0, 3, 3)},
-        {"strip stretched to full width", 8, 4, TRect(3, 0, 4, 4), 16, 4, TRect(0, 0, 16, 4)},
-        {"only height scales", 8, 4, TRect(0, 0, 8, 2), 8, 8, TRect(0, 0, 8, 8)},
-        {"one pixel to one pixel", 8, 4, TRect(5, 2, 6, 3), 3, 3, TRect(1, 1, 2, 2)},
-        {"one pixel blown up", 8, 4, TRect(5, 2, 6, 3), 9, 9, TRect(0, 0, 9, 9)},
-        {"clipped by destination", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-3, -1, 9, 5)},
-        {"clipped, scaled", 8, 4, TRect(0, 0, 8, 4), 6, 3, TRect(-5, -2, 11, 6)},
-        {"source partly outside", 8, 4, TRect(-4, -2, 4, 2), 8, 4, TRect(0, 0, 8, 4)},
-        {"source partly outside, scaled", 8, 4, TRect(4, 2, 12, 6), 16, 8, TRect(0, 0, 16, 8)},
-        {"source wholly outside", 8, 4, TRect(20, 20, 28, 24), 8, 4, TRect(0, 0, 8, 4)},
-        {"empty source", 8, 4, TRect(3, 0, 3, 4), 8, 4, TRect(0, 0, 8, 4)},
-        {"empty destination", 8, 4, TRect(0, 0, 8, 4), 8, 4, TRect(2, 2, 2, 4)},
-        {"inverted rectangle draws nothing", 8, 4, TRect(8, 0, 0, 4), 8, 4, TRect(0, 0, 8, 4)},
-    };
-    for (const CopyCase& c : cases) {
+    for (const CopyCase& c : CopyGeometries()) {
         SCOPED_TRACE(c.what);
         auto src = Numbered(c.srcW, c.srcH);
         TBitmap dst(c.dstW, c.dstH);

@@ -12,6 +12,7 @@
 using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
+using ombrix::testing::Place;
 
 namespace {
 
@@ -31,9 +32,7 @@ struct Swatch : TGraphicControl {
 TEST(Control, BoundsAreSigned16BitAndSaturate) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(100, 100);
-    auto* c = new Swatch(form, clRed);
-    c->SetParent(form);
-    c->SetBounds(-40000, 40000, 70000, -5);
+    auto* c = Place(new Swatch(form, clRed), form, -40000, 40000, 70000, -5);
     EXPECT_EQ(c->Left(), -32768);
     EXPECT_EQ(c->Top(), 32767);
     EXPECT_EQ(c->Width(), 32767);
@@ -61,16 +60,12 @@ TEST(Control, ControlsListsGraphicChildrenFirst) {
 TEST(Control, AlignmentStacksTopBottomAndClient) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(338, 372);
-    auto* bottom = new TPanel(form);
-    bottom->SetParent(form);
-    bottom->SetBounds(0, 328, 338, 44);
+    auto* bottom = Place(new TPanel(form), form, 0, 328, 338, 44);
     bottom->SetAlign(alBottom);
     auto* client = new TPanel(form);
     client->SetParent(form);
     client->SetAlign(alClient);
-    auto* top = new TPanel(form);
-    top->SetParent(form);
-    top->SetBounds(0, 0, 338, 263);
+    auto* top = Place(new TPanel(form), form, 0, 0, 338, 263);
     top->SetAlign(alTop);
     int clientResizes = 0;
     client->OnResize = [&](TObject*) { ++clientResizes; };
@@ -108,21 +103,15 @@ TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(60, 20);
     form->SetColor(clWhite);
-    auto* under = new Swatch(form, clRed);
-    under->SetParent(form);
-    under->SetBounds(0, 0, 30, 20);
-    auto* over = new Swatch(form, clBlue);
-    over->SetParent(form);
-    over->SetBounds(10, 0, 30, 20);
+    Place(new Swatch(form, clRed), form, 0, 0, 30, 20);
+    Place(new Swatch(form, clBlue), form, 10, 0, 30, 20);
     auto* win = new TPanel(form);
     win->SetParent(form);
     win->SetBevelOuter(bvNone);
     win->SetColor(clLime);
     win->SetBounds(35, 0, 10, 20);
     // A later graphic child lies above the earlier; the windowed child above both.
-    auto* late = new Swatch(form, clYellow);
-    late->SetParent(form);
-    late->SetBounds(38, 0, 20, 20);
+    Place(new Swatch(form, clYellow), form, 38, 0, 20, 20);
     env.App->ProcessMessages();
     EXPECT_EQ(env.Pixel(form, 5, 5), ColorToPixel(clRed));
     EXPECT_EQ(env.Pixel(form, 15, 5), ColorToPixel(clBlue));
@@ -135,9 +124,7 @@ TEST(Control, PaintOrderBackgroundThenGraphicThenWindowed) {
 TEST(Control, GraphicCanvasDrawsAtOnceClippedToTheControl) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(40, 40);
-    auto* c = new Swatch(form, clRed);
-    c->SetParent(form);
-    c->SetBounds(10, 10, 10, 10);
+    auto* c = Place(new Swatch(form, clRed), form, 10, 10, 10, 10);
     env.App->ProcessMessages();
     c->Canvas().Brush().Color = clBlue;
     c->Canvas().FillRect(TRect(-100, -100, 100, 100));
@@ -206,16 +193,13 @@ TEST(Control, ChildrenOutsideThePaintedAreaAreSkipped) {
 TEST(Control, PresentSendsOnlyTheChangedArea) {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(400, 300);
-    auto* c = new Swatch(form, clRed);
-    c->SetParent(form);
-    c->SetBounds(10, 10, 20, 20);
+    auto* c = Place(new Swatch(form, clRed), form, 10, 10, 20, 20);
     env.App->ProcessMessages();
-    const auto* window = env.Screen->Find(form->WindowId());
-    const long long before = window->PresentedPixels;
+    const long long before = env.Screen->PresentedPixels(form->WindowId());
     c->Canvas().Brush().Color = clBlue;
     c->Canvas().FillRect(TRect(0, 0, 5, 5));
     env.App->ProcessMessages();
-    EXPECT_EQ(window->PresentedPixels - before, 25);
+    EXPECT_EQ(env.Screen->PresentedPixels(form->WindowId()) - before, 25);
     EXPECT_EQ(env.Pixel(form, 12, 12), ColorToPixel(clBlue));
 }
 

@@ -69,15 +69,6 @@ TEST(DesktopScale, ReadsXftDpiFromResourceText) {
               0);
 }
 
-TEST(DesktopScale, PicturesGrowByTheNearestWholeFactorHalvesDown) {
-    const struct {
-        int Ppi, Factor;
-    } cases[] = {{96, 1},  {120, 1}, {144, 1}, {145, 2}, {168, 2}, {192, 2},
-                 {240, 2}, {241, 3}, {288, 3}, {480, 5}, {72, 1},  {0, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PictureScale(c.Ppi), c.Factor) << c.Ppi;
-}
-
 TEST(DesktopScale, ReadsTheVariablesOfTheEnvironment) {
     setenv("OMBRIX_SCALE", "1.5", 1);
     setenv("GDK_SCALE", "2", 1);

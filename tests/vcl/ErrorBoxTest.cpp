@@ -92,7 +92,8 @@ TEST_F(ErrorBoxFixture, OtherWindowsTakeNoUserInputButTheProgramsSizes) {
     const int window = main->WindowId();
     auto params = [&] { return env.Screen->Find(window)->Params; };
     int step = 0, boxes = 0;
-    testing::internal::CaptureStderr();
+    std::string err;
+    env.App->OnNotice = [&](const std::string& line) { err += line + "\n"; };
     env.Screen->OnStall = [&] {
         auto* box = dynamic_cast<TErrorBox*>(env.App->ModalForm());
         if (!box) return false;
@@ -128,7 +129,6 @@ TEST_F(ErrorBoxFixture, OtherWindowsTakeNoUserInputButTheProgramsSizes) {
     };
     env.App->PostMessage([] { throw std::runtime_error("First"); });
     env.App->ProcessMessages();
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(step, 3);
     EXPECT_EQ(boxes, 1);
     EXPECT_NE(err.find("Demo Title: Second."), std::string::npos) << err;

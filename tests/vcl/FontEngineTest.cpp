@@ -1,6 +1,7 @@
-// The text engine: face matching and sizing, measuring, blended drawing and block layout.
+// The text engine: face matching and sizing, measuring and blended drawing.
 
 #include "vcl/graphics/FontEngine.h"
+#include "TextBitmap.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/graphics/TextLayout.h"
@@ -14,48 +15,9 @@
 #include <vector>
 
 using namespace vcl;
+using namespace ombrix::testing;
 
 namespace {
-
-TFontEngine& Engine() {
-    static TFontEngine engine; // one per test program, as the screen owns one
-    return engine;
-}
-
-const TFontFace& Arial13() {
-    return Engine().Face({"Arial", -13});
-}
-
-struct TBitmap {
-    int Width, Height;
-    std::vector<TPixel> Pixels;
-    TBitmap(int w, int h, TPixel fill) : Width(w), Height(h), Pixels(size_t(w) * h, fill) {}
-    TPixelView View() { return {Pixels.data(), Width, Height, Width}; }
-    TPixel At(int x, int y) const { return Pixels[size_t(y) * Width + x]; }
-    TRect Bounds() const { return TRect(0, 0, Width, Height); }
-    // The bounding box of pixels that differ from the background; empty when none do.
-    TRect Ink(TPixel background) const {
-        TRect ink;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                if (At(x, y) != background) ink = Union(ink, TRect(x, y, x + 1, y + 1));
-        return ink;
-    }
-    bool RowAll(int y, int x0, int x1, TPixel color) const {
-        for (int x = x0; x < x1; ++x)
-            if (At(x, y) != color) return false;
-        return true;
-    }
-};
-
-constexpr TPixel White = 0xFFFFFF, Black = 0x000000;
-
-int LineCount(const TFontFace& face, const TRect& box, std::string_view text, unsigned flags) {
-    const TRect r =
-        DrawTextBlock(face, TPixelView(), TRect(), box, text, flags | DT_CALCRECT, Black);
-    EXPECT_EQ(r.Height() % face.TextHeight(), 0);
-    return r.Height() / face.TextHeight();
-}
 
 std::string FontFile(const char* name) {
     const std::string path = std::string("/usr/share/fonts/truetype/dejavu/") + name;
@@ -104,7 +66,7 @@ TEST(FontEngine, SystemIsRobotoBoldAtTheDesignWidths) {
         EXPECT_EQ(face.TextWidth("Effect Delay:"), 81);
         EXPECT_EQ(face.TextWidth("Effect Rate:"), 75);
         // Ascenders and descenders stay inside the cell.
-        TBitmap bmp(200, 24, White);
+        TextBitmap bmp(200, 24, White);
         face.DrawString(bmp.View(), bmp.Bounds(), 0, 4, "Effect Delay: Hdlgjpqy", Black);
         const TRect ink = bmp.Ink(White);
         EXPECT_GE(ink.Top, 4);
@@ -183,17 +145,17 @@ TEST(FontEngine, MissingStylesAreSynthesised) {
 
     // Emboldened glyphs cover more pixels; sheared ones move their tops to the right.
     const auto draw = [](const TFontFace& face) {
-        TBitmap bmp(80, 20, White);
+        TextBitmap bmp(80, 20, White);
         face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, "lll", Black);
         return bmp;
     };
-    const auto inked = [](const TBitmap& b) {
+    const auto inked = [](const TextBitmap& b) {
         int n = 0;
         for (TPixel p : b.Pixels)
             n += p != White;
         return n;
     };
-    const TBitmap p = draw(plain), b = draw(bold), i = draw(italic);
+    const TextBitmap p = draw(plain), b = draw(bold), i = draw(italic);
     EXPECT_GT(inked(b), inked(p));
     EXPECT_GT(i.Ink(White).Right, p.Ink(White).Right);
 }
@@ -278,7 +240,7 @@ TEST(FontEngine, HugeHeightsClampAndStillDraw) {
         const TFontFace& face = Engine().Face({"Arial", height});
         EXPECT_GT(face.TextHeight(), 100) << height;
         EXPECT_LE(face.TextHeight(), 1000) << height;
-        TBitmap bmp(40, 40, White);
+        TextBitmap bmp(40, 40, White);
         face.DrawString(bmp.View(), bmp.Bounds(), -10, -50, "Ag", Black);
         EXPECT_GT(face.TextWidth("Ag"), 0);
     }
@@ -349,7 +311,7 @@ TEST(FontEngine, EmptyAndInvalidTextDoNotCrash) {
     EXPECT_GT(replacement, 0);
     for (std::string_view text : {"", "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "&", "&&&",
                                   "\xf4\x90\x80\x80", "\n\r\n\r", "\t\t"}) {
-        TBitmap bmp(60, 20, White);
+        TextBitmap bmp(60, 20, White);
         face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, text, Black);
         DrawTextBlock(face, bmp.View(), bmp.Bounds(), bmp.Bounds(), text,
                       DT_WORDBREAK | DT_EXPANDTABS | DT_CENTER, Black);
@@ -358,7 +320,7 @@ TEST(FontEngine, EmptyAndInvalidTextDoNotCrash) {
     EXPECT_EQ(face.TextWidth("\xff"), replacement);
     EXPECT_EQ(face.TextWidth("\xe2\x82"), 2 * replacement);
 
-    TBitmap bmp(20, 20, White);
+    TextBitmap bmp(20, 20, White);
     face.DrawString(bmp.View(), bmp.Bounds(), 2, 2, "", Black);
     EXPECT_TRUE(bmp.Ink(White).IsEmpty());
     face.DrawString(TPixelView(), TRect(0, 0, 100, 100), 0, 0, "no target", Black);
@@ -380,7 +342,7 @@ TEST(FontEngine, DrawingChangesPixelsOnlyInsideTheClip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Clip.Left) + "," + std::to_string(c.Clip.Top) + "," +
                      std::to_string(c.Clip.Right) + "," + std::to_string(c.Clip.Bottom));
-        TBitmap bmp(60, 30, Fill);
+        TextBitmap bmp(60, 30, Fill);
         Arial13().DrawString(bmp.View(), c.Clip, 2, 4, "Hello World", Black);
         const TRect inside = Intersect(c.Clip, bmp.Bounds());
         int changed = 0;
@@ -398,7 +360,7 @@ TEST(FontEngine, BlackOnWhiteIsGreyInsideTheCellAndWhiteOutside) {
     for (const char* name : {"Arial", "Times New Roman", "System"}) {
         SCOPED_TRACE(name);
         const TFontFace& face = Engine().Face({name, -13});
-        TBitmap bmp(140, 40, White);
+        TextBitmap bmp(140, 40, White);
         const int x = 7, y = 9;
         face.DrawString(bmp.View(), bmp.Bounds(), x, y, "Hello Wide", Black);
         const TRect cell(x, y, x + face.TextWidth("Hello Wide"), y + face.TextHeight());
@@ -425,7 +387,7 @@ TEST(FontEngine, BlendingFollowsTheFormulaPerChannel) {
          {TFontRequest{"Arial", -13}, TFontRequest{"System"}, TFontRequest{"Arial", -27, true}}) {
         SCOPED_TRACE(request.Name);
         const TFontFace& face = Engine().Face(request);
-        TBitmap coverage(400, 40, Black), mixed(400, 40, dst);
+        TextBitmap coverage(400, 40, Black), mixed(400, 40, dst);
         face.DrawString(coverage.View(), coverage.Bounds(), 2, 2, text, White);
         face.DrawString(mixed.View(), mixed.Bounds(), 2, 2, text, src);
         int partial = 0;
@@ -445,7 +407,7 @@ TEST(FontEngine, BlendingFollowsTheFormulaPerChannel) {
 
 TEST(FontEngine, BlendingInterpolatesEachChannel) {
     // Red text over blue: every pixel is a * red + (255 - a) * blue with the same a.
-    TBitmap bmp(80, 24, 0x0000FF);
+    TextBitmap bmp(80, 24, 0x0000FF);
     Arial13().DrawString(bmp.View(), bmp.Bounds(), 2, 2, "Blend &@%", 0xFF0000);
     bool partial = false;
     for (TPixel p : bmp.Pixels) {
@@ -465,7 +427,7 @@ TEST(FontEngine, UnderlineAndStrikeOutDrawFullRows) {
         SCOPED_TRACE(std::to_string(c.Underline) + std::to_string(c.StrikeOut));
         const TFontFace& face =
             Engine().Face({"Arial", -13, false, false, c.Underline, c.StrikeOut});
-        TBitmap bmp(80, 24, White);
+        TextBitmap bmp(80, 24, White);
         const int x = 3, y = 2, width = face.TextWidth("Hi Hi");
         face.DrawString(bmp.View(), bmp.Bounds(), x, y, "Hi Hi", Black);
         const int baseline = y + face.Ascent();
@@ -474,242 +436,5 @@ TEST(FontEngine, UnderlineAndStrikeOutDrawFullRows) {
             if (bmp.RowAll(row, x, x + width, Black)) (row >= baseline ? below : above) = true;
         EXPECT_EQ(below, c.Underline);
         EXPECT_EQ(above, c.StrikeOut);
-    }
-}
-
-// --- Block layout -------------------------------------------------------------------------
-
-TEST(TextLayout, AcceleratorOfFindsTheFirstPrefixedCharacter) {
-    struct Case {
-        const char* Caption;
-        char Key;
-    } cases[] = {
-        {"&File", 'F'},
-        {"E&xit", 'X'},
-        {"&&File", 0},
-        {"A&&B&c", 'C'},
-        {"Trailing&", 0},
-        {"", 0},
-        {"plain", 0},
-        {"&1st", '1'},
-        {"&a&b", 'A'},
-        {"&&&d", 'D'},
-        {"\xc3\xa9&\xc3\xa9", 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AcceleratorOf(c.Caption), c.Key) << c.Caption;
-}
-
-TEST(TextLayout, PrefixesUnderlineTheAcceleratorOnly) {
-    const TFontFace& face = Arial13();
-    struct Case {
-        const char* Text;
-        unsigned Flags;
-        const char* Shown; // what is measured
-        bool Underlined;
-    } cases[] = {
-        {"&M", 0, "M", true},    {"M", 0, "M", false},
-        {"&&M", 0, "&M", false}, {"&M", DT_NOPREFIX, "&M", false},
-        {"M&", 0, "M", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const TRect box(0, 0, 100, 20);
-        const TRect calc =
-            DrawTextBlock(face, TPixelView(), box, box, c.Text, c.Flags | DT_CALCRECT, Black);
-        EXPECT_EQ(calc.Width(), face.TextWidth(c.Shown));
-        TBitmap bmp(100, 20, White);
-        DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, c.Text, c.Flags, Black);
-        // Only a bar is solid black below the baseline ('&' may overshoot it in grey).
-        bool bar = false;
-        for (int row = face.Ascent(); row < bmp.Height; ++row)
-            for (int x = 0; x < bmp.Width; ++x)
-                bar |= bmp.At(x, row) == Black;
-        EXPECT_EQ(bar, c.Underlined);
-    }
-}
-
-TEST(TextLayout, AcceleratorUnderlineSpansItsCharacter) {
-    const TFontFace& face = Arial13();
-    TBitmap bmp(100, 20, White);
-    DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(0, 0, 100, 20), "x&MH", 0, Black);
-    // Nothing else is solid black below the baseline (round letters may overshoot in grey).
-    TRect bar;
-    for (int row = face.Ascent(); row < bmp.Height; ++row)
-        for (int x = 0; x < bmp.Width; ++x)
-            if (bmp.At(x, row) == Black) bar = Union(bar, TRect(x, row, x + 1, row + 1));
-    EXPECT_EQ(bar.Left, face.TextWidth("x"));
-    EXPECT_EQ(bar.Right, face.TextWidth("xM"));
-}
-
-TEST(TextLayout, LinesAlignLeftCentreAndRight) {
-    const TFontFace& face = Arial13();
-    const TRect box(10, 0, 190, 20);
-    const int width = face.TextWidth("Hi");
-    struct Case {
-        unsigned Flags;
-        int ExpectedLeft; // of the returned rectangle
-    } cases[] = {
-        {DT_LEFT, 10},
-        {DT_CENTER, 10 + (180 - width) / 2},
-        {DT_RIGHT, 190 - width},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Flags);
-        TBitmap bmp(200, 20, White);
-        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, "Hi",
-                                      c.Flags | DT_SINGLELINE, Black);
-        EXPECT_EQ(r, TRect(c.ExpectedLeft, 0, c.ExpectedLeft + width, face.TextHeight()));
-        const TRect ink = bmp.Ink(White);
-        const int gapLeft = ink.Left - box.Left, gapRight = box.Right - ink.Right;
-        const int off = c.Flags == DT_LEFT    ? gapLeft
-                        : c.Flags == DT_RIGHT ? gapRight
-                                              : std::abs(gapLeft - gapRight);
-        EXPECT_LE(off, 2);
-        EXPECT_GE(gapLeft, 0);
-        EXPECT_GE(gapRight, 0);
-    }
-}
-
-TEST(TextLayout, EachLineIsCentredOnItsOwn) {
-    const TFontFace& face = Arial13();
-    TBitmap bmp(200, 40, White);
-    DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(0, 0, 200, 40), "WWWWWW\nii", DT_CENTER,
-                  Black);
-    for (int line = 0; line < 2; ++line) {
-        TRect ink;
-        for (int y = line * face.TextHeight(); y < (line + 1) * face.TextHeight(); ++y)
-            for (int x = 0; x < bmp.Width; ++x)
-                if (bmp.At(x, y) != White) ink = Union(ink, TRect(x, y, x + 1, y + 1));
-        ASSERT_FALSE(ink.IsEmpty());
-        EXPECT_LE(std::abs(ink.Left - (200 - ink.Right)), 2) << line;
-    }
-}
-
-TEST(TextLayout, VerticalPlacementNeedsSingleLine) {
-    const TFontFace& face = Arial13();
-    const int h = face.TextHeight();
-    const TRect box(0, 0, 100, 50);
-    struct Case {
-        unsigned Flags;
-        int Top;
-    } cases[] = {
-        {DT_SINGLELINE, 0},
-        {DT_SINGLELINE | DT_VCENTER, (50 - h) / 2},
-        {DT_SINGLELINE | DT_BOTTOM, 50 - h},
-        {DT_VCENTER, 0},
-        {DT_BOTTOM, 0},
-    };
-    for (const Case& c : cases) {
-        TBitmap bmp(100, 50, White);
-        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), box, "Mid", c.Flags, Black);
-        EXPECT_EQ(r.Top, c.Top) << c.Flags;
-        const TRect ink = bmp.Ink(White);
-        EXPECT_GE(ink.Top, c.Top);
-        EXPECT_LE(ink.Bottom, c.Top + h);
-    }
-}
-
-TEST(TextLayout, LineBreaksAndWordWrapCountLines) {
-    const TFontFace& face = Arial13();
-    const std::string four = "aaa aaa aaa aaa";
-    struct Case {
-        std::string Text;
-        int Width;
-        unsigned Flags;
-        int Lines;
-    } cases[] = {
-        {four, face.TextWidth("aaa aaa"), DT_WORDBREAK, 2},
-        {four, face.TextWidth("aaa aaa") - 1, DT_WORDBREAK, 4},
-        {four, face.TextWidth(four), DT_WORDBREAK, 1},
-        {four, 1, DT_WORDBREAK, 4},
-        {four, 1, 0, 1},
-        {four, 1, DT_WORDBREAK | DT_SINGLELINE, 1},
-        {"aaaaaaaaaaaa b", 10, DT_WORDBREAK, 2},
-        {"a\nb\r\nc\rd", 500, 0, 4},
-        {"a\nb\r\nc\rd", 500, DT_WORDBREAK, 4},
-        {"a\nb\r\nc", 500, DT_SINGLELINE, 1},
-        {"a\n", 500, 0, 2},
-        {"", 500, DT_WORDBREAK, 0},
-        {"&File &Edit", face.TextWidth("File"), DT_WORDBREAK, 2},
-        {"x\n" + four, face.TextWidth("aaa aaa"), DT_WORDBREAK, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text + " @" + std::to_string(c.Width));
-        EXPECT_EQ(LineCount(face, TRect(0, 0, c.Width, 100), c.Text, c.Flags), c.Lines);
-    }
-}
-
-TEST(TextLayout, CalcRectMeasuresTheWidestLine) {
-    const TFontFace& face = Arial13();
-    const int h = face.TextHeight();
-    const int tab = 8 * face.AveCharWidth();
-    ASSERT_LT(face.TextWidth("a"), tab);
-    struct Case {
-        std::string Text;
-        int Width;
-        unsigned Flags;
-        TRect Expected;
-    } cases[] = {
-        {"short\nmuch longer", 500, 0, TRect(5, 7, 5 + face.TextWidth("much longer"), 7 + 2 * h)},
-        // a word wider than the box stands alone, whole: the rectangle grows past the box
-        {"aaaaaaaaaaaa b", 10, DT_WORDBREAK,
-         TRect(5, 7, 5 + face.TextWidth("aaaaaaaaaaaa"), 7 + 2 * h)},
-        // spaces where a line wraps do not count
-        {"aaa   aaa", face.TextWidth("aaa  "), DT_WORDBREAK,
-         TRect(5, 7, 5 + face.TextWidth("aaa"), 7 + 2 * h)},
-        {"a\tb", 500, 0, TRect(5, 7, 5 + face.TextWidth("a b"), 7 + h)},
-        {"a\tb", 500, DT_EXPANDTABS, TRect(5, 7, 5 + tab + face.TextWidth("b"), 7 + h)},
-        {"", 500, 0, TRect(5, 7, 5, 7)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        TBitmap bmp(10, 10, White);
-        const TRect r = DrawTextBlock(face, bmp.View(), bmp.Bounds(), TRect(5, 7, 5 + c.Width, 60),
-                                      c.Text, c.Flags | DT_CALCRECT, Black);
-        EXPECT_EQ(r, c.Expected);
-        EXPECT_TRUE(bmp.Ink(White).IsEmpty()); // measuring draws nothing
-    }
-}
-
-TEST(TextLayout, ClipsToTheBoxUnlessNoClip) {
-    const TFontFace& face = Arial13();
-    const TRect box(10, 5, 20, 25);
-    struct Case {
-        unsigned Flags;
-        TRect Clip;
-        TRect Allowed;
-        bool OutsideBox;
-    } cases[] = {
-        {0, TRect(0, 0, 60, 30), box, false},
-        {DT_NOCLIP, TRect(0, 0, 60, 30), TRect(0, 0, 60, 30), true},
-        {DT_NOCLIP, TRect(0, 0, 30, 30), TRect(0, 0, 30, 30), true},
-        {0, TRect(0, 0, 15, 30), TRect(10, 5, 15, 25), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Flags);
-        TBitmap bmp(60, 30, White);
-        DrawTextBlock(face, bmp.View(), c.Clip, box, "Hello World", c.Flags | DT_SINGLELINE, Black);
-        bool outside = false;
-        for (int y = 0; y < bmp.Height; ++y)
-            for (int x = 0; x < bmp.Width; ++x)
-                if (bmp.At(x, y) != White) {
-                    EXPECT_TRUE(c.Allowed.Contains(x, y)) << x << "," << y;
-                    outside |= !box.Contains(x, y);
-                }
-        EXPECT_EQ(outside, c.OutsideBox);
-    }
-}
-
-TEST(TextLayout, FaceDecorationsApplyToEveryLine) {
-    const TFontFace& face = Engine().Face({"Arial", -13, false, false, true});
-    TBitmap bmp(100, 40, White);
-    DrawTextBlock(face, bmp.View(), bmp.Bounds(), bmp.Bounds(), "Hi Hi\nHi Hi", 0, Black);
-    for (int line = 0; line < 2; ++line) {
-        bool underlined = false;
-        const int top = line * face.TextHeight();
-        for (int row = top + face.Ascent(); row < top + face.TextHeight(); ++row)
-            underlined |= bmp.RowAll(row, 0, face.TextWidth("Hi Hi"), Black);
-        EXPECT_TRUE(underlined) << line;
     }
 }

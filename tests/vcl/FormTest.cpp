@@ -1,4 +1,4 @@
-#include "support/HeadlessApp.h"
+#include "TwoForms.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
@@ -6,17 +6,11 @@
 #include <gtest/gtest.h>
 
 using namespace vcl;
+using ombrix::testing::Place;
 
 namespace {
 
-struct FormFixture : ::testing::Test {
-    ombrix::testing::HeadlessApp env;
-    TForm* main = nullptr;
-    TForm* second = nullptr;
-    void SetUp() override {
-        env.App->CreateForm(main);
-        env.App->CreateForm(second);
-    }
+struct FormFixture : ombrix::testing::TwoForms {
     TBitBtn* Button(TWinControl* parent, const char* caption, int tabOrder) {
         auto* b = new TBitBtn(main);
         b->SetParent(parent);
@@ -47,9 +41,9 @@ TEST_F(FormFixture, ShowCloseHideRules) {
     EXPECT_FALSE(main->Visible());
     main->Show();
     second->Show();
-    const int raised = env.Screen->Find(second->WindowId())->RaiseCount;
+    const int raised = env.Screen->RaiseCount(second->WindowId());
     second->Show(); // again: only to the front
-    EXPECT_EQ(env.Screen->Find(second->WindowId())->RaiseCount, raised + 1);
+    EXPECT_EQ(env.Screen->RaiseCount(second->WindowId()), raised + 1);
     second->Close(); // a secondary form hides
     EXPECT_FALSE(second->Visible());
     EXPECT_FALSE(env.Screen->Find(second->WindowId())->Visible);
@@ -70,12 +64,8 @@ TEST_F(FormFixture, ScreenCentreAtFirstShow) {
 
 TEST_F(FormFixture, TabOrderFollowsTabOrderAcrossPanels) {
     main->SetClientSize(300, 300);
-    auto* panelA = new TPanel(main);
-    panelA->SetParent(main);
-    panelA->SetBounds(0, 0, 150, 300);
-    auto* panelB = new TPanel(main);
-    panelB->SetParent(main);
-    panelB->SetBounds(150, 0, 150, 300);
+    auto* panelA = Place(new TPanel(main), main, 0, 0, 150, 300);
+    auto* panelB = Place(new TPanel(main), main, 150, 0, 150, 300);
     panelB->SetTabOrder(0); // panel B's children come first
     TBitBtn* a1 = Button(panelA, "A1", 0);
     TBitBtn* b2 = Button(panelB, "B2", 1);
@@ -105,9 +95,7 @@ TEST_F(FormFixture, AcceleratorsAndDefaultButton) {
     TBitBtn* more = Button(main, "&More info...", 0);
     TBitBtn* ok = Button(main, "OK", 1);
     ok->SetDefault(true);
-    auto* bar = new TScrollBar(main);
-    bar->SetParent(main);
-    bar->SetBounds(10, 200, 120, 16);
+    auto* bar = Place(new TScrollBar(main), main, 10, 200, 120, 16);
     bar->SetTabOrder(2);
     int moreClicks = 0, okClicks = 0;
     more->OnClick = [&](TObject*) { ++moreClicks; };

@@ -1,20 +1,20 @@
 #include "vcl/writers/GifWriter.h"
+#include "support/TempFolder.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-
 using namespace vcl;
 
 namespace {
 
-std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+// Each test writes its GIF in a folder of its own.
+struct GifWriter : ::testing::Test {
+    ombrix::testing::TempFolder temp{"gif-writer-test"};
+    const std::string path = temp.File("out.gif");
+};
 
 struct Slurped {
     GifFileType* gif = nullptr;
@@ -44,8 +44,7 @@ struct Slurped {
     }
 };
 
-TEST(GifWriter, StoresChangedRectanglesAndMergesUnchangedFrames) {
-    const std::string path = TempPath("ombrix-gif-test.gif");
+TEST_F(GifWriter, StoresChangedRectanglesAndMergesUnchangedFrames) {
     TBitmap frame(40, 30);
     {
         TGifWriter gif(path, 40, 30);
@@ -76,11 +75,9 @@ TEST(GifWriter, StoresChangedRectanglesAndMergesUnchangedFrames) {
     EXPECT_EQ(read.Pixel(0, 0, 0), ColorToPixel(clTeal));
     EXPECT_EQ(read.Pixel(1, 7, 7), ColorToPixel(clRed));
     EXPECT_EQ(read.Pixel(2, 39, 29), ColorToPixel(clYellow));
-    std::remove(path.c_str());
 }
 
-TEST(GifWriter, ManyColoursStayClose) {
-    const std::string path = TempPath("ombrix-gif-gradient.gif");
+TEST_F(GifWriter, ManyColoursStayClose) {
     TBitmap frame(256, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 256; ++x)
@@ -97,17 +94,14 @@ TEST(GifWriter, ManyColoursStayClose) {
             for (int shift : {0, 8, 16})
                 EXPECT_NEAR(int((want >> shift) & 255), int((got >> shift) & 255), 24);
         }
-    std::remove(path.c_str());
 }
 
-TEST(GifWriter, Errors) {
+TEST_F(GifWriter, Errors) {
     EXPECT_THROW(TGifWriter("/nonexistent-dir/x.gif", 10, 10), Exception);
-    const std::string path = TempPath("ombrix-gif-size.gif");
     TGifWriter gif(path, 10, 10);
     TBitmap wrong(11, 10);
     EXPECT_THROW(gif.AddFrame(wrong.View(), 10), Exception);
     gif.Finish();
-    std::remove(path.c_str());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The platform on a screen of another resolution: pictures and glyphs enlarged by whole
-// factors pixel for pixel, the error box laid out at the screen's size.
+// factors pixel for pixel and resampled at fractional ones, the error box laid out at the
+// screen's size.
 
+#include "TestGlyph.h"
 #include "support/HeadlessApp.h"
 #include "vcl/app/Screen.h"
 #include "vcl/controls/BitBtn.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace vcl;
+using ombrix::testing::MakeGlyph;
 
 namespace {
 
@@ -22,33 +25,47 @@ void Fill(TBitmap& bitmap, int width, int height) {
             bitmap.ScanLine(y)[x] = 0x80000000u | (y << 8) | x;
 }
 
-TEST(HighDensity, PicturesGrowByTheScreensWholeFactor) {
-    const struct { int Ppi, Factor; } cases[] = {{96, 1}, {144, 1}, {168, 2}, {192, 2}, {288, 3}};
+// By a whole factor every pixel is repeated; by a fraction the picture is resampled to the
+// nearest whole size, smoothly: a picture of two colours gains the shades between them.
+TEST(HighDensity, PicturesGrowByTheScreensExactFactor) {
+    const struct {
+        int Ppi, Width, Height;
+        bool Exact;
+    } cases[] = {{96, 3, 2, true},   {120, 4, 3, false}, {144, 5, 3, false},
+                 {168, 5, 4, false}, {192, 6, 4, true},  {288, 9, 6, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Ppi);
         ombrix::testing::HeadlessApp env;
         env.Screen->SetPixelsPerInch(c.Ppi);
-        ASSERT_EQ(Screen->PictureScale(), c.Factor);
         TPicture picture;
         TBitmap& source = picture.NewBitmap(3, 2);
         Fill(source, 3, 2);
         source.SetHasAlpha(true);
         const TGraphic* before = picture.Graphic();
         Screen->ScalePicture(picture);
-        if (c.Factor == 1) {
+        if (c.Ppi == 96) {
             EXPECT_EQ(picture.Graphic(), before); // untouched, not even copied
             continue;
         }
-        TBitmap* enlarged = picture.Bitmap();
-        ASSERT_NE(enlarged, nullptr);
-        ASSERT_EQ(enlarged->Width(), 3 * c.Factor);
-        ASSERT_EQ(enlarged->Height(), 2 * c.Factor);
-        EXPECT_TRUE(enlarged->HasAlpha());
-        for (int y = 0; y < enlarged->Height(); ++y)
-            for (int x = 0; x < enlarged->Width(); ++x)
-                ASSERT_EQ(enlarged->ScanLine(y)[x],
-                          0x80000000u | ((y / c.Factor) << 8) | (x / c.Factor))
-                    << x << "," << y;
+        TBitmap* scaled = picture.Bitmap();
+        ASSERT_NE(scaled, nullptr);
+        ASSERT_EQ(scaled->Width(), c.Width);
+        ASSERT_EQ(scaled->Height(), c.Height);
+        EXPECT_TRUE(scaled->HasAlpha());
+        if (c.Exact) {
+            const int k = c.Ppi / 96;
+            for (int y = 0; y < scaled->Height(); ++y)
+                for (int x = 0; x < scaled->Width(); ++x)
+                    ASSERT_EQ(scaled->ScanLine(y)[x], 0x80000000u | ((y / k) << 8) | (x / k))
+                        << x << "," << y;
+        } else {
+            // The corners keep their pixels' colours; the alpha is the source's throughout.
+            EXPECT_EQ(scaled->ScanLine(0)[0], 0x80000000u);
+            EXPECT_EQ(scaled->ScanLine(c.Height - 1)[c.Width - 1], 0x80000102u);
+            for (int y = 0; y < scaled->Height(); ++y)
+                for (int x = 0; x < scaled->Width(); ++x)
+                    ASSERT_EQ(scaled->ScanLine(y)[x] >> 24, 0x80u) << x << "," << y;
+        }
     }
 }
 
@@ -64,19 +81,8 @@ TEST(HighDensity, PicturesThatWouldOutgrowTheLimitsStayAsTheyAre) {
     EXPECT_EQ(wide.Width(), 20000);
 }
 
-// A 16 x 16 glyph on olive with a red 8 x 8 square, beside its disabled image.
-void MakeGlyph(TBitmap& glyph) {
-    glyph.SetSize(32, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const bool square = x % 16 >= 4 && x % 16 < 12 && y >= 4 && y < 12;
-            glyph.ScanLine(y)[x] = ColorToPixel(!square ? clOlive : x < 16 ? clRed : clBlue);
-        }
-    glyph.CanvasChanged();
-}
-
 TEST(HighDensity, ButtonGlyphsAreDrawnEnlargedAndLaidOutAtTheirDrawnSize) {
-    for (int ppi : {96, 192}) {
+    for (int ppi : {96, 192, 288}) {
         SCOPED_TRACE(ppi);
         ombrix::testing::HeadlessApp env;
         env.Screen->SetPixelsPerInch(ppi);
@@ -104,6 +110,35 @@ TEST(HighDensity, ButtonGlyphsAreDrawnEnlargedAndLaidOutAtTheirDrawnSize) {
         env.App->ProcessMessages();
         EXPECT_EQ(env.Pixel(form, x0 + 12 * k - 1, y0 + 4 * k), ColorToPixel(clBlue));
     }
+}
+
+// At 144 per inch the 16-pixel glyph is drawn 24 pixels wide, resampled: its olive key stays
+// out (the button's face shows there), the red square's middle is red and its edge a blend of
+// red and face, never olive.
+TEST(HighDensity, ButtonGlyphsAtAFractionalFactorAreResampledWithoutTheirKey) {
+    ombrix::testing::HeadlessApp env;
+    env.Screen->SetPixelsPerInch(144);
+    TForm* form = env.ShownForm(400, 200);
+    auto* button = new TBitBtn(form);
+    button->SetParent(form);
+    button->SetBounds(20, 20, 120, 57);
+    MakeGlyph(button->Glyph());
+    button->SetNumGlyphs(2);
+    button->SetMargin(2);
+    env.App->ProcessMessages();
+    const TPoint glyph = button->Layout().GlyphPos;
+    EXPECT_EQ(glyph.X, 3);
+    EXPECT_EQ(glyph.Y, (57 - 24 + 1) / 2);
+    const int x0 = 20 + glyph.X, y0 = 20 + glyph.Y;
+    const TPixel olive = ColorToPixel(clOlive), face = ResolvePixel(clBtnFace);
+    EXPECT_EQ(env.Pixel(form, x0 + 12, y0 + 12), ColorToPixel(clRed));
+    EXPECT_EQ(env.Pixel(form, x0 + 1, y0 + 1), face);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_NE(env.Pixel(form, x0 + x, y0 + y), olive) << x << "," << y;
+    const TPixel edge = env.Pixel(form, x0 + 6, y0 + 12);
+    EXPECT_NE(edge, face);
+    EXPECT_NE(edge, ColorToPixel(clRed));
 }
 
 TEST(HighDensity, TheErrorBoxIsLaidOutAtTheScreensSize) {

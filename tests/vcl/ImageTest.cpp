@@ -1,5 +1,6 @@
 #include "vcl/controls/Image.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 #include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
@@ -7,24 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
 
 namespace {
 
-std::string WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
-    auto path = std::filesystem::temp_directory_path() / ("ombrix-image-test-" + name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return path.string();
-}
-
 struct ImageFixture : ::testing::Test {
+    ombrix::testing::TempFolder temp{"image-test"};
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(200, 200);
     TImage* image = new TImage(form);
@@ -47,16 +38,15 @@ TEST_F(ImageFixture, FirstCanvasMakesABlankBitmapOfTheImageSize) {
 TEST_F(ImageFixture, AutoSizeFollowsLoadsAndDrawing) {
     image->SetAutoSize(true);
     TBitmap picture(40, 25);
-    std::string path = WriteTemp("auto.bmp", picture.SaveToBytes());
+    std::string path = temp.Write("auto.bmp", picture.SaveToBytes());
     image->Picture().LoadFromFile(path);
     EXPECT_EQ(image->Width(), 40);
     EXPECT_EQ(image->Height(), 25);
-    std::remove(path.c_str());
 }
 
 TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
     TBitmap picture(7, 5);
-    std::string path = WriteTemp("keep.bmp", picture.SaveToBytes());
+    std::string path = temp.Write("keep.bmp", picture.SaveToBytes());
     image->Picture().LoadFromFile(path);
     struct Case {
         std::string file;
@@ -66,7 +56,7 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
         {"no-such-file.bmp", "Cannot open file no-such-file.bmp"},
         {"picture.tif", "Unknown picture file extension (.tif)"},
         {"noextension", "Unknown picture file extension (.)"},
-        {WriteTemp("bad.bmp", {'B', 'M', 1, 2, 3}), "Bitmap image is not valid"},
+        {temp.Write("bad.bmp", {'B', 'M', 1, 2, 3}), "Bitmap image is not valid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -74,7 +64,6 @@ TEST_F(ImageFixture, FailedLoadKeepsThePicture) {
             ThrowsWithText<Exception>([&] { image->Picture().LoadFromFile(c.file); }, c.message));
         EXPECT_EQ(image->Picture().Width(), 7);
     }
-    std::remove(path.c_str());
 }
 
 TEST_F(ImageFixture, IconHasNoCanvas) {

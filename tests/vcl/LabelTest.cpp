@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace vcl;
+using ombrix::testing::Place;
 
 namespace {
 
@@ -186,9 +187,7 @@ TEST_F(LabelFixture, UnchangedCaptionRepaintsNothing) {
 }
 
 TEST_F(LabelFixture, OpaqueLabelFillsItsColourAndTransparentShowsTheParent) {
-    auto* panel = new TPanel(form);
-    panel->SetParent(form);
-    panel->SetBounds(0, 60, 200, 50);
+    auto* panel = Place(new TPanel(form), form, 0, 60, 200, 50);
     panel->SetBevelOuter(bvNone);
     panel->SetColor(clTeal);
     auto* l = new TLabel(form);
@@ -210,12 +209,8 @@ TEST_F(LabelFixture, OpaqueLabelFillsItsColourAndTransparentShowsTheParent) {
 }
 
 TEST_F(LabelFixture, AcceleratorFocusesTheFocusControlOnly) {
-    auto* first = new TBitBtn(form);
-    first->SetParent(form);
-    first->SetBounds(10, 60, 75, 25);
-    auto* target = new TBitBtn(form);
-    target->SetParent(form);
-    target->SetBounds(100, 60, 75, 25);
+    auto* first = Place(new TBitBtn(form), form, 10, 60, 75, 25);
+    auto* target = Place(new TBitBtn(form), form, 100, 60, 75, 25);
     int targetClicks = 0;
     target->OnClick = [&](TObject*) { ++targetClicks; };
     first->SetFocus();
@@ -234,9 +229,7 @@ TEST_F(LabelFixture, AcceleratorFocusesTheFocusControlOnly) {
 }
 
 TEST_F(LabelFixture, ClickOnALabelTakesNoFocus) {
-    auto* button = new TBitBtn(form);
-    button->SetParent(form);
-    button->SetBounds(10, 60, 75, 25);
+    auto* button = Place(new TBitBtn(form), form, 10, 60, 75, 25);
     button->SetFocus();
     label->SetBounds(10, 10, 100, 20);
     label->SetCaption("Label");

@@ -16,6 +16,7 @@
 using ombrix::testing::ThrowsWithText;
 
 using namespace vcl;
+using ombrix::testing::Place;
 
 namespace {
 
@@ -25,13 +26,11 @@ constexpr TPixel White = 0xFFFFFF, Black = 0x000000, Shadow = 0x808080, Face = 0
 struct MemoFixture : ::testing::Test {
     ombrix::testing::HeadlessApp env;
     TForm* form = env.ShownForm(298, 160);
-    TMemo* memo = new TMemo(form);
-    TBitBtn* ok = new TBitBtn(form);
+    TMemo* memo = Place(new TMemo(form), form, 4, 4, 290, 127);
+    TBitBtn* ok = Place(new TBitBtn(form), form, 100, 134, 77, 24);
     int okClicks = 0;
 
     MemoFixture() {
-        memo->SetParent(form);
-        memo->SetBounds(4, 4, 290, 127);
         memo->Font().SetName("Arial");
         memo->Font().SetHeight(-11);
         memo->Font().SetStyle(fsBold);
@@ -40,8 +39,6 @@ struct MemoFixture : ::testing::Test {
         memo->SetWantTabs(true);
         for (int i = 0; i < 30; ++i)
             memo->Lines().Add("Line " + std::to_string(i));
-        ok->SetParent(form);
-        ok->SetBounds(100, 134, 77, 24);
         ok->SetKind(bkOK);
         ok->OnClick = [this](TObject*) { ++okClicks; };
         memo->SetFocus();

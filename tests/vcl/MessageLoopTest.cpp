@@ -101,6 +101,23 @@ TEST(MessageLoop, ShowExceptionAppendsFullStop) {
     EXPECT_EQ(shown, "Cannot open file skyline.bmp.");
 }
 
+// The application's own notices go only where the program sends them: without a hook,
+// nowhere (standard error stays the program's); with one, a line each.
+TEST(MessageLoop, NoticesGoOnlyToTheProgramsHook) {
+    for (bool hooked : {false, true}) {
+        ombrix::testing::HeadlessApp env;
+        env.App->SetTitle("Probe");
+        std::vector<std::string> notices;
+        if (hooked) env.App->OnNotice = [&](const std::string& line) { notices.push_back(line); };
+        testing::internal::CaptureStderr();
+        env.App->PostMessage([] { throw std::runtime_error("No box yet"); });
+        env.App->ProcessMessages();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(notices, hooked ? std::vector<std::string>{"Probe: No box yet."}
+                                  : std::vector<std::string>{});
+    }
+}
+
 TEST(MessageLoop, RunEndsWhenMainFormCloses) {
     ombrix::testing::HeadlessApp env;
     TForm* form = nullptr;

@@ -1,11 +1,10 @@
 #include "vcl/writers/PngWriter.h"
+#include "support/TempFolder.h"
 #include "vcl/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -75,17 +74,15 @@ TEST(PngWriter, EncodesRgbThatLibpngReadsBack) {
 
 TEST(PngWriter, WritesAFileAndNamesItWhenItCannot) {
     const TPicture picture = Picture(3, 2, 3);
-    const auto path = std::filesystem::temp_directory_path() / "ombrix-png-writer-test.png";
-    WritePng(path.string(), picture.View);
+    const ombrix::testing::TempFolder temp("png-writer-test");
+    const std::string path = temp.File("out.png");
+    WritePng(path, picture.View);
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    in.close();
-    std::filesystem::remove(path);
     EXPECT_EQ(bytes, EncodePng(picture.View));
     EXPECT_EQ(ReadPng(bytes).Pixels, picture.Expected);
 
-    const std::string missing =
-        (std::filesystem::temp_directory_path() / "ombrix-no-such-folder" / "x.png").string();
+    const std::string missing = temp.File("no-such-folder/x.png");
     try {
         WritePng(missing, picture.View);
         ADD_FAILURE() << "wrote " << missing;

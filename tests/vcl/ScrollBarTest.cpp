@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 using ombrix::testing::ThrowsWithText;
@@ -54,6 +55,20 @@ struct ScrollBarFixture : ::testing::Test {
         env.Screen->MouseUp(Window(), 10 + x, 10 + y);
         Pump();
     }
+    // Presses the left button at the path's first point, moves through the others and lets go
+    // at the last.
+    void Drag(std::initializer_list<TPoint> path) {
+        Down(path.begin()->X, path.begin()->Y);
+        for (const TPoint* p = path.begin() + 1; p != path.end(); ++p)
+            Move(p->X, p->Y);
+        Up(path.end()[-1].X, path.end()[-1].Y);
+    }
+    // Turns the wheel over the bar by delta, count times, then handles it all.
+    void Wheel(int delta, int count = 1) {
+        for (int i = 0; i < count; ++i)
+            env.Screen->Wheel(Window(), 60, 18, delta);
+        Pump();
+    }
     void Key(uint16_t key) {
         bar->SetFocus();
         env.Screen->Key(Window(), key);
@@ -95,38 +110,27 @@ const InputCase InputCases[] = {
     // Grabbed 7 pixels into the thumb; thumb start 45 is 30 of 75 pixels along: 40.
     {"drag the thumb", 5,
      [](auto& f) {
-         f.Down(26, 8);
-         f.Move(52, 8);
-         f.Up(52, 8);
+         f.Drag({{26, 8}, {52, 8}});
      },
      40, 1},
     {"drag the thumb in steps", 5,
      [](auto& f) {
-         f.Down(26, 8);
-         f.Move(37, 8);
-         f.Move(52, 8);
-         f.Up(52, 8);
+         f.Drag({{26, 8}, {37, 8}, {52, 8}});
      },
      40, 2},
     {"drag the thumb to the end", 5,
      [](auto& f) {
-         f.Down(26, 8);
-         f.Move(97, 8);
-         f.Up(97, 8);
+         f.Drag({{26, 8}, {97, 8}});
      },
      100, 1},
     {"drag past the end", 5,
      [](auto& f) {
-         f.Down(26, 8);
-         f.Move(400, 30);
-         f.Up(400, 30);
+         f.Drag({{26, 8}, {400, 30}});
      },
      100, 1},
     {"drag before the start", 50,
      [](auto& f) {
-         f.Down(60, 8);
-         f.Move(-300, 8);
-         f.Up(-300, 8);
+         f.Drag({{60, 8}, {-300, 8}});
      },
      0, 1},
     {"key Left", 5, [](auto& f) { f.Key(VK_LEFT); }, 4, 1},
@@ -139,32 +143,10 @@ const InputCase InputCases[] = {
     {"key Home at Min", 0, [](auto& f) { f.Key(VK_HOME); }, 0, 0},
     {"key End", 5, [](auto& f) { f.Key(VK_END); }, 100, 1},
     {"key End at Max", 100, [](auto& f) { f.Key(VK_END); }, 100, 0},
-    {"wheel away", 5,
-     [](auto& f) {
-         f.env.Screen->Wheel(f.Window(), 60, 18, 120);
-         f.Pump();
-     },
-     4, 1},
-    {"wheel towards, two notches", 5,
-     [](auto& f) {
-         f.env.Screen->Wheel(f.Window(), 60, 18, -240);
-         f.Pump();
-     },
-     7, 1},
-    {"two half notches", 5,
-     [](auto& f) {
-         f.env.Screen->Wheel(f.Window(), 60, 18, -60);
-         f.env.Screen->Wheel(f.Window(), 60, 18, -60);
-         f.Pump();
-     },
-     6, 1},
-    {"huge wheel deltas", 5,
-     [](auto& f) {
-         for (int i = 0; i < 3; ++i)
-             f.env.Screen->Wheel(f.Window(), 60, 18, -2147483000);
-         f.Pump();
-     },
-     100, 1},
+    {"wheel away", 5, [](auto& f) { f.Wheel(120); }, 4, 1},
+    {"wheel towards, two notches", 5, [](auto& f) { f.Wheel(-240); }, 7, 1},
+    {"two half notches", 5, [](auto& f) { f.Wheel(-60, 2); }, 6, 1},
+    {"huge wheel deltas", 5, [](auto& f) { f.Wheel(-2147483000, 3); }, 100, 1},
     // One step at once, then repeats at 400, 500, ..., 1000 ms (released just after).
     {"hold right arrow for 1 s", 5, [](auto& f) { f.Hold(115, 8, 1010000); }, 13, 8},
     {"hold left arrow until Min", 5, [](auto& f) { f.Hold(5, 8, 1010000); }, 0, 5},

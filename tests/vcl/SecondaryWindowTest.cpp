@@ -1,4 +1,4 @@
-#include "support/HeadlessApp.h"
+#include "TwoForms.h"
 #include "vcl/forms/ErrorBox.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,15 @@ using namespace vcl;
 namespace {
 
 // The main form with a 32 x 32 icon and a secondary form, both created by the application.
-struct SecondaryFixture : ::testing::Test {
-    ombrix::testing::HeadlessApp env;
-    TForm* main = nullptr;
-    TForm* second = nullptr;
+struct SecondaryFixture : ombrix::testing::TwoForms {
     void SetUp() override {
-        env.App->CreateForm(main);
-        env.App->CreateForm(second);
+        TwoForms::SetUp();
         TBitmap icon(32, 32);
         main->SetIcon(&icon);
         main->Show();
         env.App->ProcessMessages();
     }
-    const THeadlessScreen::Window& Of(const TCustomForm* form) const {
+    const THeadlessScreen::TWindow& Of(const TCustomForm* form) const {
         return *env.Screen->Find(form->WindowId());
     }
 };
@@ -45,7 +41,7 @@ TEST_F(SecondaryFixture, ASecondaryFormBelongsToTheMainOneAndCarriesItsIcon) {
 }
 
 TEST_F(SecondaryFixture, TheErrorBoxIsModalForTheMainFormAndGivesTheKeysBack) {
-    THeadlessScreen::Window seen;
+    THeadlessScreen::TWindow seen;
     int focusedWhileOpen = 0;
     env.Screen->OnStall = [&] {
         auto* box = dynamic_cast<TErrorBox*>(env.App->ModalForm());

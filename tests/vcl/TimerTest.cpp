@@ -105,7 +105,7 @@ TEST_F(TimerFixture, DisabledOrZeroIntervalNeverTicks) {
 }
 
 TEST_F(TimerFixture, ScreenWithoutTimersRaises) {
-    env.Screen->SetTimerLimit(0);
+    env.App->SetTimerLimit(0);
     ASSERT_TRUE(ThrowsWithText<EOutOfResources>([&] { Record(); }, "Not enough timers available"));
     EXPECT_FALSE(timer->Running());
 }

@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "video/DecodedVideo.h"
 
 #include "vcl/core/Exceptions.h"
@@ -27,15 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct VideoWriterFixture : ::testing::Test {
-    fs::path Dir;
-    void SetUp() override {
-        Dir = fs::temp_directory_path() /
-              ("ombrix-video-test-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
+    ombrix::testing::TempFolder Temp{"video-test"};
+    fs::path Dir = Temp.Path();
     std::string In(const std::string& name) const { return (Dir / name).string(); }
     // Files in the folder, temporary ones included.
     size_t FilesLeft() const {

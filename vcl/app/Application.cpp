@@ -107,8 +107,8 @@ void TApplication::DispatchInput(const TInputEvent& event) {
         // The display is gone, or a signal asks to end: the program ends from wherever it
         // waits, without closing its forms one by one (a sequence would play to its end).
         const bool lost = event.Kind == TInputKind::Quit;
-        std::fprintf(stderr, lost ? "The display connection was lost; ending the program.\n"
-                                  : "Interrupted; ending the program.\n");
+        Notice(lost ? "The display connection was lost; ending the program."
+                    : "Interrupted; ending the program.");
         FEnding = lost ? TEnding::DisplayLost : TEnding::Interrupted;
         if (!lost) FInterruptSignal = event.Signal;
         Terminate();
@@ -162,8 +162,8 @@ bool TApplication::DispatchDueTimer(TMicros dueBy) {
 }
 
 int TApplication::StartTimer(TTimer* timer, uint16_t intervalMs) {
-    int limit = FBackend->TimerLimit();
-    if (limit >= 0 && static_cast<int>(FTimers.size()) >= limit) throw EOutOfResources();
+    if (FTimerLimit >= 0 && static_cast<int>(FTimers.size()) >= FTimerLimit)
+        throw EOutOfResources();
     TimerSlot slot;
     slot.Id = FNextTimerId++;
     slot.Timer = timer;
@@ -237,7 +237,15 @@ void TApplication::ShowException(const std::exception& error) {
     // Standard error has room for what the box leaves out: a picture's file and the reason.
     const std::string detail = ErrorDetail(error);
     if (detail != error.what()) text = detail;
-    std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), text.c_str());
+    Notice(FTitle + ": " + text);
+}
+
+void TApplication::Notice(const std::string& line) const {
+    if (OnNotice) OnNotice(line);
+}
+
+void TApplication::NoticeToStandardError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 } // namespace vcl

@@ -74,11 +74,22 @@ public:
     // The standard error box: the text with a full stop appended, the title as caption.
     void ShowException(const std::exception& error);
     // Installed by the forms layer with the first form: shows a modal error box. While it is
-    // empty, ShowException writes the text to stderr.
+    // empty, ShowException gives the text to Notice.
     std::function<void(const std::string& text)> ErrorBoxHandler;
+
+    // Where the platform's own notices go, one line each without its newline: the display
+    // lost, a signal ending the program, an error with no box to show it. None by default;
+    // a program that wants them on standard error installs NoticeToStandardError.
+    std::function<void(const std::string& line)> OnNotice;
+    void Notice(const std::string& line) const;
+    static void NoticeToStandardError(const std::string& line);
 
     // Timers (used by TTimer); StartTimer raises EOutOfResources when none is left.
     int StartTimer(TTimer* timer, uint16_t intervalMs);
+    // How many timers may run at once, as a system's timers are a limited resource; negative
+    // (the default) means no limit.
+    int TimerLimit() const { return FTimerLimit; }
+    void SetTimerLimit(int limit) { FTimerLimit = limit; }
     void StopTimer(int id);
     void TimerDestroyed(TTimer* timer);
     TMicros NextTimerDeadline() const;
@@ -120,6 +131,7 @@ private:
     std::deque<std::function<void()>> FQueue;
     std::vector<TimerSlot> FTimers;
     int FNextTimerId = 1;
+    int FTimerLimit = -1;
     std::vector<TFormWindow*> FForms;
     std::vector<TFormWindow*> FPaintPending;
     std::vector<TFormWindow*> FModalStack;

@@ -1,6 +1,6 @@
 #pragma once
 // THeadlessSession: an application on a fresh headless screen with its virtual clock, the
-// set-up that the tests, the recorder and the benchmarks run on.
+// set-up that the recorder and the benchmarks run on.
 
 #include "vcl/app/Application.h"
 #include "vcl/screen/HeadlessScreen.h"

@@ -1,10 +1,11 @@
 #include "vcl/app/Screen.h"
 
+#include "vcl/core/SysUtils.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/FontEngine.h"
 #include "vcl/graphics/Picture.h"
+#include "vcl/graphics/PixelResampling.h"
 #include "vcl/graphics/PixelScaling.h"
-#include "vcl/screen/DesktopScale.h"
 
 namespace vcl {
 
@@ -23,24 +24,25 @@ TFontEngine& TScreen::Fonts() {
     return *FFonts;
 }
 
-int TScreen::PictureScale() const {
-    return vcl::PictureScale(PixelsPerInch());
-}
-
 void TScreen::ScalePicture(TPicture& picture) const {
-    const int factor = PictureScale();
+    const int ppi = PixelsPerInch();
     TGraphic* graphic = picture.Graphic();
-    if (factor <= 1 || !graphic || !CanEnlarge(graphic->Width(), graphic->Height(), factor)) return;
-    auto enlarged = std::make_unique<TBitmap>();
+    if (ppi <= 96 || !graphic) return;
+    const int width = MulDiv(graphic->Width(), ppi, 96),
+              height = MulDiv(graphic->Height(), ppi, 96);
+    if (!CanEnlarge(graphic->Width(), graphic->Height(), (ppi + 95) / 96)) return;
+    auto scaled = std::make_unique<TBitmap>();
     if (TBitmap* bitmap = picture.Bitmap()) {
-        EnlargeBitmap(*bitmap, factor, *enlarged);
+        if (ppi % 96 == 0)
+            EnlargeBitmap(*bitmap, ppi / 96, *scaled);
+        else
+            ResampleBitmap(*bitmap, width, height, *scaled);
     } else {
         // Another kind of picture draws itself at the larger size.
-        enlarged->SetSize(graphic->Width() * factor, graphic->Height() * factor);
-        enlarged->Canvas().StretchDraw(TRect(0, 0, enlarged->Width(), enlarged->Height()),
-                                       *graphic);
+        scaled->SetSize(width, height);
+        scaled->Canvas().StretchDraw(TRect(0, 0, width, height), *graphic);
     }
-    picture.SetGraphic(std::move(enlarged));
+    picture.SetGraphic(std::move(scaled));
 }
 
 } // namespace vcl

@@ -20,10 +20,10 @@ public:
 
     // The desktop's resolution: 96 unless the desktop is scaled (see DesktopScale).
     int PixelsPerInch() const override { return FBackend.PixelsPerInch(); }
-    // The whole factor by which pictures and glyphs are enlarged here (1 at 96 per inch).
-    int PictureScale() const;
-    // Enlarges the picture by PictureScale with nearest sampling; nothing at 1, nothing for
-    // an empty picture or one that would grow beyond the platform's limits.
+    // Scales the picture by the screen's exact factor (PixelsPerInch / 96), as toolkits do: by
+    // a whole factor every pixel repeated, so that it stays sharp; by a fractional one
+    // resampled smoothly, to the nearest whole size. Nothing at 96, nothing for an empty
+    // picture or one that would grow beyond the platform's limits.
     void ScalePicture(TPicture& picture) const;
     TRect WorkArea() const { return FBackend.WorkArea(); }
     int Width() const { return WorkArea().Width(); }

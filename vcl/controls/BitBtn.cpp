@@ -3,7 +3,9 @@
 #include "vcl/app/Screen.h"
 #include "vcl/controls/FormHost.h"
 #include "vcl/controls/StockGlyphs.h"
+#include "vcl/core/SysUtils.h"
 #include "vcl/graphics/Frame3D.h"
+#include "vcl/graphics/PixelResampling.h"
 #include "vcl/graphics/PixelScaling.h"
 
 #include <algorithm>
@@ -73,16 +75,48 @@ int TBitBtn::GlyphWidth() const {
     return FGlyph.Width() / FNumGlyphs;
 }
 
-int TBitBtn::GlyphScale() const {
-    const int factor = Screen ? Screen->PictureScale() : 1;
-    return CanEnlarge(FGlyph.Width(), FGlyph.Height(), factor) ? factor : 1;
+int TBitBtn::GlyphPixelsPerInch() const {
+    const int ppi = Screen ? Screen->PixelsPerInch() : 96;
+    return CanEnlarge(FGlyph.Width(), FGlyph.Height(), (ppi + 95) / 96) ? std::max(ppi, 96) : 96;
 }
 
-TBitmap& TBitBtn::AsDrawn(TBitmap& image, TBitmap& cache, bool& cacheValid) {
-    const int factor = GlyphScale();
-    if (factor <= 1) return image;
-    if (!cacheValid || cache.Width() != image.Width() * factor) EnlargeBitmap(image, factor, cache);
+int TBitBtn::GlyphScaled(int v) const {
+    return MulDiv(v, GlyphPixelsPerInch(), 96);
+}
+
+bool TBitBtn::GlyphSmooth() const {
+    return GlyphPixelsPerInch() % 96 != 0;
+}
+
+TBitmap& TBitBtn::AsDrawn(TBitmap& image, int cells, TBitmap& cache, bool& cacheValid) {
+    const int ppi = GlyphPixelsPerInch();
+    if (ppi == 96) return image;
+    const int cellW = image.Width() / std::max(cells, 1);
+    const int drawnW = GlyphScaled(cellW), drawnH = GlyphScaled(image.Height());
+    if (cacheValid && cache.Width() == drawnW * cells && cache.Height() == drawnH) return cache;
     cacheValid = true;
+    if (ppi % 96 == 0) {
+        EnlargeBitmap(image, ppi / 96, cache);
+        return cache;
+    }
+    // Each glyph on its own, its transparent colour clear, so that no colour of the key or of
+    // a neighbour bleeds into its edges.
+    const TPixel clear = TransparentPixel();
+    TBitmap cell(cellW, image.Height());
+    cache.SetSize(drawnW * cells, drawnH);
+    cache.SetHasAlpha(true);
+    for (int c = 0; c < cells; ++c) {
+        for (int y = 0; y < image.Height(); ++y) {
+            const TPixel* from = image.ScanLine(y) + c * cellW;
+            TPixel* to = cell.ScanLine(y);
+            for (int x = 0; x < cellW; ++x)
+                to[x] = from[x] == clear ? 0 : (from[x] | 0xFF000000u);
+        }
+        const TPixelView all = cache.View();
+        ResamplePixels(cell.View(), TPixelView{all.Row(0) + c * drawnW, drawnW, drawnH, all.Stride},
+                       true);
+    }
+    cache.CanvasChanged();
     return cache;
 }
 
@@ -94,9 +128,8 @@ TPixel TBitBtn::TransparentPixel() {
 TBitBtn::TLayout TBitBtn::Layout() {
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(Font());
-    const int scale = GlyphScale();
-    const int glyphW = GlyphWidth() > 0 ? GlyphWidth() * scale : 0;
-    const int glyphH = glyphW > 0 ? FGlyph.Height() * scale : 0;
+    const int glyphW = GlyphWidth() > 0 ? GlyphScaled(GlyphWidth()) : 0;
+    const int glyphH = glyphW > 0 ? GlyphScaled(FGlyph.Height()) : 0;
     int textW = 0, textH = 0;
     if (!Caption().empty()) {
         const TFontFace& face = canvas.Face();
@@ -106,8 +139,8 @@ TBitBtn::TLayout TBitBtn::Layout() {
         textH = face.TextHeight();
     }
     const int w = Width(), h = Height();
-    int margin = FMargin > 0 ? FMargin * scale : FMargin;
-    int spacing = FSpacing > 0 ? FSpacing * scale : FSpacing;
+    int margin = FMargin > 0 ? GlyphScaled(FMargin) : FMargin;
+    int spacing = FSpacing > 0 ? GlyphScaled(FSpacing) : FSpacing;
     if (textW == 0 || glyphW == 0) spacing = 0; // nothing to space apart
     if (margin == -1) {
         if (spacing == -1) {
@@ -190,8 +223,7 @@ void TBitBtn::Paint() {
 
     const TLayout layout = Layout();
     const int shift = FPressed ? 1 : 0;
-    const int scale = GlyphScale();
-    const int glyphW = GlyphWidth() * scale;
+    const int glyphW = GlyphWidth() > 0 ? GlyphScaled(GlyphWidth()) : 0;
     if (glyphW > 0 && FGlyph.Height() > 0) {
         const TPixel clear = TransparentPixel();
         const int gx = layout.GlyphPos.X + shift, gy = layout.GlyphPos.Y + shift;
@@ -200,16 +232,21 @@ void TBitBtn::Paint() {
             image = 1;
         else if (FPressed && FNumGlyphs >= 3)
             image = 2;
+        auto draw = [&](TBitmap& drawn, const TRect& source) {
+            if (GlyphSmooth())
+                canvas.BlendRect(Bounds(gx, gy, source.Width(), source.Height()), drawn.Canvas(),
+                                 source);
+            else
+                canvas.DrawTransparent(gx, gy, drawn.View(), source, clear);
+        };
         if (image < FNumGlyphs) {
-            TBitmap& glyph = AsDrawn(FGlyph, FEnlargedGlyph, FEnlargedGlyphValid);
-            const TRect source = Bounds(image * glyphW, 0, glyphW, glyph.Height());
-            canvas.DrawTransparent(gx, gy, glyph.View(), source, clear);
+            TBitmap& glyph = AsDrawn(FGlyph, FNumGlyphs, FEnlargedGlyph, FEnlargedGlyphValid);
+            draw(glyph, Bounds(image * glyphW, 0, glyphW, glyph.Height()));
         } else {
             if (!FDisabledImageValid) BuildDisabledImage();
             TBitmap& disabled =
-                AsDrawn(FDisabledImage, FEnlargedDisabledImage, FEnlargedDisabledImageValid);
-            canvas.DrawTransparent(gx, gy, disabled.View(),
-                                   TRect(0, 0, disabled.Width(), disabled.Height()), clear);
+                AsDrawn(FDisabledImage, 1, FEnlargedDisabledImage, FEnlargedDisabledImageValid);
+            draw(disabled, TRect(0, 0, disabled.Width(), disabled.Height()));
         }
     }
 

@@ -25,8 +25,9 @@ public:
     int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int n); // 1..4
     // -1 centres glyph and caption together; otherwise the glyph stands Margin pixels from
-    // the left edge. On a high-density screen the glyph is drawn enlarged by the screen's
-    // PictureScale, and Margin and Spacing grow with it.
+    // the left edge. On a high-density screen the glyph is drawn scaled by the screen's
+    // factor (pixel for pixel at a whole one, smoothly at a fraction), and Margin and Spacing
+    // grow with it.
     int Margin() const { return FMargin; }
     void SetMargin(int v);
     // Pixels between glyph and caption; -1 centres the caption in the room right of the glyph.
@@ -72,9 +73,17 @@ private:
     int GlyphWidth() const;
     TPixel TransparentPixel();
     void BuildDisabledImage();
-    int GlyphScale() const;
-    // image as drawn: enlarged into cache when the screen's factor is above 1.
-    TBitmap& AsDrawn(TBitmap& image, TBitmap& cache, bool& cacheValid);
+    // The pixels per inch the glyph is drawn for: the screen's, or 96 where the glyph would
+    // outgrow the platform's limits there.
+    int GlyphPixelsPerInch() const;
+    // A length of the glyph's design (at 96 per inch) as drawn.
+    int GlyphScaled(int v) const;
+    // True when the glyph is drawn at a fractional factor: resampled smoothly, with alpha.
+    bool GlyphSmooth() const;
+    // image (cells glyphs side by side) as drawn: enlarged pixel for pixel into cache at a
+    // whole factor above 1; at a fractional factor each glyph resampled, its transparent
+    // colour made clear, so that it is blended.
+    TBitmap& AsDrawn(TBitmap& image, int cells, TBitmap& cache, bool& cacheValid);
 
     TBitBtnKind FKind = bkCustom;
     TBitmap FGlyph;

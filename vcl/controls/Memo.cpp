@@ -2,6 +2,7 @@
 
 #include "vcl/app/Screen.h"
 #include "vcl/controls/ScrollBar.h"
+#include "vcl/core/SysUtils.h"
 #include "vcl/graphics/Frame3D.h"
 #include "vcl/screen/ScreenBackend.h"
 
@@ -104,7 +105,9 @@ int TMemo::MaxTopLine() {
 void TMemo::LayoutScrollBar() {
     if (!FScrollBar) return;
     const TRect client = ClientRect();
-    const int width = std::min(16, client.Width());
+    // As wide as the system's scroll bars: 16 pixels at 96 per inch.
+    const int ppi = Screen ? Screen->PixelsPerInch() : 96;
+    const int width = std::min(MulDiv(16, ppi, 96), client.Width());
     FScrollBar->SetBounds(client.Right - width, client.Top, width, client.Height());
 }
 

@@ -35,6 +35,11 @@ bool IsIdentChar(char c) {
     return IsIdentStart(c) || (c >= '0' && c <= '9');
 }
 
+void RequireIdentifier(const std::string& name, const char* role) {
+    if (!IsFormIdentifier(name, true))
+        throw Exception("'" + name + "' is not a valid identifier for " + role);
+}
+
 } // namespace
 
 bool IsFormIdentifier(std::string_view text, bool dotted) {
@@ -67,37 +72,37 @@ TFormValue TFormValue::Float(double value) {
     return v;
 }
 
-TFormValue TFormValue::String(std::string bytes) {
+TFormValue TFormValue::Text(TFormValueKind kind, std::string text) {
     TFormValue v;
-    v.FKind = TFormValueKind::String;
-    v.FText = std::move(bytes);
+    v.FKind = kind;
+    v.FText = std::move(text);
     return v;
 }
 
-TFormValue TFormValue::Ident(std::string name) {
-    if (!IsFormIdentifier(name, true))
-        throw Exception("'" + name + "' is not a valid identifier for a form value");
+TFormValue TFormValue::Items(TFormValueKind kind, std::vector<std::string> items) {
     TFormValue v;
-    v.FKind = TFormValueKind::Ident;
-    v.FText = std::move(name);
+    v.FKind = kind;
+    v.FItems = std::move(items);
     return v;
+}
+
+TFormValue TFormValue::String(std::string bytes) {
+    return Text(TFormValueKind::String, std::move(bytes));
+}
+
+TFormValue TFormValue::Ident(std::string name) {
+    RequireIdentifier(name, "a form value");
+    return Text(TFormValueKind::Ident, std::move(name));
 }
 
 TFormValue TFormValue::Set(std::vector<std::string> items) {
     for (const auto& item : items)
-        if (!IsFormIdentifier(item, true))
-            throw Exception("'" + item + "' is not a valid identifier for a set element");
-    TFormValue v;
-    v.FKind = TFormValueKind::Set;
-    v.FItems = std::move(items);
-    return v;
+        RequireIdentifier(item, "a set element");
+    return Items(TFormValueKind::Set, std::move(items));
 }
 
 TFormValue TFormValue::StringList(std::vector<std::string> items) {
-    TFormValue v;
-    v.FKind = TFormValueKind::StringList;
-    v.FItems = std::move(items);
-    return v;
+    return Items(TFormValueKind::StringList, std::move(items));
 }
 
 TFormValue TFormValue::Binary(std::vector<uint8_t> bytes) {

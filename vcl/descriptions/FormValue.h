@@ -48,6 +48,8 @@ public:
 
 private:
     void Require(TFormValueKind kind) const;
+    static TFormValue Text(TFormValueKind kind, std::string text);
+    static TFormValue Items(TFormValueKind kind, std::vector<std::string> items);
 
     // One member per payload; those a kind does not use stay empty, so that the defaulted
     // comparison compares exactly what the kind holds.

@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-namespace forms_detail {
+namespace properties {
 
 void ThrowWrongClass(const TComponent& component) {
     throw Exception(std::string("Property table entry does not fit the class ") +
@@ -172,7 +172,7 @@ void ThrowWrongReference(const std::string& name, const TReadContext& context) {
     context.Fail("component " + name + " cannot be the " + context.PropertyText());
 }
 
-} // namespace forms_detail
+} // namespace properties
 
 TPropertyInfo IgnoredEventProperty(std::string name) {
     TPropertyInfo p;
@@ -180,7 +180,7 @@ TPropertyInfo IgnoredEventProperty(std::string name) {
     p.Kinds = {TFormValueKind::Ident};
     p.Read = [](TComponent&, const TFormValue& v, TReadContext& context) {
         std::string method;
-        forms_detail::ReadMethod(v, nullptr, context, method);
+        properties::ReadMethod(v, nullptr, context, method);
     };
     return p;
 }

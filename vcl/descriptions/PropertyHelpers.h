@@ -37,7 +37,8 @@ struct TEnumName {
 };
 using TEnumNames = std::vector<TEnumName>;
 
-namespace forms_detail {
+// What the property templates below call: the checks, the conversions and the errors.
+namespace properties {
 
 [[noreturn]] void ThrowWrongClass(const TComponent& component);
 template <class T> T& As(TComponent& component) {
@@ -73,7 +74,7 @@ std::any ReadMethod(const TFormValue& value, const std::type_info* eventType,
 TComponent& ResolveComponent(const std::string& name, const TReadContext& context);
 [[noreturn]] void ThrowWrongReference(const std::string& name, const TReadContext& context);
 
-} // namespace forms_detail
+} // namespace properties
 
 constexpr int64_t MinInt32 = std::numeric_limits<int32_t>::min();
 constexpr int64_t MaxInt32 = std::numeric_limits<int32_t>::max();
@@ -86,10 +87,10 @@ TPropertyInfo IntProperty(std::string name, Get get, Set set,
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Integer};
     p.Read = [set, min, max](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadInteger(v, context, min, max));
+        std::invoke(set, properties::As<T>(c), properties::ReadInteger(v, context, min, max));
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        return TFormValue::Integer(static_cast<int64_t>(std::invoke(get, forms_detail::As<T>(c))));
+        return TFormValue::Integer(static_cast<int64_t>(std::invoke(get, properties::As<T>(c))));
     };
     if (defaultValue) p.Default = TFormValue::Integer(*defaultValue);
     return p;
@@ -102,12 +103,12 @@ TPropertyInfo BoolProperty(std::string name, Get get, Set set,
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident};
     p.Read = [set](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadBool(v, context));
+        std::invoke(set, properties::As<T>(c), properties::ReadBool(v, context));
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::BoolValue(std::invoke(get, forms_detail::As<T>(c)));
+        return properties::BoolValue(std::invoke(get, properties::As<T>(c)));
     };
-    if (defaultValue) p.Default = forms_detail::BoolValue(*defaultValue);
+    if (defaultValue) p.Default = properties::BoolValue(*defaultValue);
     return p;
 }
 
@@ -119,10 +120,10 @@ TPropertyInfo StringProperty(std::string name, Get get, Set set,
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::String};
     p.Read = [set](TComponent& c, const TFormValue& v, TReadContext&) {
-        std::invoke(set, forms_detail::As<T>(c), v.AsString());
+        std::invoke(set, properties::As<T>(c), v.AsString());
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        return TFormValue::String(std::string(std::invoke(get, forms_detail::As<T>(c))));
+        return TFormValue::String(std::string(std::invoke(get, properties::As<T>(c))));
     };
     if (defaultValue) p.Default = TFormValue::String(*defaultValue);
     return p;
@@ -131,23 +132,22 @@ TPropertyInfo StringProperty(std::string name, Get get, Set set,
 // An enumeration by its identifiers; the write method gets the enumeration type that the
 // read method returns.
 template <class T, class Get, class Set>
-TPropertyInfo
-EnumProperty(std::string name, Get get, Set set, TEnumNames names,
-             std::optional<forms_detail::Result<T, Get>> defaultValue = std::nullopt) {
-    using E = forms_detail::Result<T, Get>;
+TPropertyInfo EnumProperty(std::string name, Get get, Set set, TEnumNames names,
+                           std::optional<properties::Result<T, Get>> defaultValue = std::nullopt) {
+    using E = properties::Result<T, Get>;
     TPropertyInfo p;
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident};
     p.Read = [set, names](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c),
-                    static_cast<E>(forms_detail::ReadNamed(v, names, false, context)));
+        std::invoke(set, properties::As<T>(c),
+                    static_cast<E>(properties::ReadNamed(v, names, false, context)));
     };
     p.Write = [get, names](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::NamedValue(
-            static_cast<int64_t>(std::invoke(get, forms_detail::As<T>(c))), names);
+        return properties::NamedValue(static_cast<int64_t>(std::invoke(get, properties::As<T>(c))),
+                                      names);
     };
     if (defaultValue)
-        p.Default = forms_detail::NamedValue(static_cast<int64_t>(*defaultValue), names);
+        p.Default = properties::NamedValue(static_cast<int64_t>(*defaultValue), names);
     return p;
 }
 
@@ -159,13 +159,13 @@ TPropertyInfo NamedIntProperty(std::string name, Get get, Set set, TEnumNames na
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident, TFormValueKind::Integer};
     p.Read = [set, names](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadNamed(v, names, true, context));
+        std::invoke(set, properties::As<T>(c), properties::ReadNamed(v, names, true, context));
     };
     p.Write = [get, names](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::NamedValue(
-            static_cast<int64_t>(std::invoke(get, forms_detail::As<T>(c))), names);
+        return properties::NamedValue(static_cast<int64_t>(std::invoke(get, properties::As<T>(c))),
+                                      names);
     };
-    if (defaultValue) p.Default = forms_detail::NamedValue(*defaultValue, names);
+    if (defaultValue) p.Default = properties::NamedValue(*defaultValue, names);
     return p;
 }
 
@@ -177,13 +177,13 @@ TPropertyInfo SetProperty(std::string name, Get get, Set set, TEnumNames names,
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Set};
     p.Read = [set, names](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadSet(v, names, context));
+        std::invoke(set, properties::As<T>(c), properties::ReadSet(v, names, context));
     };
     p.Write = [get, names](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::SetValue(
-            static_cast<int64_t>(std::invoke(get, forms_detail::As<T>(c))), names);
+        return properties::SetValue(static_cast<int64_t>(std::invoke(get, properties::As<T>(c))),
+                                    names);
     };
-    if (defaultValue) p.Default = forms_detail::SetValue(*defaultValue, names);
+    if (defaultValue) p.Default = properties::SetValue(*defaultValue, names);
     return p;
 }
 
@@ -195,12 +195,12 @@ TPropertyInfo ColorProperty(std::string name, Get get, Set set,
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident, TFormValueKind::Integer};
     p.Read = [set](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadColor(v, context));
+        std::invoke(set, properties::As<T>(c), properties::ReadColor(v, context));
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::ColorValue(std::invoke(get, forms_detail::As<T>(c)));
+        return properties::ColorValue(std::invoke(get, properties::As<T>(c)));
     };
-    if (defaultValue) p.Default = forms_detail::ColorValue(*defaultValue);
+    if (defaultValue) p.Default = properties::ColorValue(*defaultValue);
     return p;
 }
 
@@ -209,18 +209,18 @@ TPropertyInfo ColorProperty(std::string name, Get get, Set set,
 // description.
 template <class T, class Get, class Set>
 TPropertyInfo EventProperty(std::string name, Get get, Set set) {
-    using Event = forms_detail::Result<T, Get>;
+    using Event = properties::Result<T, Get>;
     TPropertyInfo p;
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident};
     p.Read = [set](TComponent& c, const TFormValue& v, TReadContext& context) {
         std::string method;
-        std::any handler = forms_detail::ReadMethod(v, &typeid(Event), context, method);
-        std::invoke(set, forms_detail::As<T>(c),
+        std::any handler = properties::ReadMethod(v, &typeid(Event), context, method);
+        std::invoke(set, properties::As<T>(c),
                     Event(TBoundMethod<Event>{method, std::any_cast<Event>(handler)}));
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        const Event& event = std::invoke(get, forms_detail::As<T>(c));
+        const Event& event = std::invoke(get, properties::As<T>(c));
         if (const std::string* method = BoundMethodName(event)) return TFormValue::Ident(*method);
         return std::nullopt;
     };
@@ -244,22 +244,22 @@ TPropertyInfo IgnoredProperty(std::string name, std::vector<TFormValueKind> kind
 // has been read; the read method returns a pointer to the referenced class. Written when set.
 template <class T, class Get, class Set>
 TPropertyInfo ComponentRefProperty(std::string name, Get get, Set set) {
-    using Ref = std::remove_pointer_t<forms_detail::Result<T, Get>>;
+    using Ref = std::remove_pointer_t<properties::Result<T, Get>>;
     TPropertyInfo p;
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Ident};
     p.Read = [set](TComponent& c, const TFormValue& v, TReadContext& context) {
-        T* target = &forms_detail::As<T>(c);
+        T* target = &properties::As<T>(c);
         std::string refName = v.AsIdent();
         context.AddFixup([target, refName, set, &context] {
-            TComponent& found = forms_detail::ResolveComponent(refName, context);
+            TComponent& found = properties::ResolveComponent(refName, context);
             Ref* typed = dynamic_cast<Ref*>(&found);
-            if (!typed) forms_detail::ThrowWrongReference(refName, context);
+            if (!typed) properties::ThrowWrongReference(refName, context);
             std::invoke(set, *target, typed);
         });
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        Ref* ref = std::invoke(get, forms_detail::As<T>(c));
+        Ref* ref = std::invoke(get, properties::As<T>(c));
         if (!ref || ref->Name().empty()) return std::nullopt;
         return TFormValue::Ident(ref->Name());
     };
@@ -275,10 +275,10 @@ TPropertyInfo GraphicDataProperty(std::string name, Get get, Set set, bool allow
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::Binary};
     p.Read = [set, allowIcon](TComponent& c, const TFormValue& v, TReadContext& context) {
-        std::invoke(set, forms_detail::As<T>(c), forms_detail::ReadGraphic(v, allowIcon, context));
+        std::invoke(set, properties::As<T>(c), properties::ReadGraphic(v, allowIcon, context));
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        return forms_detail::GraphicValue(std::invoke(get, forms_detail::As<T>(c)));
+        return properties::GraphicValue(std::invoke(get, properties::As<T>(c)));
     };
     return p;
 }
@@ -290,11 +290,11 @@ template <class T, class Get> TPropertyInfo StringsProperty(std::string name, Ge
     p.Name = std::move(name);
     p.Kinds = {TFormValueKind::StringList};
     p.Read = [get](TComponent& c, const TFormValue& v, TReadContext&) {
-        forms_detail::ReadStrings(std::invoke(get, forms_detail::As<T>(c)), v);
+        properties::ReadStrings(std::invoke(get, properties::As<T>(c)), v);
     };
     p.Write = [get](TComponent& c) -> std::optional<TFormValue> {
-        const TStrings& strings = std::invoke(get, forms_detail::As<T>(c));
-        return forms_detail::StringsValue(strings);
+        const TStrings& strings = std::invoke(get, properties::As<T>(c));
+        return properties::StringsValue(strings);
     };
     return p;
 }

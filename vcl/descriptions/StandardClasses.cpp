@@ -152,7 +152,7 @@ void RegisterWinControl(TClassRegistry& r) {
         std::nullopt, -1, MaxInt16);
     // Applied once the siblings exist, lowest first (see TReadContext::RequestTabOrder).
     tabOrder.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int64_t order = forms_detail::ReadInteger(v, context, -1, MaxInt16);
+        const int64_t order = properties::ReadInteger(v, context, -1, MaxInt16);
         if (order >= 0)
             context.RequestTabOrder(static_cast<TWinControl&>(c), static_cast<int>(order));
     };
@@ -185,14 +185,14 @@ void RegisterForm(TClassRegistry& r) {
     TPropertyInfo ppi = IntProperty<TCustomForm>("PixelsPerInch", &TCustomForm::PixelsPerInch,
                                                  &TCustomForm::SetPixelsPerInch);
     ppi.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 1, MaxInt16));
+        const int value = static_cast<int>(properties::ReadInteger(v, context, 1, MaxInt16));
         static_cast<TCustomForm&>(c).SetPixelsPerInch(value);
         context.DesignPixelsPerInch = value;
     };
     TPropertyInfo textHeight = IntProperty<TCustomForm>(
         "TextHeight", &TCustomForm::DesignTextHeight, &TCustomForm::SetDesignTextHeight);
     textHeight.Read = [](TComponent& c, const TFormValue& v, TReadContext& context) {
-        const int value = static_cast<int>(forms_detail::ReadInteger(v, context, 0, MaxInt16));
+        const int value = static_cast<int>(properties::ReadInteger(v, context, 0, MaxInt16));
         static_cast<TCustomForm&>(c).SetDesignTextHeight(value);
         context.DesignTextHeight = value;
     };

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 namespace vcl {
@@ -67,7 +66,15 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
     const int textH = std::max(need.Height(), canvas.TextHeight("M"));
     FMessage->SetBounds(px(64), std::max(px(16), px(32) - textH / 2), textW, textH);
 
-    const int clientW = px(64) + textW + px(24);
+    // Wide enough for the caption in a title bar too, beside its buttons: window managers draw
+    // it in a bold sans of 10 to 14 points (libdecor's the largest), after a margin of about
+    // 32 pixels and before up to three buttons of about 32 and a fading end.
+    canvas.Font().SetName("sans-serif");
+    canvas.Font().SetHeight(-MulDiv(14, ppi, 72));
+    canvas.Font().SetStyle(fsBold);
+    const int titleW = canvas.TextWidth(Caption()) + px(32 + 3 * 32 + 32);
+    canvas.Font().Assign(Font());
+    const int clientW = std::max(px(64) + textW + px(24), titleW);
     const int buttonTop = std::max(px(16 + 32), FMessage->Top() + textH) + px(16);
     FOKButton = new TBitBtn(this);
     FOKButton->SetParent(this);
@@ -81,11 +88,11 @@ TErrorBox::TErrorBox(TComponent* AOwner, const std::string& text) : TForm(AOwner
 }
 
 void TErrorBox::Execute(const std::string& text) {
-    // One box at a time: an error while one is open goes to standard error instead of a
-    // second box over the first.
+    // One box at a time: an error while one is open becomes the application's notice instead
+    // of a second box over the first.
     for (TFormWindow* form : Application->Forms())
         if (auto* box = dynamic_cast<TErrorBox*>(form); box && box->Visible()) {
-            std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
+            Application->Notice(Application->Title() + ": " + text);
             return;
         }
     std::unique_ptr<TErrorBox> box(new TErrorBox(Application, text));

@@ -162,7 +162,11 @@ void TCustomForm::VisibleChanged() {
     Backend()->RaiseWindow(FWindowId);
     Backend()->FocusWindow(FWindowId);
     InvalidateFormArea(TRect(0, 0, FSurface.Width(), FSurface.Height()));
+    // A dialog shown again starts on the control it started on the first time.
+    if (!first && FBorderStyle == bsDialog && FDefaultControl && FDefaultControl->CanFocus())
+        SetActiveControl(FDefaultControl);
     if (!FActiveControl) SelectNext(true);
+    if (first) FDefaultControl = FActiveControl;
     if (OnShow) OnShow(this);
     // The window's first size notification follows its first showing, and finds the window
     // painted: what a handler then copies from the screen (a snapshot under a picture with
@@ -266,6 +270,7 @@ void TCustomForm::ControlRemoved(TControl* control) {
         return false;
     };
     if (inside(FActiveControl)) FActiveControl = nullptr;
+    if (inside(FDefaultControl)) FDefaultControl = nullptr;
     if (inside(FCaptureControl)) FCaptureControl = nullptr;
     if (inside(FHoverControl)) FHoverControl = nullptr;
 }
@@ -384,6 +389,9 @@ void TCustomForm::HandleInput(const TInputEvent& event) {
     case TInputKind::Char:
         if (FActiveControl && !(event.Shift & (ssAlt | ssCtrl)))
             FActiveControl->KeyPress(event.Text);
+        break;
+    case TInputKind::FilesDropped:
+        if (OnDropFiles && !event.Files.empty()) OnDropFiles(this, event.Files);
         break;
     default:
         break;

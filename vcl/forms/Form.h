@@ -95,6 +95,8 @@ public:
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
+    // Files dropped on the window from a file manager, in the order given.
+    std::function<void(TObject* Sender, const std::vector<std::string>& files)> OnDropFiles;
 
     void Loaded() override;
 
@@ -134,6 +136,7 @@ private:
     std::vector<TRect> FDamage;
     std::vector<TRect> FPaintClips;
     TWinControl* FActiveControl = nullptr;
+    TWinControl* FDefaultControl = nullptr; // the active control when first shown
     TControl* FCaptureControl = nullptr;
     TControl* FHoverControl = nullptr;
 };

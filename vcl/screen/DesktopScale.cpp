@@ -84,10 +84,4 @@ void ReadScaleVariables(TDesktopScaleSources& sources) {
     sources.QtScaleFactor = read("QT_SCALE_FACTOR");
 }
 
-int PictureScale(int pixelsPerInch) {
-    // Nearest whole number, halves down: (ppi - 48) / 96 rounded up, at least 1.
-    const int scale = (pixelsPerInch - DesignPpi / 2 + DesignPpi - 1) / DesignPpi;
-    return scale < 1 ? 1 : scale;
-}
-
 } // namespace vcl

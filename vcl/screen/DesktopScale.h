@@ -32,9 +32,4 @@ double XftDpi(std::string_view resources);
 // The environment's part of the sources: OMBRIX_SCALE, GDK_SCALE, QT_SCALE_FACTOR.
 void ReadScaleVariables(TDesktopScaleSources& sources);
 
-// The whole factor by which pictures and glyphs are enlarged at a resolution, so that they
-// stay sharp: the scale rounded to the nearest whole number, halves down (1.5 gives 1, 1.75
-// gives 2), never below 1. A picture doubled at 1.5 would outgrow the room the layout gives it.
-int PictureScale(int pixelsPerInch);
-
 } // namespace vcl

@@ -11,7 +11,7 @@ THeadlessScreen::THeadlessScreen() = default;
 
 int THeadlessScreen::CreateWindow(const TWindowParams& params) {
     int id = FNextId++;
-    Window& w = FWindows[id];
+    TWindow& w = FWindows[id];
     w.Params = params;
     w.Pixels.assign(
         static_cast<size_t>(std::max(params.ClientWidth, 0)) * std::max(params.ClientHeight, 0), 0);
@@ -34,8 +34,8 @@ void THeadlessScreen::ShowWindow(int window, bool visible) {
     if (!visible && FFocused == window) FFocused = 0;
 }
 
-void THeadlessScreen::RaiseWindow(int window) {
-    if (auto it = FWindows.find(window); it != FWindows.end()) ++it->second.RaiseCount;
+void THeadlessScreen::RaiseWindow(int) {
+    // No window manager, no stacking order: every window is as far in front as it can be.
 }
 
 void THeadlessScreen::SetWindowTitle(int window, const std::string& title) {
@@ -60,7 +60,7 @@ void THeadlessScreen::SetWindowBounds(int window, int left, int top, int clientW
                                       int clientHeight) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
-    Window& w = it->second;
+    TWindow& w = it->second;
     w.Params.Left = left;
     w.Params.Top = top;
     LimitClientSize(clientWidth, clientHeight);
@@ -97,41 +97,19 @@ void THeadlessScreen::Present(int window, const TPixelView& surface, const TRect
                               int count) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
-    Window& w = it->second;
-    ++w.PresentCount;
+    TWindow& w = it->second;
     const int ww = w.Params.ClientWidth, wh = w.Params.ClientHeight;
     for (int i = 0; i < count; ++i) {
         TRect r = Intersect(rects[i],
                             TRect(0, 0, std::min(ww, surface.Width), std::min(wh, surface.Height)));
         if (r.IsEmpty()) continue;
-        w.PresentedPixels += static_cast<long long>(r.Width()) * r.Height();
         for (int y = r.Top; y < r.Bottom; ++y)
             std::memcpy(&w.Pixels[static_cast<size_t>(y) * ww + r.Left], surface.Row(y) + r.Left,
                         sizeof(TPixel) * r.Width());
     }
 }
 
-void THeadlessScreen::At(TMicros when, std::function<void()> action) {
-    FActions.emplace(when, std::move(action));
-}
-
-TMicros THeadlessScreen::NextActionTime() const {
-    return FActions.empty() ? NoDeadline : FActions.begin()->first;
-}
-
-bool THeadlessScreen::RunDueActions() {
-    bool ran = false;
-    while (!FActions.empty() && FActions.begin()->first <= FNow) {
-        auto action = std::move(FActions.begin()->second);
-        FActions.erase(FActions.begin());
-        action();
-        ran = true;
-    }
-    return ran;
-}
-
 bool THeadlessScreen::PollEvent(TInputEvent& event) {
-    RunDueActions();
     if (FInput.empty()) return false;
     event = std::move(FInput.front());
     FInput.pop_front();
@@ -140,17 +118,15 @@ bool THeadlessScreen::PollEvent(TInputEvent& event) {
 
 void THeadlessScreen::WaitUntil(TMicros deadline, bool idleStep) {
     if (!FInput.empty()) return;
-    TMicros next = std::min(deadline, NextActionTime());
-    if (next == NoDeadline) {
+    if (deadline == NoDeadline) {
         if (idleStep) {
             // A polling loop with nothing scheduled: let virtual time pass as it would.
             FNow += 1000;
             return;
         }
-        if (OnStall && OnStall()) return;
         throw Exception("Headless screen: the program waits for input that will never come");
     }
-    FNow = std::max(FNow, next);
+    FNow = std::max(FNow, deadline);
 }
 
 void THeadlessScreen::WaitEvent(TMicros deadline) {
@@ -161,13 +137,13 @@ void THeadlessScreen::IdleWait(TMicros deadline) {
     WaitUntil(deadline, true);
 }
 
-const THeadlessScreen::Window* THeadlessScreen::Find(int window) const {
+const THeadlessScreen::TWindow* THeadlessScreen::Find(int window) const {
     auto it = FWindows.find(window);
     return it == FWindows.end() ? nullptr : &it->second;
 }
 
 TPixel THeadlessScreen::PixelAt(int window, int x, int y) const {
-    const Window* w = Find(window);
+    const TWindow* w = Find(window);
     if (!w || x < 0 || y < 0 || x >= w->Params.ClientWidth || y >= w->Params.ClientHeight) return 0;
     return w->Pixels[static_cast<size_t>(y) * w->Params.ClientWidth + x] & 0xFFFFFF;
 }
@@ -175,81 +151,17 @@ TPixel THeadlessScreen::PixelAt(int window, int x, int y) const {
 TPixelView THeadlessScreen::View(int window) {
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return {};
-    Window& w = it->second;
+    TWindow& w = it->second;
     return TPixelView{w.Pixels.data(), w.Params.ClientWidth, w.Params.ClientHeight,
                       w.Params.ClientWidth};
 }
 
-void THeadlessScreen::SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button,
-                                int wheelDelta) {
-    TInputEvent e;
-    e.Kind = kind;
-    e.Window = window;
-    e.X = x;
-    e.Y = y;
-    e.Button = button;
-    e.WheelDelta = wheelDelta;
-    Send(e);
-}
-
-void THeadlessScreen::MouseDown(int window, int x, int y, TMouseButton button) {
-    SendMouse(TInputKind::MouseDown, window, x, y, button);
-}
-
-void THeadlessScreen::MouseUp(int window, int x, int y, TMouseButton button) {
-    SendMouse(TInputKind::MouseUp, window, x, y, button);
-}
-
-void THeadlessScreen::Click(int window, int x, int y, TMouseButton button) {
-    MouseDown(window, x, y, button);
-    MouseUp(window, x, y, button);
-}
-
-void THeadlessScreen::MouseMove(int window, int x, int y) {
-    SendMouse(TInputKind::MouseMove, window, x, y);
-}
-
-void THeadlessScreen::Wheel(int window, int x, int y, int delta) {
-    SendMouse(TInputKind::MouseWheel, window, x, y, mbLeft, delta);
-}
-
-void THeadlessScreen::Key(int window, uint16_t key, uint16_t shift) {
-    TInputEvent e;
-    e.Kind = TInputKind::KeyDown;
-    e.Window = window;
-    e.Key = key;
-    e.Shift = shift;
-    Send(e);
-    e.Kind = TInputKind::KeyUp;
-    Send(e);
-}
-
-void THeadlessScreen::Type(int window, const std::string& text) {
-    TInputEvent e;
-    e.Kind = TInputKind::Char;
-    e.Window = window;
-    e.Text = text;
-    Send(e);
-}
-
-void THeadlessScreen::Resize(int window, int clientWidth, int clientHeight) {
-    // The window takes the size at once, as a window manager's would; the program hears of it.
-    if (auto it = FWindows.find(window); it != FWindows.end())
-        SetWindowBounds(window, it->second.Params.Left, it->second.Params.Top, clientWidth,
-                        clientHeight);
-    TInputEvent e;
-    e.Kind = TInputKind::Resized;
-    e.Window = window;
-    e.Width = clientWidth;
-    e.Height = clientHeight;
-    Send(e);
-}
-
-void THeadlessScreen::CloseQuery(int window) {
-    TInputEvent e;
-    e.Kind = TInputKind::CloseQuery;
-    e.Window = window;
-    Send(e);
+void THeadlessScreen::Send(const TInputEvent& event) {
+    if (event.Kind == TInputKind::Resized)
+        if (auto it = FWindows.find(event.Window); it != FWindows.end())
+            SetWindowBounds(event.Window, it->second.Params.Left, it->second.Params.Top,
+                            event.Width, event.Height);
+    FInput.push_back(event);
 }
 
 } // namespace vcl

@@ -1,12 +1,12 @@
 #pragma once
 // THeadlessScreen: windows as in-memory pictures and a virtual clock that waiting advances at
-// once, so that tests and recordings run deterministically and fast. The test interface sends
-// input, schedules actions at virtual times and reads what each window shows.
+// once, so that a program runs deterministically and fast without a display (tests, the
+// recorder). Input comes in through Send, as a user's would; what each window shows and what
+// the program asked of it can be read back.
 
 #include "vcl/screen/ScreenBackend.h"
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,12 +15,9 @@ namespace vcl {
 
 class THeadlessScreen : public TScreenBackend {
 public:
-    struct Window {
+    struct TWindow {
         TWindowParams Params;
         bool Visible = false;
-        int RaiseCount = 0;
-        int PresentCount = 0;
-        long long PresentedPixels = 0;
         std::vector<TPixel> Pixels; // what was last presented, ClientWidth x ClientHeight
         std::vector<uint8_t> Icon;
         int IconWidth = 0;
@@ -47,58 +44,38 @@ public:
     void WaitEvent(TMicros deadline) override;
     void IdleWait(TMicros deadline) override;
     TMicros Now() override { return FNow; }
-    int TimerLimit() const override { return FTimerLimit; }
     int PixelsPerInch() const override { return FPixelsPerInch; }
     TRect WorkArea() const override { return FWorkArea; }
-    bool IsHeadless() const override { return true; }
 
-    // Test interface.
-    void SetTimerLimit(int limit) { FTimerLimit = limit; }
+    // The display it stands for.
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
     void SetWorkArea(const TRect& area) { FWorkArea = area; }
-    void Send(const TInputEvent& event) { FInput.push_back(event); }
+    // Lets virtual time pass without waiting, as it passes while a program is busy.
     void Advance(TMicros micros) { FNow += micros; }
-    // Runs action on the GUI thread once the virtual clock reaches the time.
-    void At(TMicros when, std::function<void()> action);
-    // Asked when the program would wait with nothing that could ever wake it; returns false
-    // when it has nothing more to do, which ends the wait with an error instead of a hang.
-    std::function<bool()> OnStall;
 
-    const Window* Find(int window) const;
+    // Queues an input event as the user's: the program takes it at its next poll. A Resized
+    // event gives the window its size at once, as a window manager would.
+    void Send(const TInputEvent& event);
+    // True while sent events wait to be taken.
+    bool InputWaiting() const { return !FInput.empty(); }
+
+    const TWindow* Find(int window) const;
     // The window last given the keyboard focus (FocusWindow), 0 when none.
     int FocusedWindow() const { return FFocused; }
-    const std::map<int, Window>& Windows() const { return FWindows; }
+    const std::map<int, TWindow>& Windows() const { return FWindows; }
     TPixel PixelAt(int window, int x, int y) const;
     TPixelView View(int window);
 
-    // Input helpers in client coordinates.
-    void Click(int window, int x, int y, TMouseButton button = mbLeft);
-    void MouseDown(int window, int x, int y, TMouseButton button = mbLeft);
-    void MouseUp(int window, int x, int y, TMouseButton button = mbLeft);
-    void MouseMove(int window, int x, int y);
-    void Wheel(int window, int x, int y, int delta);
-    void Key(int window, uint16_t key, uint16_t shift = 0);
-    void Type(int window, const std::string& text);
-    // The user sizes the window: it takes the size now, and a Resized event follows.
-    void Resize(int window, int clientWidth, int clientHeight);
-    void CloseQuery(int window);
-
 private:
-    void SendMouse(TInputKind kind, int window, int x, int y, TMouseButton button = mbLeft,
-                   int wheelDelta = 0);
-    bool RunDueActions();
-    TMicros NextActionTime() const;
     void WaitUntil(TMicros deadline, bool idleStep);
 
-    std::map<int, Window> FWindows;
+    std::map<int, TWindow> FWindows;
     int FFocused = 0;
     int FNextId = 1;
     TMicros FNow = 0;
-    int FTimerLimit = -1;
     int FPixelsPerInch = 96;
     TRect FWorkArea = TRect(0, 0, 1024, 768);
     std::deque<TInputEvent> FInput;
-    std::multimap<TMicros, std::function<void()>> FActions;
 };
 
 } // namespace vcl

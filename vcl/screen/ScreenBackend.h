@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -22,13 +23,14 @@ enum class TInputKind : uint8_t {
     MouseWheel,
     KeyDown,
     KeyUp,
-    Char,       // a typed character (Text holds its UTF-8)
-    Resized,    // the user changed the client size to Width x Height
-    Moved,      // the window moved to X, Y
-    CloseQuery, // the user asked to close the window
-    Activated,  // the window came to the front
-    Quit,       // the display is gone
-    Interrupt,  // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
+    Char,         // a typed character (Text holds its UTF-8)
+    Resized,      // the user changed the client size to Width x Height
+    Moved,        // the window moved to X, Y
+    CloseQuery,   // the user asked to close the window
+    Activated,    // the window came to the front
+    Quit,         // the display is gone
+    Interrupt,    // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
+    FilesDropped, // files were dropped on the window (Files, in the order given)
 };
 
 struct TInputEvent {
@@ -39,10 +41,11 @@ struct TInputEvent {
     int WheelDelta = 0;        // positive away from the user, 120 per notch
     TMouseButton Button = mbLeft;
     bool DoubleClick = false;
-    uint16_t Key = 0;   // virtual key code (VK_*)
-    uint16_t Shift = 0; // ss* bits
-    std::string Text;   // Char
-    int Signal = 0;     // Interrupt: the signal's number where known, else 0
+    uint16_t Key = 0;               // virtual key code (VK_*)
+    uint16_t Shift = 0;             // ss* bits
+    std::string Text;               // Char
+    int Signal = 0;                 // Interrupt: the signal's number where known, else 0
+    std::vector<std::string> Files; // FilesDropped: the files' paths
 };
 
 // What a top-level window asks of the screen when it is created or changed.
@@ -90,12 +93,8 @@ public:
 
     virtual TMicros Now() = 0;
 
-    // How many timers may be live at once; negative means no limit.
-    virtual int TimerLimit() const { return -1; }
     virtual int PixelsPerInch() const { return 96; }
     virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
-    // True for a screen that only exists in memory (tests, recording).
-    virtual bool IsHeadless() const { return false; }
 };
 
 } // namespace vcl

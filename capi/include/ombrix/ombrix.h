@@ -1,0 +1,128 @@
+/* ombrix.h: animated transitions between two pictures, as a C interface (libombrix.so.1).
+ *
+ * A transition goes from one picture to another of the same size: frame 0 (progress 0) is the
+ * "from" picture, the last frame (progress 1) the "to" picture. Frames are rendered into the
+ * caller's buffer; the library keeps no clock and starts no thread. A player maps the caller's
+ * clock through an easing curve onto a progress. The picture an effect brings on (or takes
+ * off) is composited over the other by its alpha, as the component shows it: the last frame of
+ * a View or Wipe effect is to over from, the first of a Hide effect from over to (for opaque
+ * pictures, to and from themselves).
+ *
+ * Every function that can fail returns -1 or NULL (NaN for a double) and leaves a text in
+ * ombrix_last_error(), which belongs to the calling thread. Distinct transitions and players
+ * may be used on distinct threads at once; one of them is not to be used by two threads at
+ * the same time.
+ *
+ * Valid C99 and C++11 or later. */
+#ifndef OMBRIX_OMBRIX_H
+#define OMBRIX_OMBRIX_H
+
+#if defined(OMBRIX_BUILDING_LIBRARY) && defined(__GNUC__)
+#define OMBRIX_API __attribute__((visibility("default")))
+#else
+#define OMBRIX_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Rows of 4-byte pixels, bytes B, G, R, A in memory, straight alpha; stride in bytes,
+ * >= 4 * width. */
+typedef struct ombrix_image {
+    unsigned char* pixels;
+    int width, height, stride;
+} ombrix_image;
+
+/* A rectangle of pixels: x, y of its top left corner, its width and height. */
+typedef struct ombrix_rect {
+    int x, y, width, height;
+} ombrix_rect;
+
+typedef struct ombrix_transition ombrix_transition;
+typedef struct ombrix_player ombrix_player;
+
+/* The effects, by index; NULL outside 0..count-1. Names are compared without regard to
+ * case. */
+OMBRIX_API int ombrix_effect_count(void);
+OMBRIX_API const char* ombrix_effect_name(int index);
+
+/* A transition of the named effect over pictures of width x height; rate: percent per frame,
+ * 1..100, as the component's EffectRate. NULL on error. */
+OMBRIX_API ombrix_transition* ombrix_transition_new(const char* effect, int width, int height,
+                                                    int rate);
+/* NULL is allowed. */
+OMBRIX_API void ombrix_transition_free(ombrix_transition* t);
+/* Frames 0..count-1 of render_frame; -1 for NULL. */
+OMBRIX_API int ombrix_transition_frame_count(const ombrix_transition* t);
+
+/* Frame 0..frame_count-1, or the frame at a progress in [0, 1], into out (which may be neither
+ * from nor to). 0, or -1 on a bad argument: a NULL image, a size other than the transition's,
+ * a short stride, a frame or progress out of range, NaN. */
+OMBRIX_API int ombrix_transition_render_frame(ombrix_transition* t, int frame,
+                                              const ombrix_image* from, const ombrix_image* to,
+                                              ombrix_image* out);
+OMBRIX_API int ombrix_transition_render(ombrix_transition* t, double progress,
+                                        const ombrix_image* from, const ombrix_image* to,
+                                        ombrix_image* out);
+
+/* As ombrix_transition_render, for a caller that keeps its buffer: out still holds the frame
+ * that this transition rendered into it last, and only the pixels that differ from it are
+ * written. Into another buffer than last time, the whole frame is written. */
+OMBRIX_API int ombrix_transition_update(ombrix_transition* t, double progress,
+                                        const ombrix_image* from, const ombrix_image* to,
+                                        ombrix_image* out);
+
+/* The rectangles of out that the last render or update wrote: the whole picture after
+ * render_frame and render, what changed since the frame before after update (so that a caller
+ * showing out uploads only these). changed_rect copies rectangle index, 0..changed_count-1,
+ * into rect; 0, or -1 on a bad argument. */
+OMBRIX_API int ombrix_transition_changed_count(const ombrix_transition* t);
+OMBRIX_API int ombrix_transition_changed_rect(const ombrix_transition* t, int index,
+                                              ombrix_rect* rect);
+
+/* A CSS easing function (linear, ease, ease-in, ease-out, ease-in-out,
+ * cubic-bezier(x1, y1, x2, y2), steps(n[, jump-start|jump-end|jump-none|jump-both|start|end]))
+ * at t in [0, 1]; NaN if the text is unknown or t is NaN. */
+OMBRIX_API double ombrix_ease(const char* easing, double t);
+
+/* A player on the caller's clock: it plays progress 0 to 1 over duration_ms (0 or more)
+ * through the easing (NULL: linear), at the times the caller tells it, in milliseconds. Each
+ * control takes effect at the time last told (start or advance). NULL on error. */
+OMBRIX_API ombrix_player* ombrix_player_new(double duration_ms, const char* easing);
+/* NULL is allowed. */
+OMBRIX_API void ombrix_player_free(ombrix_player* p);
+/* Plays from the start, forwards, from now_ms on. */
+OMBRIX_API int ombrix_player_start(ombrix_player* p, double now_ms);
+/* The caller's clock; 1 while the player still plays, 0 once it has ended, while it is paused
+ * or before it starts; -1 on a bad argument. A time before the last one told moves nothing. */
+OMBRIX_API int ombrix_player_advance(ombrix_player* p, double now_ms);
+/* Goes to a time within the duration: a playing player plays on from there, another waits
+ * there, paused. */
+OMBRIX_API int ombrix_player_seek(ombrix_player* p, double time_ms);
+OMBRIX_API int ombrix_player_pause(ombrix_player* p);
+OMBRIX_API int ombrix_player_resume(ombrix_player* p);
+/* Turns round where the player stands (a transition cancelled half way plays back to its
+ * start); a finished one plays again. */
+OMBRIX_API int ombrix_player_reverse(ombrix_player* p);
+/* Goes to the end of the direction it plays in, and stops there. */
+OMBRIX_API int ombrix_player_finish(ombrix_player* p);
+/* What to render, for ombrix_transition_render: the easing at the player's time; NaN for
+ * NULL. */
+OMBRIX_API double ombrix_player_progress(const ombrix_player* p);
+/* 1 while it plays; 0 when it has not started, is paused or has ended; -1 for NULL. */
+OMBRIX_API int ombrix_player_running(const ombrix_player* p);
+/* For recording: the exact number of frames at fps frames a second (duration x fps / 1000,
+ * rounded, at least one), and frame's progress, the first at 0 and the last at 1; -1 or NaN
+ * on a bad argument. */
+OMBRIX_API int ombrix_player_frame_count(const ombrix_player* p, double fps);
+OMBRIX_API double ombrix_player_frame_progress(const ombrix_player* p, int frame, double fps);
+
+/* This thread's last error text; an empty text when there was none. */
+OMBRIX_API const char* ombrix_last_error(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
