@@ -12,9 +12,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,10 +30,17 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Page-aligned, as large allocations usually are, so that every run sees the buffers at the
+// same distances modulo 4 KiB (copies between buffers 1 to 63 bytes apart run slower).
 struct Frame {
-    std::vector<uint32_t> Pixels = std::vector<uint32_t>(size_t(Width) * Height);
+    struct TFree {
+        void operator()(uint32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint32_t[], TFree> Pixels{
+        static_cast<uint32_t*>(std::aligned_alloc(4096, FrameBytes))};
+    uint32_t& At(int x, int y) { return Pixels[size_t(y) * Width + x]; }
     tr::TPixelView View() {
-        return tr::TPixelView{reinterpret_cast<uint8_t*>(Pixels.data()), Width, Height, Width * 4};
+        return tr::TPixelView{reinterpret_cast<uint8_t*>(Pixels.get()), Width, Height, Width * 4};
     }
 };
 
@@ -42,14 +50,14 @@ struct Pictures {
     Pictures() {
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
-                From.Pixels[size_t(y) * Width + x] = 0xFF000000u | (uint32_t(x * 7) ^ uint32_t(y * 131));
-                To.Pixels[size_t(y) * Width + x] = 0xFF000000u | uint32_t(x * 13 + y * 3);
+                From.At(x, y) = 0xFF000000u | (uint32_t(x * 7) ^ uint32_t(y * 131));
+                To.At(x, y) = 0xFF000000u | uint32_t(x * 13 + y * 3);
             }
     }
     // A frame of one picture or the other, by turns, so that the yardstick touches as many
     // pixels as a render that reads from both.
     void Memcpy() {
-        std::memcpy(Copy.Pixels.data(), (FromNext ? From : To).Pixels.data(), FrameBytes);
+        std::memcpy(Copy.Pixels.get(), (FromNext ? From : To).Pixels.get(), FrameBytes);
         FromNext = !FromNext;
         benchmark::ClobberMemory();
     }
@@ -107,10 +115,9 @@ struct Registered {
             for (tr::TBuffer buffer : {tr::TBuffer::Fresh, tr::TBuffer::Kept}) {
                 const std::string name = "Transitions/" + std::string(tr::EffectName(effect)) +
                                          (buffer == tr::TBuffer::Fresh ? "/fresh" : "/kept");
-                benchmark::RegisterBenchmark(name.c_str(),
-                                             [=](benchmark::State& s) {
-                                                 BM_TransitionsCompose(s, effect, buffer);
-                                             })
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [=](benchmark::State& s) { BM_TransitionsCompose(s, effect, buffer); })
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);
             }

@@ -129,38 +129,51 @@ void ReplicateRow(TPixel* to, const TPixel* from, int n, int factor, int phase) 
 namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight pixels a step: the sixteen source pixels from the first column on, loaded in two, and
-// each output lane picked out of them by two lane permutes. A step whose columns lie elsewhere,
-// or whose sixteen would reach past the row, goes pixel by pixel. Returns the pixels done.
+// The lanes of a step (four or eight) taken from the sixteen source pixels from the step's
+// first column on, loaded in two, by two lane permutes; the step's columns are its first plus
+// 0 to 15, as the caller has checked.
+__attribute__((target("avx2"))) inline __m256i PickSixteen(const TPixel* from, int base,
+                                                           __m256i lanes) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base + 8));
+    const __m256i fromLow = _mm256_permutevar8x32_epi32(low, lanes);
+    const __m256i fromHigh =
+        _mm256_permutevar8x32_epi32(high, _mm256_sub_epi32(lanes, _mm256_set1_epi32(8)));
+    return _mm256_blendv_epi8(fromLow, fromHigh, _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7)));
+}
+
+// Steps of eight pixels whose columns lie within sixteen source pixels (a nearest mapping that
+// enlarges, or shrinks by less than two), else of four (by less than four); a step whose
+// columns lie elsewhere, or whose sixteen would reach past the row, goes pixel by pixel.
+// Returns the pixels done.
 __attribute__((target("avx2"))) int GatherRowAvx2(TPixel* to, const TPixel* from,
-                                                  const int32_t* columns, int n,
-                                                  int sourceWidth) {
-    const __m256i fifteen = _mm256_set1_epi32(15), seven = _mm256_set1_epi32(7);
-    const __m256i eight = _mm256_set1_epi32(8);
+                                                  const int32_t* columns, int n, int sourceWidth) {
+    const __m256i fifteen = _mm256_set1_epi32(15);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    while (i + 8 <= n) {
         const int base = columns[i];
-        const __m256i lanes = _mm256_sub_epi32(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)),
-            _mm256_set1_epi32(base));
-        // All eight within base .. base + 15 (as unsigned, so that one below base fails too).
-        const bool inside = _mm256_movemask_epi8(_mm256_cmpeq_epi32(
-                                _mm256_max_epu32(lanes, fifteen), fifteen)) == -1;
-        if (!inside || base < 0 || base + 16 > sourceWidth) {
-            for (int k = i; k < i + 8; ++k)
-                to[k] = from[columns[k]];
-            continue;
+        const __m256i lanes =
+            _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)),
+                             _mm256_set1_epi32(base));
+        // Which lanes lie within base .. base + 15 (as unsigned, so that one below base fails).
+        const int inside = _mm256_movemask_ps(
+            _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(lanes, fifteen), fifteen)));
+        const bool readable = base >= 0 && base + 16 <= sourceWidth;
+        if (readable && inside == 0xFF) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), PickSixteen(from, base, lanes));
+            i += 8;
+        } else if (readable && (inside & 0xF) == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm256_castsi256_si128(PickSixteen(from, base, lanes)));
+            i += 4;
+        } else {
+            for (const int end = i + 4; i < end; ++i)
+                to[i] = from[columns[i]];
         }
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base + 8));
-        const __m256i fromLow = _mm256_permutevar8x32_epi32(low, lanes);
-        const __m256i fromHigh = _mm256_permutevar8x32_epi32(high, _mm256_sub_epi32(lanes, eight));
-        const __m256i picked =
-            _mm256_blendv_epi8(fromLow, fromHigh, _mm256_cmpgt_epi32(lanes, seven));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), picked);
     }
     return i;
 }
+
 #endif
 
 } // namespace

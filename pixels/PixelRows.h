@@ -33,7 +33,8 @@ void StepRow(TPixel* to, const TPixel* from, int n, int step);
 void ReplicateRow(TPixel* to, const TPixel* from, int n, int factor, int phase);
 // to[i] = from[columns[i]], each column within 0 .. sourceWidth - 1 (from holds that many).
 // Where the processor has AVX2, eight pixels that lie within sixteen source pixels (a nearest
-// mapping that enlarges, or shrinks by less than two) are taken at once.
+// mapping that enlarges, or shrinks by less than two) are taken at once, or four (by less
+// than four).
 void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n, int sourceWidth);
 
 // Asks for the first lines of a row that is about to be read (the hardware prefetcher starts

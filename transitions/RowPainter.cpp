@@ -19,6 +19,14 @@ pixels::TBox Box(const TRect& r) {
     return pixels::TBox{r.Left, r.Top, r.Right, r.Bottom};
 }
 
+// The first lines of a run of n pixels that is about to be read, at most eight.
+void Prefetch(const pixels::TPixel* run, int n) {
+    const char* at = reinterpret_cast<const char*>(run);
+    const int lines = std::min(8, (n + 15) / 16);
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(at + 64 * line);
+}
+
 // Column tables for this many rows' worth of columns: the outer rings of a zoom's frame, each
 // scaled by its own table, find room; what is left (the inner, smaller rings of a long one) is
 // copied a rectangle at a time.
@@ -87,9 +95,9 @@ int TRowPainter::Prepare(const TFill& fill) {
     f.Scaled = fill.Scaled;
     if (!fill.Scaled) {
         // Output (x, y) from source (x + ShiftX, y + ShiftY).
-        f.Valid = pixels::Clip(pixels::TBox{0, 0, w, h},
-                               pixels::TBox{-fill.ShiftX, -fill.ShiftY, w - fill.ShiftX,
-                                            h - fill.ShiftY});
+        f.Valid =
+            pixels::Clip(pixels::TBox{0, 0, w, h}, pixels::TBox{-fill.ShiftX, -fill.ShiftY,
+                                                                w - fill.ShiftX, h - fill.ShiftY});
     } else {
         const pixels::TBox d = Box(fill.Dest), s = Box(fill.SourceRect);
         f.Valid = pixels::CopiedPart(d, pixels::TBox{0, 0, w, h}, w, h, s);
@@ -141,6 +149,8 @@ void TRowPainter::Add(const TRect& area, const TFill& fill) {
 
 // The source row of output row y, the mapping's division carried on from the row before.
 int TRowPainter::SourceRow(TPrepared& f, int y) {
+    // The left and right parts of a ring share a fill, and so a row.
+    if (y == f.NextY - 1) return f.LastRow;
     const long long den = 2 * f.Row.Dn;
     if (y != f.NextY) {
         const long long num = (2LL * (y - f.Row.D0) + 1) * f.Row.Sn;
@@ -156,6 +166,7 @@ int TRowPainter::SourceRow(TPrepared& f, int y) {
         f.RowRemainder -= den;
     }
     f.NextY = y + 1;
+    f.LastRow = row;
     return row;
 }
 
@@ -164,12 +175,12 @@ void TRowPainter::PaintRow(const TPart& part, int y) {
     const int l = part.Area.Left, n = part.Area.Right - part.Area.Left;
     pixels::TPixel* out = FTarget.Row(y) + l;
     const pixels::TPixel* under = f.Blend ? f.Other.Row(y) + l : nullptr;
-    // Each part's source row starts away from where the one before it ended: asked for ahead,
-    // as the hardware prefetcher would for a run.
+    // Each part's source row starts away from where the one before it ended: its first lines are
+    // asked for ahead, as the hardware prefetcher would for a run.
     const bool more = y + 1 < part.Area.Bottom;
     if (!f.Scaled) {
         const pixels::TPixel* in = f.Source.Row(y + f.Fill.ShiftY) + l + f.Fill.ShiftX;
-        if (more) pixels::PrefetchRow(in + f.Source.Stride);
+        if (more) Prefetch(in + f.Source.Stride, n);
         if (f.Blend)
             pixels::BlendRow(out, under, in, n);
         else
@@ -182,7 +193,7 @@ void TRowPainter::PaintRow(const TPart& part, int y) {
     const int first = columns ? columns[0] : l - static_cast<int>(f.Column.D0 - f.Column.S0);
     // The next output row's source row, which SourceRow has already worked out.
     const int next = static_cast<int>(f.Row.S0 + f.RowQuotient);
-    if (more && next != row) pixels::PrefetchRow(f.Source.Row(next) + first);
+    if (more && next != row) Prefetch(f.Source.Row(next) + first, n);
     if (!columns) {
         // The same width: a shifted copy of the source row.
         const pixels::TPixel* at = in + first;
@@ -203,9 +214,8 @@ void TRowPainter::Finish() {
     FOrder.clear();
     for (int i = 0; i < static_cast<int>(FParts.size()); ++i)
         FOrder.push_back(i);
-    std::sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
-        return FParts[a].Area.Top < FParts[b].Area.Top;
-    });
+    std::sort(FOrder.begin(), FOrder.end(),
+              [&](int a, int b) { return FParts[a].Area.Top < FParts[b].Area.Top; });
     FActive.clear();
     size_t next = 0;
     for (int y = FParts[FOrder[0]].Area.Top; !FActive.empty() || next < FOrder.size();) {

@@ -44,9 +44,11 @@ private:
         pixels::TBox Valid; // the output pixels whose source lies inside the picture
         pixels::TNearestAxis Column{}, Row{};
         int Map = -1; // where its column table starts in FColumns, for a width that changes
-        // The source row of row NextY, as quotient and remainder of the mapping's division.
+        // The source row of row NextY, as quotient and remainder of the mapping's division,
+        // and that of the row before it.
         int NextY = -1;
         long long RowQuotient = 0, RowRemainder = 0;
+        int LastRow = 0;
     };
     struct TPart {
         pixels::TBox Area; // clipped to what the fill writes

@@ -127,8 +127,8 @@ TEST_F(EffectMode, CountTakesExactlyNFramesEvenlyFromTheFirstToTheLast) {
     ASSERT_EQ(own.size(), 6u);
     for (int n : {1, 2, 6, 30}) {
         SCOPED_TRACE(n);
-        const auto frames = Frames({"--effect", "WipeRightRoll", "--rate", "25", "--before",
-                                    Before, "--count", std::to_string(n)});
+        const auto frames = Frames({"--effect", "WipeRightRoll", "--rate", "25", "--before", Before,
+                                    "--count", std::to_string(n)});
         ASSERT_EQ(frames.size(), static_cast<size_t>(n));
         EXPECT_EQ(frames.back(), ThePicture);
         if (n > 1) {
@@ -139,8 +139,8 @@ TEST_F(EffectMode, CountTakesExactlyNFramesEvenlyFromTheFirstToTheLast) {
         }
     }
     // steps(2) at 0, 0.25, 0.5, 0.75, 1: progress 0, 0, 0.5, 0.5, 1.
-    const auto stepped = Frames({"--effect", "WipeRightRoll", "--before", Before, "--count", "5",
-                                 "--easing", "steps(2)"});
+    const auto stepped = Frames(
+        {"--effect", "WipeRightRoll", "--before", Before, "--count", "5", "--easing", "steps(2)"});
     ASSERT_EQ(stepped.size(), 5u);
     EXPECT_EQ(stepped[0], stepped[1]);
     EXPECT_EQ(stepped[2], stepped[3]);
@@ -255,8 +255,8 @@ TEST_F(EffectMode, RefusesArgumentsThatDoNotGoTogether) {
         {{"--compression", "10"}, "--compression needs a whole number from 0 to 9"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"effect", "--picture", Picture, "--effect", "None",
-                                         "--raw", (Dir / "x.raw").string()};
+        std::vector<std::string> args = {
+            "effect", "--picture", Picture, "--effect", "None", "--raw", (Dir / "x.raw").string()};
         args.insert(args.end(), c.Args.begin(), c.Args.end());
         std::string err;
         EXPECT_EQ(RunRecorder(args, nullptr, &err), 2) << c.Message;
