@@ -101,7 +101,7 @@ for kind in fresh kept; do
 done
 
 echo "== the engine against ffmpeg's xfade (about two minutes)" >&2
-if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/transition-frames" \
+if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/mix-frames" \
   >"$work/xfade.txt"; then
   while read -r effect transition ours theirs times; do
     goal=$([ "$effect" = HideImplode ] && echo 5 || echo 10)

@@ -22,7 +22,7 @@ install(TARGETS ${OMBRIX_LIBRARIES} EXPORT OmbrixTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT lib NAMELINK_COMPONENT dev
   PUBLIC_HEADER DESTINATION ${OMBRIX_INCLUDE_DIR} COMPONENT dev)
 foreach(dir pixels transitions vcl/core vcl/graphics vcl/screen vcl/app vcl/controls
-            vcl/forms vcl/descriptions vcl/writers effects elastic gradient)
+            vcl/forms vcl/descriptions vcl/writers effects elastic gradient motion)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${OMBRIX_INCLUDE_DIR}/${dir}
     COMPONENT dev FILES_MATCHING PATTERN "*.h" PATTERN "Sdl*.h" EXCLUDE)
 endforeach()

@@ -1,6 +1,7 @@
 #include "demo/AboutBox.h"
 
 #include "elastic/Kalvane.h"
+#include "vcl/app/Screen.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Label.h"
@@ -9,6 +10,12 @@
 #include "vcl/descriptions/DesignedForm.h"
 
 using namespace vcl;
+
+namespace {
+
+constexpr int MotionLine = 2;
+
+} // namespace
 
 TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     InitInheritedComponent(*this, "TAboutBox", [](TClassBuilder<TAboutBox>& c) {
@@ -23,6 +30,14 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
             .Field("Memo1", &TAboutBox::Memo1)
             .Method("OKButtonClick", &TAboutBox::OKButtonClick);
     });
+    // Below the title and its blank line: the setting, then a blank line before the
+    // description.
+    Memo1->Lines().Insert(MotionLine, "");
+    Memo1->Lines().Insert(MotionLine, Screen->MotionDescription());
+}
+
+void TAboutBox::ShowMotionSetting() {
+    Memo1->Lines().Put(MotionLine, Screen->MotionDescription());
 }
 
 void TAboutBox::OKButtonClick(TObject*) {

@@ -1,6 +1,7 @@
 #pragma once
 // TAboutBox: the modeless, fixed-size About box with a picture, the product's name, the
-// maker's notice, an OK button and a read-only description.
+// maker's notice, an OK button and a read-only description, below whose title it says whether
+// the desktop's reduced-motion setting is in force.
 
 #include "vcl/forms/Form.h"
 
@@ -32,4 +33,6 @@ public:
     vcl::TMemo* Memo1 = nullptr;
 
     void OKButtonClick(vcl::TObject* Sender);
+    // Shows the screen's reduced-motion setting as it is now (the memo's third line).
+    void ShowMotionSetting();
 };

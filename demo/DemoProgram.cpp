@@ -15,6 +15,9 @@ TDemoForms CreateDemoForms(vcl::TApplication& application, const TDemoPictures& 
     application.CreateForm(forms.Form1);
     forms.Form1->SetPictureFiles(pictures.First, pictures.Second);
     application.CreateForm(forms.AboutBox);
+    application.OnSettingChange = [about = forms.AboutBox](vcl::TObject*) {
+        about->ShowMotionSetting();
+    };
     return forms;
 }
 

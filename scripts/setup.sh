@@ -17,7 +17,7 @@ PACKAGES=(
   python3-dev pybind11-dev python3-numpy python3-pil
   qt6-base-dev libgtk-4-dev
   abigail-tools
-  libdbus-1-dev dbus-daemon xsettingsd
+  libdbus-1-dev libxcb1-dev dbus-daemon xsettingsd
   libdecor-0-plugin-1-cairo
 )
 

@@ -26,8 +26,12 @@ void TChangedRects::Add(const TRect& rect) {
         FRects[FCount++] = rect;
         return;
     }
-    FRects[0] = FBounds;
-    FCount = 1;
+    // Full: the rectangle joins the one whose union with it covers the least besides the two.
+    auto waste = [&](const TRect& r) { return Union(r, rect).Area() - r.Area() - rect.Area(); };
+    TRect* best = &FRects[0];
+    for (TRect& r : FRects)
+        if (waste(r) < waste(*best)) best = &r;
+    *best = Union(*best, rect);
 }
 
 } // namespace ombrix::transitions

@@ -1,8 +1,8 @@
 #pragma once
 // TChangedRects: the rectangles of a caller's buffer that a render wrote, so that the caller
 // uploads only those (an SDL texture, a QImage, a Wayland buffer). Pixels outside them are
-// untouched. It holds up to Capacity rectangles; more are merged into the one rectangle around
-// them all. It never allocates.
+// untouched. It holds up to Capacity rectangles; past that, each more is merged into the one
+// whose union with it covers the least else. It never allocates.
 
 #include "transitions/Rect.h"
 

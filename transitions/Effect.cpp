@@ -1,8 +1,17 @@
 #include "transitions/Effect.h"
 
+#include "transitions/BlindsEffect.h"
+#include "transitions/ClockEffect.h"
 #include "transitions/CurtainEffect.h"
+#include "transitions/DiagonalEffect.h"
+#include "transitions/DissolveEffect.h"
+#include "transitions/FadeEffect.h"
 #include "transitions/HideEffect.h"
+#include "transitions/IrisEffect.h"
 #include "transitions/NoneEffect.h"
+#include "transitions/PixelizeEffect.h"
+#include "transitions/PushEffect.h"
+#include "transitions/SoftWipeEffect.h"
 #include "transitions/ViewEffect.h"
 #include "transitions/WipeEffect.h"
 
@@ -29,12 +38,33 @@ constinit const TWipeEffect WipeRightRoll(TEffect::WipeRightRoll),
 constinit const TCurtainEffect SideCurtainRoll(TEffect::SideCurtainRoll),
     VertCurtainRoll(TEffect::VertCurtainRoll);
 
-constinit const std::array<const TEffectModel*, EffectCount> Models{
-    &None,           &HideImplode,   &HideZoomIn,      &HideZoomOut,     &ViewExplode,
-    &ViewZoomIn,     &ViewZoomOut,   &WipeRightRoll,   &WipeRightSlide,  &WipeRightStretch,
-    &WipeLeftRoll,   &WipeLeftSlide, &WipeLeftStretch, &WipeUpRoll,      &WipeUpSlide,
-    &WipeUpStretch,  &WipeDownRoll,  &WipeDownSlide,   &WipeDownStretch, &SideCurtainRoll,
-    &VertCurtainRoll};
+constinit const TFadeEffect Crossfade(TEffect::Crossfade),
+    FadeBlack(TEffect::FadeBlack, 0xFF000000), FadeWhite(TEffect::FadeWhite, 0xFFFFFFFF);
+constinit const TDissolveEffect Dissolve(TEffect::Dissolve);
+constinit const TPushEffect PushLeft(TEffect::PushLeft), PushRight(TEffect::PushRight),
+    PushUp(TEffect::PushUp), PushDown(TEffect::PushDown);
+constinit const TIrisEffect CircleOpen(TEffect::CircleOpen), CircleClose(TEffect::CircleClose);
+constinit const TClockEffect ClockWipe(TEffect::ClockWipe);
+constinit const TDiagonalEffect DiagonalTopLeft(TEffect::DiagonalTopLeft),
+    DiagonalTopRight(TEffect::DiagonalTopRight), DiagonalBottomLeft(TEffect::DiagonalBottomLeft),
+    DiagonalBottomRight(TEffect::DiagonalBottomRight);
+constinit const TBlindsEffect BlindsHorizontal(TEffect::BlindsHorizontal),
+    BlindsVertical(TEffect::BlindsVertical);
+constinit const TPixelizeEffect Pixelize(TEffect::Pixelize);
+constinit const TSoftWipeEffect SoftWipeRight(TEffect::SoftWipeRight),
+    SoftWipeLeft(TEffect::SoftWipeLeft), SoftWipeUp(TEffect::SoftWipeUp),
+    SoftWipeDown(TEffect::SoftWipeDown);
+
+constinit const std::array<const TEffectModel*, AllEffectCount> Models{
+    &None, &HideImplode, &HideZoomIn, &HideZoomOut, &ViewExplode, &ViewZoomIn, &ViewZoomOut,
+    &WipeRightRoll, &WipeRightSlide, &WipeRightStretch, &WipeLeftRoll, &WipeLeftSlide,
+    &WipeLeftStretch, &WipeUpRoll, &WipeUpSlide, &WipeUpStretch, &WipeDownRoll, &WipeDownSlide,
+    &WipeDownStretch, &SideCurtainRoll, &VertCurtainRoll,
+    // The mixing effects.
+    &Crossfade, &FadeBlack, &FadeWhite, &Dissolve, &PushLeft, &PushRight, &PushUp, &PushDown,
+    &CircleOpen, &CircleClose, &ClockWipe, &DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft,
+    &DiagonalBottomRight, &BlindsHorizontal, &BlindsVertical, &Pixelize, &SoftWipeRight,
+    &SoftWipeLeft, &SoftWipeUp, &SoftWipeDown};
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -49,12 +79,12 @@ bool SameText(std::string_view a, std::string_view b) {
 
 std::string_view EffectName(TEffect effect) {
     const auto ordinal = static_cast<size_t>(effect);
-    return ordinal < EffectNames.size() ? EffectNames[ordinal] : std::string_view();
+    return ordinal < AllEffectNames.size() ? AllEffectNames[ordinal] : std::string_view();
 }
 
 std::optional<TEffect> EffectFromName(std::string_view name) {
-    for (size_t i = 0; i < EffectNames.size(); ++i)
-        if (SameText(EffectNames[i], name)) return static_cast<TEffect>(i);
+    for (size_t i = 0; i < AllEffectNames.size(); ++i)
+        if (SameText(AllEffectNames[i], name)) return static_cast<TEffect>(i);
     return std::nullopt;
 }
 

@@ -4,10 +4,12 @@
 //
 // A transition goes from picture A ("from") to picture B ("to"), both of its area's size. The
 // View, Wipe and Curtain effects bring B in over A; the Hide effects take A off and reveal B;
-// None cuts. An effect at a rate (percentage points a frame, TOmbrix's EffectRate) has
-// FrameCount frames: frame 0 is A (None's single frame is B), the last is B, and frame k is
-// byte for byte what TOmbrix shows after its (k+1)-th tick, with A the snapshot of the screen
-// beneath it and B its picture (Hide: A its picture, B what its parent paints). Any progress p
+// None cuts; the mixing effects after TOmbrix's twenty-one (MixEffect.h) fade, dissolve, push
+// or uncover B inside a shape, each frame a pure function of (A, B, progress). An effect at a
+// rate (percentage points a frame, TOmbrix's EffectRate) has FrameCount frames: frame 0 is A
+// (None's single frame is B), the last is B, and for TOmbrix's effects frame k is byte for
+// byte what TOmbrix shows after its (k+1)-th tick, with A the snapshot of the screen beneath
+// it and B its picture (Hide: A its picture, B what its parent paints). Any progress p
 // in 0..1 has a frame too: frame k's at p = k / (FrameCount - 1), and in between the step
 // model's rectangles at the percentage in between, so that a player on any clock, or exactly
 // N frames from 0 to 1, can be rendered.
@@ -33,9 +35,12 @@
 //
 // The step model itself, for a program that plays the effects tick by tick as TOmbrix does,
 // is TStepModel (a fixed rate) and TStepper (a rate read afresh at every tick), whose steps
-// TStepPainter applies. New effects are implementations of TEffectModel (EffectModel.h).
+// TStepPainter applies. New effects are implementations of TEffectModel (EffectModel.h); the
+// mixing effects after TOmbrix's in TEffect are (MixEffect.h), and a caller's own function of
+// position and progress, mask or row writer makes one (TCustomEffect, CustomEffect.h).
 
 #include "transitions/ChangedRects.h"
+#include "transitions/CustomEffect.h"
 #include "transitions/Easing.h"
 #include "transitions/Effect.h"
 #include "transitions/EffectModel.h"

@@ -7,7 +7,7 @@
 # line per pair (effect, xfade transition, engine ms, xfade ms, xfade over engine, - where the
 # engine's difference is below what the clock resolves); ffmpeg is needed only here.
 #
-#   bash bench/measure/transitions-vs-xfade.sh TRANSITION-FRAMES
+#   bash bench/measure/transitions-vs-xfade.sh MIX-FRAMES   (build/bench/mix-frames)
 set -euo pipefail
 frames_program="$(realpath "$1")"
 # shellcheck source=../../scripts/kit.sh

@@ -8,7 +8,7 @@
 #include "vcl/forms/Form.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/Picture.h"
-#include "vcl/graphics/PixelResample.h"
+#include "vcl/graphics/PixelResampling.h"
 #include "vcl/writers/PngWriter.h"
 
 #include <algorithm>
@@ -63,8 +63,8 @@ int TGalleryMode::Run(std::ostream&, std::ostream&) {
         auto shrunk = [shrink](int side) { return std::max(1, int(side * shrink + 0.5)); };
         for (int i = 0; i < 2; ++i) {
             if (shrink < 1)
-                ShrinkBitmap(*full[i], shrunk(full[i]->Width()), shrunk(full[i]->Height()),
-                             played[i]);
+                ResampleBitmap(*full[i], shrunk(full[i]->Width()), shrunk(full[i]->Height()),
+                               played[i]);
             else
                 played[i].Assign(*full[i]);
         }

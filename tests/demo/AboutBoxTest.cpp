@@ -18,6 +18,7 @@ TEST_F(DemoFixture, AboutBoxIsModelessCentredAndFixed) {
     EXPECT_FALSE(about->Kalvane1->StretchFonts());
     EXPECT_TRUE(about->Memo1->ReadOnly());
     EXPECT_EQ(about->Memo1->Lines()[0], "\t\tTOmbrix");
+    EXPECT_EQ(about->Memo1->Lines()[2], "Reduced motion: off (no desktop here)");
     EXPECT_EQ(about->ProgramIcon->Picture().Width(), 32);
 
     // "More info..." during a sequence: the box opens and the sequence goes on.
@@ -88,6 +89,17 @@ TEST_F(DemoFixture, AboutBoxClosesAndReopensWithItsMemoScrollKept) {
     Env.App->ProcessMessages();
     EXPECT_FALSE(about->Visible());
     EXPECT_FALSE(Env.App->Terminated());
+}
+
+// The memo says which reduced-motion setting is in force, and follows a change of it.
+TEST_F(DemoFixture, AboutBoxShowsTheReducedMotionSettingInForce) {
+    TAboutBox* about = Forms.AboutBox;
+    const int lines = about->Memo1->Lines().Count();
+    Env.Screen->SetMotionSetting({true, "Reduced motion: on (settings portal)"});
+    Env.App->ProcessMessages();
+    EXPECT_EQ(about->Memo1->Lines()[2], "Reduced motion: on (settings portal)");
+    EXPECT_EQ(about->Memo1->Lines()[3], "");
+    EXPECT_EQ(about->Memo1->Lines().Count(), lines);
 }
 
 } // namespace ombrix::testing

@@ -3,6 +3,7 @@
 
 #include "demo/DemoProgram.h"
 #include "support/HeadlessApp.h"
+#include "vcl/app/Screen.h"
 #include "vcl/descriptions/ComponentWriter.h"
 #include "vcl/descriptions/FormText.h"
 #include "vcl/descriptions/Resources.h"
@@ -63,6 +64,15 @@ bool MayDiffer(const TFormObject& object, const std::string& property) {
     return false;
 }
 
+// What a stored value comes back as: the About box's memo also shows the screen's
+// reduced-motion setting, and a blank line, below its title.
+vcl::TFormValue Expected(const TFormObject& object, const vcl::TFormProperty& property) {
+    if (object.Name != "Memo1" || property.Name != "Lines.Strings") return property.Value;
+    std::vector<std::string> lines = property.Value.AsStringList();
+    lines.insert(lines.begin() + 2, {vcl::Screen->MotionDescription(), ""});
+    return vcl::TFormValue::StringList(lines);
+}
+
 TEST(DemoDescriptions, WrittenBackTheyHoldEveryStoredValue) {
     ombrix::testing::HeadlessApp env;
     TDemoForms forms = CreateDemoForms(*env.App);
@@ -88,7 +98,7 @@ TEST(DemoDescriptions, WrittenBackTheyHoldEveryStoredValue) {
                 if (p.Value.Kind() == vcl::TFormValueKind::Binary)
                     ExpectSamePicture(back->Value, p.Value);
                 else
-                    EXPECT_EQ(back->Value, p.Value);
+                    EXPECT_EQ(back->Value, Expected(*object, p));
             }
             for (const auto& p : out.Properties) {
                 if (storedNames.count(p.Name) || MayDiffer(out, p.Name)) continue;

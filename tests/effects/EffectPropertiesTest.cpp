@@ -48,7 +48,7 @@ TEST(EffectNames, ParsingIgnoresCaseAndRefusesUnknownNames) {
     EXPECT_EQ(EffectFromName("VERTCURTAINROLL"), TEffect::VertCurtainRoll);
     for (const char* bad : {"", "Explode", "ViewExplode ", "None1", "21"})
         EXPECT_EQ(EffectFromName(bad), std::nullopt) << '"' << bad << '"';
-    EXPECT_EQ(EffectName(static_cast<TEffect>(EffectCount)), "");
+    EXPECT_EQ(EffectName(static_cast<TEffect>(AllEffectCount)), "");
     EXPECT_EQ(EffectName(static_cast<TEffect>(255)), "");
 }
 

@@ -48,5 +48,33 @@ TEST(Allocation, RenderingAllocatesNothing) {
         }
 }
 
+// The mixing effects and a caller's own (its mask made room for beforehand) alike.
+TEST(Allocation, MixingAndCustomEffectsAllocateNothing) {
+    const TTestPicture from = TTestPicture::Numbered(64, 48, FromSeed, true);
+    const TTestPicture to = TTestPicture::Numbered(64, 48, ToSeed, true);
+    TTestPicture out(64, 48);
+    auto mask = [](void*, double progress, std::uint8_t* bytes, int w, int h, int stride) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                bytes[y * stride + x] = x < progress * w ? 255 : 0;
+    };
+    TCustomEffect custom = TCustomEffect::Mask(mask, nullptr);
+    custom.Reserve(64, 48);
+    for (int e = EffectCount; e <= AllEffectCount; ++e)
+        for (TAlpha alpha : {TAlpha::Copy, TAlpha::Composite}) {
+            TTransition t = e < AllEffectCount ? TTransition(static_cast<TEffect>(e), 64, 48)
+                                               : TTransition(custom, 64, 48);
+            t.SetAlpha(alpha);
+            const long before = Allocations;
+            for (int k = 0; k < t.FrameCount(); ++k) {
+                t.RenderFrame(k, from.View(), to.View(), out.View(), TBuffer::Kept);
+                t.Render((k + 0.5) / t.FrameCount(), from.View(), to.View(), out.View(),
+                         TBuffer::Kept);
+                t.RenderFrame(k, from.View(), to.View(), out.View());
+            }
+            EXPECT_EQ(Allocations - before, 0) << t.Effect().Name();
+        }
+}
+
 } // namespace
 } // namespace ombrix::transitions::testing

@@ -1,4 +1,5 @@
 #include "support/HeadlessApp.h"
+#include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/PaintBox.h"
 #include "vcl/core/Exceptions.h"
@@ -146,6 +147,21 @@ TEST(MessageLoop, FirstShowDeliversOneSizeNotification) {
 TEST(MessageLoop, WaitingForeverIsAnErrorNotAHang) {
     ombrix::testing::HeadlessApp env;
     EXPECT_THROW(env.App->HandleMessage(), Exception);
+}
+
+TEST(MessageLoop, ADesktopSettingChangeReachesTheApplication) {
+    ombrix::testing::HeadlessApp env;
+    EXPECT_FALSE(vcl::Screen->ReducedMotion()) << "the headless screen reads no desktop";
+    int changes = 0;
+    env.App->OnSettingChange = [&](TObject* sender) {
+        EXPECT_EQ(sender, env.App.get());
+        EXPECT_TRUE(vcl::Screen->ReducedMotion());
+        ++changes;
+    };
+    env.Screen->SetMotionSetting({true, "Reduced motion: on (a test)"});
+    env.App->ProcessMessages();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(vcl::Screen->MotionDescription(), "Reduced motion: on (a test)");
 }
 
 } // namespace

@@ -117,4 +117,88 @@ TEST(PixelResampling, BitmapsTakeTheSizeAndKeepAlpha) {
     ResamplePixels(empty.View(), out.View(), false);
 }
 
+// Shrinking by area averaging, case by case: every source pixel weighted by the part of it
+// that a target pixel covers, colours by their alpha.
+std::vector<TPixel> Shrunk(std::vector<TPixel> pixels, int width, int height, bool alpha,
+                           int toWidth, int toHeight) {
+    std::vector<TPixel> out(static_cast<size_t>(toWidth) * toHeight, 0xDEADBEEF);
+    ResamplePixels(TPixelView{pixels.data(), width, height, width},
+                   TPixelView{out.data(), toWidth, toHeight, toWidth}, alpha);
+    return out;
+}
+
+TEST(PixelResampling, EachShrunkPixelIsTheMeanOfTheAreaItCovers) {
+    struct Case {
+        const char* Name;
+        std::vector<TPixel> Source;
+        int Width, Height;
+        bool Alpha;
+        int ToWidth, ToHeight;
+        std::vector<TPixel> Want;
+    };
+    const Case cases[] = {
+        {"same size copies", {0x102030, 0x405060}, 2, 1, false, 2, 1, {0x102030, 0x405060}},
+        {"2:1 averages pairs",
+         {0x000000, 0xFEFEFE, 0x0A0000, 0x140000},
+         4,
+         1,
+         false,
+         2,
+         1,
+         {0x7F7F7F, 0x0F0000}},
+        {"3:2 weighs the pixel split between two",
+         {0x000000, 0x000090, 0x000000},
+         3,
+         1,
+         false,
+         2,
+         1,
+         {0x000030, 0x000030}},
+        {"2 x 2 to one", {0x000004, 0x000008, 0x00000C, 0x000010}, 2, 2, false, 1, 1, {0x00000A}},
+        {"down a column",
+         {0x010000, 0x030000, 0x050000, 0x070000},
+         1,
+         4,
+         false,
+         1,
+         2,
+         {0x020000, 0x060000}},
+        {"the top byte is dropped without alpha",
+         {0xFF000010, 0x12000030},
+         2,
+         1,
+         false,
+         1,
+         1,
+         {0x000020}},
+        {"a clear pixel lends no colour", {0xFF0000FF, 0x00FF0000}, 2, 1, true, 1, 1, {0x800000FF}},
+        {"alpha is averaged and weighs the colours",
+         {0xFF000000, 0x550000FF},
+         2,
+         1,
+         true,
+         1,
+         1,
+         {0xAA000040}},
+        {"clear everywhere", {0x00FFFFFF, 0x00123456}, 2, 1, true, 1, 1, {0x00000000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Shrunk(c.Source, c.Width, c.Height, c.Alpha, c.ToWidth, c.ToHeight), c.Want);
+    }
+}
+
+TEST(PixelResampling, AFineCheckerboardBecomesAnEvenGrey) {
+    const int w = 301, h = 211; // odd sizes: the spans split pixels
+    std::vector<TPixel> board(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            board[static_cast<size_t>(y) * w + x] = (x + y) % 2 ? 0xFFFFFF : 0;
+    for (TPixel p : Shrunk(board, w, h, false, 30, 21)) {
+        for (int shift : {0, 8, 16}) {
+            EXPECT_NEAR(static_cast<int>((p >> shift) & 0xFF), 128, 2);
+        }
+    }
+}
+
 } // namespace

@@ -114,6 +114,10 @@ void TApplication::DispatchInput(const TInputEvent& event) {
         Terminate();
         ThrowIfEnding(); // out of every loop that waits for an effect or a modal form
     }
+    if (event.Kind == TInputKind::SettingChanged) {
+        if (OnSettingChange) OnSettingChange(this);
+        return;
+    }
     for (TFormWindow* form : FForms)
         if (form->WindowId() == event.Window) {
             TFormWindow* modal = ModalForm();

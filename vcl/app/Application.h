@@ -65,6 +65,9 @@ public:
     // Called after each timer tick has been handled (the recorder takes frames there).
     std::function<void(TTimer& timer)> OnTimerTicked;
 
+    // Called when a desktop setting that the screen follows changes (Screen->ReducedMotion).
+    TNotifyEvent OnSettingChange;
+
     // Queues work to run on the GUI thread as a posted message.
     void PostMessage(std::function<void()> message);
 

@@ -7,6 +7,7 @@
 #include "vcl/screen/ScreenBackend.h"
 
 #include <memory>
+#include <string>
 
 namespace vcl {
 
@@ -28,6 +29,12 @@ public:
     TRect WorkArea() const { return FBackend.WorkArea(); }
     int Width() const { return WorkArea().Width(); }
     int Height() const { return WorkArea().Height(); }
+
+    // The desktop's wish that programs keep motion down; the application's OnSettingChange
+    // says when it changes.
+    bool ReducedMotion() const { return FBackend.MotionSetting().Reduce; }
+    // Whether it is in force and what decided, for people ("Reduced motion: on (...)").
+    std::string MotionDescription() const { return FBackend.MotionSetting().Description; }
 
     TFontEngine& Fonts() override;
 

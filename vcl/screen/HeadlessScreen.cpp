@@ -164,4 +164,11 @@ void THeadlessScreen::Send(const TInputEvent& event) {
     FInput.push_back(event);
 }
 
+void THeadlessScreen::SetMotionSetting(const TMotionSetting& setting) {
+    FMotion = setting;
+    TInputEvent e;
+    e.Kind = TInputKind::SettingChanged;
+    Send(e);
+}
+
 } // namespace vcl

@@ -46,10 +46,14 @@ public:
     TMicros Now() override { return FNow; }
     int PixelsPerInch() const override { return FPixelsPerInch; }
     TRect WorkArea() const override { return FWorkArea; }
+    TMotionSetting MotionSetting() const override { return FMotion; }
 
     // The display it stands for.
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
     void SetWorkArea(const TRect& area) { FWorkArea = area; }
+    // The desktop's reduced-motion wish as a desktop would change it: a SettingChanged event
+    // follows. None is read from the real desktop, so that every run is the same.
+    void SetMotionSetting(const TMotionSetting& setting);
     // Lets virtual time pass without waiting, as it passes while a program is busy.
     void Advance(TMicros micros) { FNow += micros; }
 
@@ -75,6 +79,7 @@ private:
     TMicros FNow = 0;
     int FPixelsPerInch = 96;
     TRect FWorkArea = TRect(0, 0, 1024, 768);
+    TMotionSetting FMotion;
     std::deque<TInputEvent> FInput;
 };
 

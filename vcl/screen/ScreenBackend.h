@@ -31,6 +31,8 @@ enum class TInputKind : uint8_t {
     Quit,         // the display is gone
     Interrupt,    // a signal (Ctrl+C in the terminal, SIGTERM) asks the program to end
     FilesDropped, // files were dropped on the window (Files, in the order given)
+    // A desktop setting that the screen follows (MotionSetting) changed.
+    SettingChanged,
 };
 
 struct TInputEvent {
@@ -55,6 +57,14 @@ struct TWindowParams {
     int ClientWidth = 0, ClientHeight = 0;
     bool Resizable = true;
     bool Dialog = false;
+};
+
+// The desktop's accessibility wish that programs keep motion down (GNOME's "Reduce
+// Animation" and its peers), as the screen knows it. Description says, for people, whether
+// it is in force and what decided.
+struct TMotionSetting {
+    bool Reduce = false;
+    std::string Description = "Reduced motion: off (no desktop here)";
 };
 
 class TScreenBackend {
@@ -95,6 +105,8 @@ public:
 
     virtual int PixelsPerInch() const { return 96; }
     virtual TRect WorkArea() const { return TRect(0, 0, 1024, 768); }
+    // The desktop's reduced-motion wish; a change comes as a SettingChanged input event.
+    virtual TMotionSetting MotionSetting() const { return {}; }
 };
 
 } // namespace vcl
