@@ -117,8 +117,7 @@ TEST_F(OmbrixStop, APictureWithoutACanvasIsRefusedAndLeavesTheComponentIdle) {
 // The effects of the engine's list beyond the component's own: every tick shows the engine's
 // frame of the snapshot and the picture, the last one the picture, and Stop ends there too.
 TEST_F(OmbrixStop, EffectsBeyondItsOwnPlayAsTheEngineRendersThem) {
-    if (EffectCount <= 21) GTEST_SKIP() << "the engine's list holds only the component's effects";
-    for (int e = 21; e < EffectCount; ++e) {
+    for (int e = EffectCount; e < tr::AllEffectCount; ++e) {
         const auto effect = static_cast<TEffect>(e);
         SCOPED_TRACE(EffectName(effect));
         StartOnSecond(effect, 20);
@@ -136,8 +135,9 @@ TEST_F(OmbrixStop, EffectsBeyondItsOwnPlayAsTheEngineRendersThem) {
             TickOnce();
             transition.RenderFrame(k, view(snapshot), view(picture), view(expected));
             App->PresentAll();
+            // The screen shows colours; a mix with black or white has mixed the top byte too.
             ExpectShown(
-                Width, Height, [&](int x, int y) { return expected.ScanLine(y)[x]; },
+                Width, Height, [&](int x, int y) { return expected.ScanLine(y)[x] & 0xFFFFFF; },
                 "frame " + std::to_string(k));
         }
         EXPECT_EQ(ticks, transition.FrameCount());
