@@ -382,7 +382,12 @@ void TOmbrix::DrawRendered(bool last) {
     ImageCanvas(); // a picture of another kind is refused here, as at every tick
     const int rate = Rate();
     const bool first = FRenderedFrame < 0;
-    if ((first || !FTransition) && !NeedTransition(rate)) {
+    const bool ready = first || !FTransition
+                           ? NeedTransition(rate)
+                           : FTransition->Width() == PictureWidth() &&
+                                 FTransition->Height() == PictureHeight() &&
+                                 Width() == PictureWidth() && Height() == PictureHeight();
+    if (!ready) {
         // A picture no longer of the component's size shows at once, as with None.
         DrawStep(FStepper.Tick(TEffect::None, rate));
         return;

@@ -152,5 +152,19 @@ TEST_F(OmbrixStop, EffectsBeyondItsOwnPlayAsTheEngineRendersThem) {
     }
 }
 
+// A picture of another size loaded while one of the engine's effects plays ends it at the next
+// tick, showing the new picture as None would.
+TEST_F(OmbrixStop, APictureOfAnotherSizeEndsARenderedEffectAsNone) {
+    StartOnSecond(TEffect::Crossfade, 20);
+    TickTimes(2);
+    Load(20, 10, FirstPicture);
+    TickOnce();
+    EXPECT_FALSE(ombrix->Busy());
+    EXPECT_TRUE(errors.empty());
+    App->PresentAll();
+    ExpectShown(
+        20, 10, [](int x, int y) { return PicturePixel(x, y, FirstPicture); }, "the new picture");
+}
+
 } // namespace
 } // namespace ombrix::testing
