@@ -82,6 +82,41 @@ row "one tick of each drawing routine, 1024 × 768 (the slowest but \`HideImplod
 row "one tick of \`HideImplode\`, 1024 × 768, whole and half way" "memcpy of the picture" "≤ 1.5 ×" \
   "$(fmt "$implode") × ($(mark "$implode" "<=" 1.5))"
 
+echo "== the engine's composition" >&2
+"${bench[@]}" --benchmark_filter='^Transitions/' --benchmark_repetitions=3 >"$work/engine.txt"
+# The worst effect written whole and into a kept buffer, and the effects past 1.5 ×.
+for kind in fresh kept; do
+  read -r worst worstName over < <(grep "_median " "$work/engine.txt" | grep "/$kind/" |
+    awk '{ name = $1; sub(/\/manual_time_median/, "", name); sub(/^Transitions\//, "", name)
+           sub(/\/[a-z]+$/, "", name)
+           match($0, /x_memcpy=[0-9.]+/); x = substr($0, RSTART + 9, RLENGTH - 9) + 0
+           if (x > 1.5) { over = over sep name " " sprintf("%.2f", x); sep = ", " }
+           if (x > worst) { worst = x; worstName = name } }
+         END { print worst, worstName, (over == "" ? "-" : over) }')
+  what=$([ $kind = fresh ] && echo "every frame written whole" || echo "each frame into the buffer holding the one before")
+  detail="$worstName"
+  [ "$over" = "-" ] || detail="past 1.5 ×: ${over//_/ }"
+  row "the engine's composition of each of the $(grep -c "/$kind/manual_time_median" "$work/engine.txt") effects, 1920 × 1080, $what (the slowest)" \
+    "memcpy of a frame" "≤ 1.5 ×" "$(fmt "$worst") × ($detail; $(mark "$worst" "<=" 1.5))"
+done
+
+echo "== the engine against ffmpeg's xfade (about two minutes)" >&2
+if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/mix-frames" \
+  >"$work/xfade.txt"; then
+  while read -r effect transition ours theirs times; do
+    goal=$([ "$effect" = HideImplode ] && echo 5 || echo 10)
+    if [ "$times" = - ]; then
+      measured="$ours ms, below what the clock resolves (met)"
+    else
+      measured="$ours ms: $times × less ($(mark "$times" ">=" "$goal"))"
+    fi
+    row "a 1920 × 1080 frame of \`$effect\` into a kept buffer, one thread, (300 frames − 30) / 270" \
+      "ffmpeg xfade \`$transition\`, -threads 1: $theirs ms" "≥ $goal × less" "$measured"
+  done <"$work/xfade.txt"
+else
+  echo "the xfade rows are left out" >&2
+fi
+
 echo "== DrawGradient" >&2
 "${bench[@]}" --benchmark_filter='GradientVersus' --benchmark_repetitions=7 >"$work/gradient.txt"
 for dir in top_to_bottom left_to_right; do

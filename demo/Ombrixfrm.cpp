@@ -5,7 +5,6 @@
 #include "elastic/Kalvane.h"
 #include "gradient/GradientFill.h"
 #include "vcl/app/Application.h"
-#include "vcl/app/Timer.h"
 #include "vcl/controls/BitBtn.h"
 #include "vcl/controls/Label.h"
 #include "vcl/controls/Panel.h"
@@ -167,11 +166,9 @@ void TForm1::WaitForEffect() {
 }
 
 void TForm1::EndEffect() {
-    // A delay of 0 ends the transition at its next step; that step is taken now instead of a
-    // tick period later (never, at rate 0, would the transition end by itself).
-    if (!Ombrix1->Busy()) return;
-    Ombrix1->SetEffectDelay(0);
-    if (vcl::TTimer* timer = Ombrix1->Timer()) timer->Tick();
+    // On its last frame now, instead of a tick period later (never, at rate 0, would the
+    // transition end by itself).
+    Ombrix1->Stop();
 }
 
 void TForm1::DelayScrollerChange(TObject*) {

@@ -1,5 +1,7 @@
 #include "effects/Ombrix.h"
 
+#include "transitions/Effect.h"
+#include "transitions/Transition.h"
 #include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
@@ -8,6 +10,7 @@
 #include "vcl/graphics/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace ombrix {
@@ -15,7 +18,36 @@ namespace ombrix {
 using vcl::TCanvas;
 using vcl::TRect;
 
+namespace {
+
+namespace tr = transitions;
+
+TRect ToRect(const tr::TRect& r) {
+    return TRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+tr::TRect FromRect(const TRect& r) {
+    return tr::TRect{r.Left, r.Top, r.Right, r.Bottom};
+}
+
+tr::TPixelView ViewOf(vcl::TBitmap& bitmap) {
+    const vcl::TPixelView v = bitmap.View();
+    return tr::TPixelView{reinterpret_cast<uint8_t*>(v.Pixels), v.Width, v.Height,
+                          v.Stride * static_cast<int>(sizeof(vcl::TPixel))};
+}
+
+// The component's own twenty-one effects play by the step model; every other effect of the
+// engine's list is rendered at its progress. A value outside the list plays as None.
+bool Rendered(TEffect effect) {
+    return tr::FamilyOf(effect) == tr::TFamily::None && effect != TEffect::None &&
+           !tr::EffectName(effect).empty();
+}
+
+} // namespace
+
 TOmbrix::TOmbrix(vcl::TComponent* AOwner) : vcl::TPaintBox(AOwner) {}
+
+TOmbrix::~TOmbrix() = default;
 
 void TOmbrix::Loaded() {
     vcl::TPaintBox::Loaded();
@@ -36,7 +68,7 @@ void TOmbrix::SetParent(vcl::TWinControl* parent) {
 
 void TOmbrix::DropHiddenImages() {
     // Freed here, so that the old parent's names are free for the component's return; the
-    // snapshot is taken afresh by the next Execute.
+    // snapshot and the frame buffer are made afresh by the next Execute.
     if (const vcl::TGraphic* picture = FImage->Picture().Graphic())
         FDetachedPicture = picture->Clone();
     for (vcl::TImage* image : {FImage, FTempImage, FBGImage})
@@ -70,17 +102,18 @@ void TOmbrix::CreateHiddenImages() {
     FBGImage = images[2].release();
     SetImageBounds();
     if (FDetachedPicture)
-        // After a move: the same picture, of which the idle paint shows FFrameRect as before.
+        // After a move: the same picture, of which the idle paint shows FrameRect as before.
         FImage->Picture().SetGraphic(std::move(FDetachedPicture));
     else
-        FFrameRect = TRect(Left(), Top(), Left(), Top());
+        FStepper.SetFrameRect(transitions::TRect{Left(), Top(), Left(), Top()});
     if (!FTimer) {
         FTimer = new vcl::TTimer(this);
         // Disabled before the handler is set, so that making it never needs a platform timer.
         FTimer->SetEnabled(false);
         FTimer->SetOnTimer([this](vcl::TObject* sender) { TimerTick(sender); });
     }
-    FFirstFrame = true;
+    FStepper.Finish();
+    FRenderedFrame = -1;
     FBusy = false;
 }
 
@@ -96,9 +129,8 @@ void TOmbrix::SetImageBounds() {
 }
 
 void TOmbrix::FitHiddenImages() {
-    // A bitmap keeps its size once made: the snapshot (and TempImage, should a program have
-    // drawn on it) would otherwise keep the size of its first use and squeeze a larger
-    // component into it.
+    // A bitmap keeps its size once made: the snapshot and the frame buffer would otherwise keep
+    // the size of their first use and squeeze a larger component into it.
     for (vcl::TImage* image : {FBGImage, FTempImage})
         if (vcl::TBitmap* bitmap = image->Picture().Bitmap()) bitmap->SetSize(Width(), Height());
 }
@@ -176,6 +208,8 @@ void TOmbrix::Execute() {
     background.CopyRect(FBGImage->ClientRect(), Canvas(), ClientRect());
     if (Visible() && FEffect == TEffect::HideImplode) CopyFromImage(ClientRect(), WholePicture());
     if (!Visible()) return;
+    // What a rendered effect needs is made here, so that its ticks allocate nothing.
+    if (Rendered(FEffect) && HasPicture() && FImage->Picture().Bitmap()) NeedTransition(Rate());
     try {
         FTimer->SetInterval(IntervalMs());
         FBusy = true;
@@ -195,6 +229,7 @@ void TOmbrix::TimerTick(vcl::TObject*) {
         FinishEffect();
         throw;
     }
+    if (OnFrame) OnFrame(this);
 }
 
 void TOmbrix::Tick() {
@@ -214,27 +249,45 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    // The drawing routine of each of the twenty-one effects, by ordinal; any other value draws
-    // as None, which ends, instead of never ending. (The table holds exactly its own entries,
-    // whatever the length of the engine's effect list.)
-    static constexpr std::array DrawingRoutines{
-        &TOmbrix::DrawNone,      &TOmbrix::DrawHide,        &TOmbrix::DrawHide,
-        &TOmbrix::DrawHide,      &TOmbrix::DrawView,        &TOmbrix::DrawView,
-        &TOmbrix::DrawView,      &TOmbrix::DrawWipeRight,   &TOmbrix::DrawWipeRight,
-        &TOmbrix::DrawWipeRight, &TOmbrix::DrawWipeLeft,    &TOmbrix::DrawWipeLeft,
-        &TOmbrix::DrawWipeLeft,  &TOmbrix::DrawWipeUp,      &TOmbrix::DrawWipeUp,
-        &TOmbrix::DrawWipeUp,    &TOmbrix::DrawWipeDown,    &TOmbrix::DrawWipeDown,
-        &TOmbrix::DrawWipeDown,  &TOmbrix::DrawSideCurtain, &TOmbrix::DrawVertCurtain};
-    const auto ordinal = static_cast<size_t>(FEffect);
-    FFinalFrameDrawn = false;
-    (this->*(ordinal < DrawingRoutines.size() ? DrawingRoutines[ordinal] : &TOmbrix::DrawNone))();
+    if (Rendered(FEffect)) {
+        DrawRendered(false);
+        return;
+    }
+    // Every tick draws from the picture's canvas: a picture of another kind is refused here.
+    ImageCanvas();
+    FStepper.SetPictureSize(PictureWidth(), PictureHeight());
+    FStepper.SetAreaSize(Width(), Height());
+    DrawStep(FStepper.Tick(FEffect, Rate()));
+}
+
+void TOmbrix::Stop() {
+    if (!FBusy) return;
+    try {
+        if (!FImage) {
+            FinishEffect();
+        } else if (!Visible()) {
+            FinishEffect();
+            Refresh();
+        } else if (Rendered(FEffect)) {
+            DrawRendered(true);
+        } else {
+            ImageCanvas();
+            FStepper.SetPictureSize(PictureWidth(), PictureHeight());
+            FStepper.SetAreaSize(Width(), Height());
+            DrawStep(FStepper.Last(FEffect));
+        }
+    } catch (...) {
+        FinishEffect();
+        throw;
+    }
+    if (OnFrame) OnFrame(this);
 }
 
 void TOmbrix::FinishEffect() {
     if (FTimer) FTimer->SetEnabled(false);
     FBusy = false;
-    FFirstFrame = true;
-    FFinalFrameDrawn = true;
+    FStepper.Finish();
+    FRenderedFrame = -1;
 }
 
 void TOmbrix::Paint() {
@@ -244,303 +297,125 @@ void TOmbrix::Paint() {
         vcl::TPaintBox::Paint();
         return;
     }
-    if (FTimer->Enabled()) return;
+    if (FTimer->Enabled()) {
+        // The parent has painted over the frame on the screen: a rendered effect's next frame
+        // is copied whole.
+        FFrameLost = true;
+        return;
+    }
     // The parent has just painted under the component: a picture with alpha goes over that.
     // A picture of another kind has no canvas to copy from; refusing it at every repaint
     // would flood the application with errors.
+    const TRect frame = FrameRect();
     if (PictureHasAlpha())
-        Canvas().BlendRect(FFrameRect, ImageCanvas(), FFrameRect);
+        Canvas().BlendRect(frame, ImageCanvas(), frame);
     else if (FImage->Picture().Bitmap())
-        CopyFromImage(FFrameRect, FFrameRect);
+        CopyFromImage(frame, frame);
     if (OnPaint) OnPaint(this);
 }
 
-// Drawing routines: one to five copies per tick (HideImplode's five: the picture inside the
-// frame, the snapshot on the four sides around it).
+vcl::TRect TOmbrix::FrameRect() const {
+    return ToRect(FStepper.FrameRect());
+}
 
-void TOmbrix::DrawNone() {
-    FFrameRect = WholePicture();
-    CopyFromImage(FFrameRect, FFrameRect);
+vcl::TRect TOmbrix::CurtainRect() const {
+    return ToRect(FStepper.CurtainRect());
+}
+
+// The copies go straight on the form's surface, which is shown only after the tick, so that no
+// partly drawn frame is ever seen: a copy from the picture, composited over the snapshot when
+// the picture has alpha, or from the snapshot.
+void TOmbrix::DrawStep(const tr::TStep& step) {
+    for (const tr::TCopy& copy : step.CopyList()) {
+        const TRect dest = ToRect(copy.Dest), source = ToRect(copy.SourceRect);
+        if (copy.Source == tr::TSource::Snapshot)
+            Canvas().CopyRect(dest, FBGImage->Canvas(), source);
+        else
+            CopyFromImage(dest, source);
+    }
+    // The timer is still enabled, so the component's own Paint draws nothing here and the
+    // parent's painting covers its whole area.
+    if (step.Repaint && Parent()) Parent()->Refresh();
+    if (step.Final) FinishEffect();
+}
+
+bool TOmbrix::NeedTransition(int rate) {
+    // The three pictures share the component's size, as Execute made them.
+    const int w = PictureWidth(), h = PictureHeight();
+    if (w != Width() || h != Height() || tr::CheckSize(w, h)) return false;
+    FBGImage->Canvas();
+    FTempImage->Canvas();
+    vcl::TBitmap* snapshot = FBGImage->Picture().Bitmap();
+    vcl::TBitmap* frame = FTempImage->Picture().Bitmap();
+    if (!snapshot || !frame) return false;
+    for (vcl::TBitmap* bitmap : {snapshot, frame})
+        if (bitmap->Width() != w || bitmap->Height() != h) bitmap->SetSize(w, h);
+    // Made again only for another effect, size or rate, so that a run like the one before
+    // allocates nothing.
+    const tr::TEffectModel& model = tr::EffectModel(FEffect);
+    if (!FTransition || &FTransition->Effect() != &model || FTransition->Width() != w ||
+        FTransition->Height() != h || (rate > 0 && FTransition->Rate() != rate))
+        FTransition = std::make_unique<tr::TTransition>(model, w, h, std::max(rate, 1));
+    return true;
+}
+
+double TOmbrix::RenderedProgress() const {
+    if (FRenderedRate == 0) return 0;
+    const int frames = FTransition->Effect().FrameCount(FRenderedRate);
+    return frames <= 1 ? 1.0 : std::min(1.0, static_cast<double>(FRenderedFrame) / (frames - 1));
+}
+
+// Each tick shows the frame reached, then moves on by the rate of that tick: at a steady rate
+// frame k of the engine's transition at that rate; a rate changed half way goes on from the
+// same progress in the frames of the new one.
+void TOmbrix::AdvanceRendered(int rate) {
+    if (rate == 0) return;
+    if (FRenderedRate != 0 && rate != FRenderedRate) {
+        const int frames = FTransition->Effect().FrameCount(rate);
+        FRenderedFrame = static_cast<int>(std::floor(RenderedProgress() * (frames - 1) + 1e-9));
+    }
+    FRenderedRate = rate;
+    ++FRenderedFrame;
+}
+
+void TOmbrix::DrawRendered(bool last) {
+    ImageCanvas(); // a picture of another kind is refused here, as at every tick
+    const int rate = Rate();
+    const bool first = FRenderedFrame < 0;
+    const bool ready = first || !FTransition
+                           ? NeedTransition(rate)
+                           : FTransition->Width() == PictureWidth() &&
+                                 FTransition->Height() == PictureHeight() &&
+                                 Width() == PictureWidth() && Height() == PictureHeight();
+    if (!ready) {
+        // A picture no longer of the component's size shows at once, as with None.
+        DrawStep(FStepper.Tick(TEffect::None, rate));
+        return;
+    }
+    if (first) {
+        FRenderedFrame = 0;
+        FRenderedRate = rate;
+    }
+    const double progress = last ? 1.0 : RenderedProgress();
+    FTransition->SetAlpha(PictureHasAlpha() ? tr::TAlpha::Composite : tr::TAlpha::Copy);
+    vcl::TBitmap& frame = *FTempImage->Picture().Bitmap();
+    const tr::TChangedRects& changes = FTransition->Render(
+        progress, ViewOf(*FBGImage->Picture().Bitmap()), ViewOf(*FImage->Picture().Bitmap()),
+        ViewOf(frame), first ? tr::TBuffer::Fresh : tr::TBuffer::Kept);
+    TCanvas& buffer = FTempImage->Canvas();
+    if (first || FFrameLost)
+        Canvas().CopyRect(ClientRect(), buffer, ClientRect());
+    else
+        for (const tr::TRect& r : changes.Rects())
+            Canvas().CopyRect(ToRect(r), buffer, ToRect(r));
+    FFrameLost = false;
+    if (progress < 1) {
+        AdvanceRendered(rate);
+        return;
+    }
+    // These effects bring the picture on: the idle component shows it whole.
+    FStepper.SetFrameRect(FromRect(WholePicture()));
     FinishEffect();
-}
-
-void TOmbrix::DrawHide() {
-    // Copies first, with the rectangle the previous tick (or transition) left.
-    switch (FEffect) {
-    case TEffect::HideImplode:
-        DrawOverSnapshot(FFrameRect);
-        break;
-    case TEffect::HideZoomIn:
-        CopyFromImage(WholePicture(), FFrameRect);
-        break;
-    case TEffect::HideZoomOut:
-        CopyFromImage(FFrameRect, WholePicture());
-        break;
-    default:
-        break;
-    }
-    ShrinkFrame();
-}
-
-void TOmbrix::DrawOverSnapshot(const TRect& frame) {
-    // The picture inside the frame, the snapshot around it: each pixel of the component is
-    // written once, straight on the form's surface, which is shown only after the tick, so that
-    // no partly drawn frame is ever seen.
-    const TRect whole = ClientRect();
-    const TRect inside = Intersect(Intersect(frame, WholePicture()), whole);
-    TCanvas& snapshot = FBGImage->Canvas();
-    auto fromSnapshot = [&](const TRect& r) { Canvas().CopyRect(r, snapshot, r); };
-    if (inside.IsEmpty()) {
-        fromSnapshot(whole);
-        return;
-    }
-    fromSnapshot(TRect(0, 0, whole.Right, inside.Top));
-    fromSnapshot(TRect(0, inside.Top, inside.Left, inside.Bottom));
-    CopyFromImage(inside, inside);
-    fromSnapshot(TRect(inside.Right, inside.Top, whole.Right, inside.Bottom));
-    fromSnapshot(TRect(0, inside.Bottom, whole.Right, whole.Bottom));
-}
-
-void TOmbrix::DrawView() {
-    GrowFrame();
-    if (FinalFrameDrawn()) return;
-    switch (FEffect) {
-    case TEffect::ViewExplode:
-        CopyFromImage(FFrameRect, FFrameRect);
-        break;
-    case TEffect::ViewZoomIn:
-        CopyFromImage(FFrameRect, WholePicture());
-        break;
-    case TEffect::ViewZoomOut:
-        CopyFromImage(WholePicture(), FFrameRect);
-        break;
-    default:
-        break;
-    }
-}
-
-// The three variants of a wipe direction differ only in the copy: Roll copies the frame
-// rectangle unscaled, Slide squeezes the whole picture into it, Stretch stretches the frame of
-// the opposite step over the whole picture.
-void TOmbrix::DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep) {
-    if (FEffect == stretch) {
-        (this->*oppositeStep)();
-        if (!FinalFrameDrawn()) CopyFromImage(WholePicture(), FFrameRect);
-        return;
-    }
-    (this->*step)();
-    if (FinalFrameDrawn()) return;
-    CopyFromImage(FFrameRect, FEffect == roll ? FFrameRect : WholePicture());
-}
-
-void TOmbrix::DrawWipeRight() {
-    DrawWipe(TEffect::WipeRightRoll, TEffect::WipeRightStretch, &TOmbrix::MoveRightEdge,
-             &TOmbrix::MoveLeftEdge);
-}
-void TOmbrix::DrawWipeLeft() {
-    DrawWipe(TEffect::WipeLeftRoll, TEffect::WipeLeftStretch, &TOmbrix::MoveLeftEdge,
-             &TOmbrix::MoveRightEdge);
-}
-void TOmbrix::DrawWipeUp() {
-    DrawWipe(TEffect::WipeUpRoll, TEffect::WipeUpStretch, &TOmbrix::MoveTopEdge,
-             &TOmbrix::MoveBottomEdge);
-}
-void TOmbrix::DrawWipeDown() {
-    DrawWipe(TEffect::WipeDownRoll, TEffect::WipeDownStretch, &TOmbrix::MoveBottomEdge,
-             &TOmbrix::MoveTopEdge);
-}
-
-// The two copies are made only when the effect is the routine's own.
-void TOmbrix::DrawCurtains(TEffect own, TRoutine step) {
-    (this->*step)();
-    if (FEffect != own || FinalFrameDrawn()) return;
-    CopyFromImage(FFrameRect, FFrameRect);
-    CopyFromImage(FCurtainRect, FCurtainRect);
-}
-
-void TOmbrix::DrawSideCurtain() {
-    DrawCurtains(TEffect::SideCurtainRoll, &TOmbrix::MoveSideCurtains);
-}
-void TOmbrix::DrawVertCurtain() {
-    DrawCurtains(TEffect::VertCurtainRoll, &TOmbrix::MoveVertCurtains);
-}
-
-// Step routines: advance FProgress by the rate and compute the frame for the progress before
-// the change; once past the end, draw the final frame and finish. The drawing routines do not
-// copy that frame again.
-
-bool TOmbrix::FinalFrameDrawn() const {
-    // Cleared as each tick's drawing routine starts; FinishEffect sets it.
-    return FFinalFrameDrawn;
-}
-
-void TOmbrix::FinalFrame() {
-    CopyFromImage(FFrameRect, FFrameRect);
-    FinishEffect();
-}
-
-void TOmbrix::CentredFrame() {
-    const int W = PictureWidth(), H = PictureHeight();
-    const int w = FProgress * W / 100, h = FProgress * H / 100;
-    // An odd remainder leaves the extra pixel on the right and at the bottom.
-    FFrameRect.Left = static_cast<int16_t>((W - w) / 2);
-    FFrameRect.Right = static_cast<int16_t>(FFrameRect.Left + w);
-    FFrameRect.Top = static_cast<int16_t>((H - h) / 2);
-    FFrameRect.Bottom = static_cast<int16_t>(FFrameRect.Top + h);
-}
-
-void TOmbrix::GrowFrame() {
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-    }
-    if (FProgress > 100) {
-        FFrameRect = TRect(0, 0, PictureWidth(), PictureHeight());
-        FinalFrame();
-        return;
-    }
-    CentredFrame();
-    Advance(Rate());
-}
-
-void TOmbrix::ShrinkFrame() {
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 100;
-    }
-    if (FProgress < 0) {
-        // The timer is still enabled, so the component's own Paint draws nothing here and the
-        // parent's painting covers its whole area.
-        if (Parent()) Parent()->Refresh();
-        FinishEffect();
-        FFrameRect.Right = FFrameRect.Left;
-        FFrameRect.Bottom = FFrameRect.Top;
-        return;
-    }
-    CentredFrame();
-    Advance(-Rate());
-}
-
-namespace {
-
-int16_t& Side(TRect& r, TOmbrix::TEdge edge) {
-    switch (edge) {
-    case TOmbrix::TEdge::Left:
-        return r.Left;
-    case TOmbrix::TEdge::Top:
-        return r.Top;
-    case TOmbrix::TEdge::Right:
-        return r.Right;
-    default:
-        return r.Bottom;
-    }
-}
-
-TOmbrix::TEdge Opposite(TOmbrix::TEdge edge) {
-    switch (edge) {
-    case TOmbrix::TEdge::Left:
-        return TOmbrix::TEdge::Right;
-    case TOmbrix::TEdge::Top:
-        return TOmbrix::TEdge::Bottom;
-    case TOmbrix::TEdge::Right:
-        return TOmbrix::TEdge::Left;
-    default:
-        return TOmbrix::TEdge::Top;
-    }
-}
-
-bool Horizontal(TOmbrix::TEdge edge) {
-    return edge == TOmbrix::TEdge::Left || edge == TOmbrix::TEdge::Right;
-}
-
-void SetSide(TRect& r, TOmbrix::TEdge edge, int value) {
-    Side(r, edge) = static_cast<int16_t>(value);
-}
-
-} // namespace
-
-void TOmbrix::SpanAcross(TRect& r, TAxis axis) const {
-    if (axis == TAxis::Horizontal) {
-        r.Top = 0;
-        r.Bottom = static_cast<int16_t>(PictureHeight());
-    } else {
-        r.Left = 0;
-        r.Right = static_cast<int16_t>(PictureWidth());
-    }
-}
-
-void TOmbrix::Advance(int by) {
-    FProgress = static_cast<int16_t>(FProgress + by);
-}
-
-// One edge moves from its opposite across the picture; Right and Bottom move away from the
-// origin, Left and Top towards it. The fixed edges are set by the first call only.
-void TOmbrix::MoveEdge(TEdge edge) {
-    const TAxis axis = Horizontal(edge) ? TAxis::Horizontal : TAxis::Vertical;
-    const int extent = axis == TAxis::Horizontal ? PictureWidth() : PictureHeight();
-    const bool away = edge == TEdge::Right || edge == TEdge::Bottom;
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        SetSide(FFrameRect, Opposite(edge), away ? 0 : extent);
-        SpanAcross(FFrameRect, axis);
-    }
-    if (FProgress > 100) {
-        SetSide(FFrameRect, edge, away ? extent : 0);
-        FinalFrame();
-        return;
-    }
-    const int reach = FProgress * extent / 100;
-    SetSide(FFrameRect, edge, away ? reach : extent - reach);
-    Advance(Rate());
-}
-
-void TOmbrix::MoveRightEdge() {
-    MoveEdge(TEdge::Right);
-}
-void TOmbrix::MoveLeftEdge() {
-    MoveEdge(TEdge::Left);
-}
-void TOmbrix::MoveTopEdge() {
-    MoveEdge(TEdge::Top);
-}
-void TOmbrix::MoveBottomEdge() {
-    MoveEdge(TEdge::Bottom);
-}
-
-// The first curtain grows from the near side, the second from the component's far side by as
-// much. The percentage applies to half the picture, rounded down: an odd middle column (or row)
-// waits for the final frame.
-void TOmbrix::MoveCurtains(TAxis axis) {
-    const bool horizontal = axis == TAxis::Horizontal;
-    const TEdge nearSide = horizontal ? TEdge::Left : TEdge::Top;
-    const TEdge farSide = Opposite(nearSide);
-    const int extent = horizontal ? PictureWidth() : PictureHeight();
-    const int own = horizontal ? Width() : Height();
-    if (FFirstFrame) {
-        FFirstFrame = false;
-        FProgress = 0;
-        SetSide(FFrameRect, nearSide, 0);
-        SpanAcross(FFrameRect, axis);
-        SetSide(FCurtainRect, farSide, own);
-        SpanAcross(FCurtainRect, axis);
-    }
-    if (FProgress > 100) {
-        SetSide(FFrameRect, farSide, extent);
-        FinalFrame();
-        return;
-    }
-    SetSide(FFrameRect, farSide, (extent / 2) * FProgress / 100);
-    const int start = Side(FFrameRect, nearSide), length = Side(FFrameRect, farSide) - start;
-    SetSide(FCurtainRect, nearSide, own - length + start);
-    Advance(Rate());
-}
-
-void TOmbrix::MoveSideCurtains() {
-    MoveCurtains(TAxis::Horizontal);
-}
-void TOmbrix::MoveVertCurtains() {
-    MoveCurtains(TAxis::Vertical);
 }
 
 } // namespace ombrix

@@ -1,12 +1,15 @@
 #pragma once
 // TOmbrix: a paint box that brings a bitmap picture onto the screen, or takes it off, through
-// one of the animated transitions of TEffect, one frame per tick of its own timer. It keeps
-// three hidden images on the parent control: "Image" holds the picture, "BGImage" a snapshot of
-// the screen under the component, and "TempImage" nothing: every frame is composed straight on
-// the form's surface, which is shown only after the tick, writing each pixel once, and
-// TempImage is made only for the name it takes on the parent.
+// one of the animated transitions of TEffect, one frame per tick of its own timer. The frames
+// are the transition engine's: its twenty-one effects play by the engine's step model (the
+// rate read afresh at every tick), their copies drawn straight on the form's surface, which is
+// shown only after the tick; any effect added to the engine's list after them is rendered by
+// the engine at each tick's progress. It keeps three hidden images on the parent control:
+// "Image" holds the picture, "BGImage" the snapshot of the screen under the component, and
+// "TempImage" the frame buffer of the effects the engine renders.
 
 #include "effects/Effect.h"
+#include "transitions/Stepper.h"
 #include "vcl/controls/PaintBox.h"
 #include "vcl/graphics/Graphic.h"
 
@@ -23,6 +26,10 @@ class TWinControl;
 
 namespace ombrix {
 
+namespace transitions {
+class TTransition;
+}
+
 class TOmbrix : public vcl::TPaintBox {
 public:
     static constexpr TEffect DefaultEffect = TEffect::None;
@@ -35,6 +42,7 @@ public:
 
     // 105 x 105, Effect None, EffectRate 5, EffectDelay 5; no images and no timer yet.
     explicit TOmbrix(vcl::TComponent* AOwner);
+    ~TOmbrix() override;
     const char* ClassName() const override { return "TOmbrix"; }
 
     // Creates the hidden images on the parent control, owned by it, and the timer. Raises
@@ -57,14 +65,17 @@ public:
     // Fired after the idle paint has drawn the picture; separate from the paint box's own
     // OnPaint, which only the standard painting (no picture, or designing) fires.
     vcl::TNotifyEvent OnPaint;
+    // Fired after each tick of a transition has drawn its frame on the form's surface (the
+    // moment to take it from there; Busy() is false after the last), and after Stop's.
+    vcl::TNotifyEvent OnFrame;
 
     // Loads a picture file into Image (the kind by extension); neither resizes nor repaints.
     // Failures of the loader reach the caller and leave the previous picture in place.
     // Without a parent: "Control '%s' has no parent window".
     void LoadPicture(std::string fileName);
-    // Copies a graphic into Image as LoadPicture(fileName) does with a file's, scaling included.
-    // The transitions draw on bitmaps: the first tick of another kind raises the platform's
-    // "Can only modify an image if it contains a bitmap".
+    // Copies a graphic already in memory into Image as LoadPicture(fileName) does with a
+    // file's, scaling included. The transitions draw on bitmaps: the first tick of another kind
+    // raises the platform's "Can only modify an image if it contains a bitmap".
     void LoadPicture(const vcl::TGraphic& graphic);
     // The picture LoadPicture loaded, which the program may change before Execute (scale it,
     // or put another in its place). Without a parent: as LoadPicture.
@@ -73,16 +84,17 @@ public:
     // Does nothing when EffectDelay is 0 or less. When no timer can be had the error reaches
     // the caller after the component has gone back to idle.
     void Execute();
+    // Ends a running transition at once on its last frame, as its last tick would draw it (the
+    // whole picture; after a Hide effect what the parent paints), then fires OnFrame. Nothing
+    // happens while the component is idle.
+    void Stop();
     bool Busy() const { return FBusy; }
 
-    // The sides of a frame rectangle and the two directions in which the step routines move them.
-    enum class TEdge : uint8_t { Left, Top, Right, Bottom };
-    enum class TAxis : uint8_t { Horizontal, Vertical };
-
-    // The state of the transition, read-only.
-    vcl::TRect FrameRect() const { return FFrameRect; }
-    vcl::TRect CurtainRect() const { return FCurtainRect; }
-    int Progress() const { return FProgress; }
+    // The state of the transition, read-only: the frame rectangle, the second curtain and the
+    // progress in percent as the last tick left them.
+    vcl::TRect FrameRect() const;
+    vcl::TRect CurtainRect() const;
+    int Progress() const { return FStepper.Progress(); }
     vcl::TTimer* Timer() const { return FTimer; }
 
 protected:
@@ -114,36 +126,14 @@ private:
     void Tick();
     void FinishEffect();
 
-    // The drawing routines, one per family of effects, and the step routines they call.
-    using TRoutine = void (TOmbrix::*)();
-    void DrawNone();
-    void DrawHide();
-    void DrawOverSnapshot(const vcl::TRect& frame);
-    void DrawView();
-    void DrawWipe(TEffect roll, TEffect stretch, TRoutine step, TRoutine oppositeStep);
-    void DrawWipeRight();
-    void DrawWipeLeft();
-    void DrawWipeUp();
-    void DrawWipeDown();
-    void DrawCurtains(TEffect own, TRoutine step);
-    void DrawSideCurtain();
-    void DrawVertCurtain();
-
-    void GrowFrame();
-    void ShrinkFrame();
-    void MoveEdge(TEdge edge);
-    void MoveRightEdge();
-    void MoveLeftEdge();
-    void MoveTopEdge();
-    void MoveBottomEdge();
-    void MoveCurtains(TAxis axis);
-    void MoveSideCurtains();
-    void MoveVertCurtains();
-    void SpanAcross(vcl::TRect& r, TAxis axis) const;
-    void Advance(int by);
-    void CentredFrame();
-    void FinalFrame();
-    bool FinalFrameDrawn() const;
+    // The component's own effects: one step of the step model, its copies drawn in order.
+    void DrawStep(const transitions::TStep& step);
+    // Any other effect of the engine's list: the frame at the progress the ticks have reached
+    // (or the last one) rendered into TempImage, and what changed copied to the screen.
+    void DrawRendered(bool last);
+    bool NeedTransition(int rate);
+    double RenderedProgress() const;
+    void AdvanceRendered(int rate);
 
     TEffect FEffect = DefaultEffect;
     int FEffectRate = DefaultEffectRate;   // as written
@@ -153,12 +143,17 @@ private:
     vcl::TImage* FTempImage = nullptr;
     vcl::TTimer* FTimer = nullptr;
     std::unique_ptr<vcl::TGraphic> FDetachedPicture; // the picture while between parents
-    bool FFirstFrame = true;                         // the next step is the transition's first
-    bool FFinalFrameDrawn = false; // this tick's step drew the last frame and finished
     bool FBusy = false;
-    vcl::TRect FFrameRect;
-    vcl::TRect FCurtainRect;
-    int16_t FProgress = 0;
+    // The step model's state: whether the next tick begins a transition, the progress, the
+    // frame rectangle and the second curtain.
+    transitions::TStepper FStepper{0, 0};
+    // A rendered effect's transition (kept while the effect and size stay), the rate its
+    // frames are counted at, the frame reached (-1: the next tick begins) and whether the
+    // screen lost the last frame to a repaint.
+    std::unique_ptr<transitions::TTransition> FTransition;
+    int FRenderedRate = 0;
+    int FRenderedFrame = -1;
+    bool FFrameLost = false;
 };
 
 } // namespace ombrix

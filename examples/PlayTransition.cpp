@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
                 failed = true;
                 app.Terminate();
             };
-            // After every tick of the transition's timer: the frame, and the end once idle.
-            app.OnTimerTicked = [&](vcl::TTimer&) {
+            // After every frame of the transition: the frame, and the end once idle.
+            transition->OnFrame = [&](vcl::TObject*) {
                 char name[32];
                 std::snprintf(name, sizeof name, "/frame-%03d.bmp", frames++);
                 SaveFrame(*form, framesDir + name);

@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace ombrix::pixels {
 
@@ -123,8 +126,65 @@ void ReplicateRow(TPixel* to, const TPixel* from, int n, int factor, int phase) 
     if (i < n) to[i] = *from;
 }
 
-void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n) {
-    for (int i = 0; i < n; ++i)
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The lanes of a step (four or eight) taken from the sixteen source pixels from the step's
+// first column on, loaded in two, by two lane permutes; the step's columns are its first plus
+// 0 to 15, as the caller has checked.
+__attribute__((target("avx2"))) inline __m256i PickSixteen(const TPixel* from, int base,
+                                                           __m256i lanes) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + base + 8));
+    const __m256i fromLow = _mm256_permutevar8x32_epi32(low, lanes);
+    const __m256i fromHigh =
+        _mm256_permutevar8x32_epi32(high, _mm256_sub_epi32(lanes, _mm256_set1_epi32(8)));
+    return _mm256_blendv_epi8(fromLow, fromHigh, _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7)));
+}
+
+// Steps of eight pixels whose columns lie within sixteen source pixels (a nearest mapping that
+// enlarges, or shrinks by less than two), else of four (by less than four); a step whose
+// columns lie elsewhere, or whose sixteen would reach past the row, goes pixel by pixel.
+// Returns the pixels done.
+__attribute__((target("avx2"))) int GatherRowAvx2(TPixel* to, const TPixel* from,
+                                                  const int32_t* columns, int n, int sourceWidth) {
+    const __m256i fifteen = _mm256_set1_epi32(15);
+    int i = 0;
+    while (i + 8 <= n) {
+        const int base = columns[i];
+        const __m256i lanes =
+            _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)),
+                             _mm256_set1_epi32(base));
+        // Which lanes lie within base .. base + 15 (as unsigned, so that one below base fails).
+        const int inside = _mm256_movemask_ps(
+            _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_max_epu32(lanes, fifteen), fifteen)));
+        const bool readable = base >= 0 && base + 16 <= sourceWidth;
+        if (readable && inside == 0xFF) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), PickSixteen(from, base, lanes));
+            i += 8;
+        } else if (readable && (inside & 0xF) == 0xF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm256_castsi256_si128(PickSixteen(from, base, lanes)));
+            i += 4;
+        } else {
+            for (const int end = i + 4; i < end; ++i)
+                to[i] = from[columns[i]];
+        }
+    }
+    return i;
+}
+
+#endif
+
+} // namespace
+
+void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n, int sourceWidth) {
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 8 && sourceWidth >= 16 && __builtin_cpu_supports("avx2"))
+        i = GatherRowAvx2(to, from, columns, n, sourceWidth);
+#endif
+    for (; i < n; ++i)
         to[i] = from[columns[i]];
 }
 

@@ -31,8 +31,11 @@ void StepRow(TPixel* to, const TPixel* from, int n, int step);
 // Each pixel of from factor times, the first one only factor - phase times (the row starts
 // inside its run); 0 <= phase < factor.
 void ReplicateRow(TPixel* to, const TPixel* from, int n, int factor, int phase);
-// to[i] = from[columns[i]].
-void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n);
+// to[i] = from[columns[i]], each column within 0 .. sourceWidth - 1 (from holds that many).
+// Where the processor has AVX2, eight pixels that lie within sixteen source pixels (a nearest
+// mapping that enlarges, or shrinks by less than two) are taken at once, or four (by less
+// than four).
+void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n, int sourceWidth);
 
 // Asks for the first lines of a row that is about to be read (the hardware prefetcher starts
 // afresh on every row).

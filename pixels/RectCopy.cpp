@@ -57,6 +57,7 @@ struct TRectCopy::TRowScaling {
     int Step;        // EveryStep: source columns per destination column
     int Factor;      // Replicate: destination columns per source column
     int Phase;       // Replicate: where X0 lies inside its run
+    int SourceWidth; // the pixels of a source row
     bool Streaming;  // rows written with streaming stores
     bool Buffered;   // a scaled row made in the row buffer first, then streamed out
     int Width() const { return X1 - X0; }
@@ -134,6 +135,7 @@ bool TRectCopy::ChooseScaling(const TBox& c, const TPlane& src, const TNearestAx
                               const TNearestAxis& row, TRowScaling& k) {
     SourceRun(c, column, src.Width, k.X0, k.X1);
     if (k.X0 >= k.X1) return false;
+    k.SourceWidth = src.Width;
     k.FirstColumn = column(k.X0);
     const long long dw = column.Dn, sw = column.Sn;
     // Shrinking by a whole factor reads every step-th pixel, growing by one repeats every
@@ -180,7 +182,7 @@ void TRectCopy::ScaleRow(const TRowScaling& k, TPixel* to, const TPixel* in) {
         ReplicateRow(to, in + k.FirstColumn, n, k.Factor, k.Phase);
         break;
     case TRowScaling::Gather:
-        GatherRow(to, in, FColumnMap.data(), n);
+        GatherRow(to, in, FColumnMap.data(), n, k.SourceWidth);
         break;
     case TRowScaling::SameWidth:
         CopyRow(to, in + k.FirstColumn, n);

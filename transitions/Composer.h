@@ -1,20 +1,21 @@
 #pragma once
 // TComposer: writes a frame plan's pixels into a caller's buffer, each pixel once: the whole
 // frame, or, given the plan of the frame the buffer holds, only the parts whose fill differs
-// (equal fills give equal pixels). It keeps the pixel kernels' tables, sized once.
+// (equal fills give equal pixels), row by row (TRowPainter). It keeps the pixel kernels'
+// tables, sized once.
 
-#include "pixels/RectCopy.h"
 #include "transitions/ChangedRects.h"
 #include "transitions/EffectModel.h"
 #include "transitions/FramePlan.h"
 #include "transitions/PixelView.h"
+#include "transitions/RowPainter.h"
 
 namespace ombrix::transitions {
 
 class TComposer {
 public:
-    // Room for copies this many columns wide.
-    void Reserve(int columns) { FCopy.Reserve(columns); }
+    // Room for frames this many columns wide, of up to this many tiles.
+    void Reserve(int columns, int tiles) { FRows.Reserve(columns, tiles); }
 
     // Writes plan into out, which holds the frame of kept when that is given. The views have
     // been checked: all three of the plan's size, out apart from the others.
@@ -22,12 +23,8 @@ public:
                  const TConstPixelView& from, const TConstPixelView& to, const TPixelView& out,
                  TChangedRects& changes);
 
-    // Writes the part of a tile's fill.
-    void Paint(const TFill& fill, const TRect& part, const TEffectModel& effect,
-               const TConstPixelView& from, const TConstPixelView& to, const TPixelView& out);
-
 private:
-    pixels::TRectCopy FCopy;
+    TRowPainter FRows;
 };
 
 } // namespace ombrix::transitions

@@ -97,6 +97,29 @@ TStep TStepper::Tick(TEffect effect, int rate) {
     return step;
 }
 
+TStep TStepper::Last(TEffect effect) {
+    TStep step;
+    step.Percent = FProgress;
+    switch (FamilyOf(effect)) {
+    case TFamily::None:
+        return Tick(effect, 0);
+    case TFamily::Hide:
+        step.Repaint = true;
+        step.Final = true;
+        Finish();
+        FFrameRect.Right = FFrameRect.Left;
+        FFrameRect.Bottom = FFrameRect.Top;
+        break;
+    default:
+        FFrameRect = Whole();
+        FinalFrame(step);
+        break;
+    }
+    step.FrameRect = FFrameRect;
+    step.CurtainRect = FCurtainRect;
+    return step;
+}
+
 void TStepper::CopyPicture(TStep& step, const TRect& dest, const TRect& source) const {
     if (dest.IsEmpty() || source.IsEmpty()) return;
     step.Add(TCopy{TSource::Picture, source, dest});

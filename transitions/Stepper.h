@@ -26,6 +26,10 @@ public:
     // One tick of effect at rate (percentage points, held within 0..100). A value outside the
     // effect list plays as None.
     TStep Tick(TEffect effect, int rate);
+    // The step that ends the transition now with its last frame, as its last tick would draw
+    // it, begun or not: a growing effect's final frame (the whole picture), a Hide effect's
+    // repaint by the parent, None's cut.
+    TStep Last(TEffect effect);
     // Ends the transition where it stands, as the component does when it stops early; the
     // next tick begins a new one.
     void Finish() { FFirstFrame = true; }

@@ -39,7 +39,7 @@ TTransition::TTransition(const TEffectModel& effect, int width, int height, int 
     FMaxTiles = FEffect->MaxTiles(FFrameCount);
     FPlan.Reserve(FMaxTiles);
     FKept.Reserve(FMaxTiles);
-    FComposer.Reserve(std::max(width, height));
+    FComposer.Reserve(width, FMaxTiles);
 }
 
 double TTransition::FrameProgress(int frame) const {

@@ -2,7 +2,6 @@
 
 #include "demo/Ombrixfrm.h"
 #include "effects/Ombrix.h"
-#include "vcl/app/Timer.h"
 #include "vcl/controls/Panel.h"
 #include "vcl/controls/ScrollBar.h"
 #include "vcl/core/Exceptions.h"
@@ -53,8 +52,7 @@ void TDemoRun::Setup(const TDemoSettings& settings, const TDemoPictures& picture
         Line("end\t" + std::to_string(run) + '\t' + std::to_string(Ticks));
     };
     form.OnSequenceEnded = [this] { Ended = true; };
-    App->OnTimerTicked = [this, &form](TTimer& timer) {
-        if (&timer != form.Ombrix1->Timer()) return;
+    form.Ombrix1->OnFrame = [this, &form](TObject*) {
         ++Ticks;
         if (FramesDir.empty() && !Gif.IsOpen()) return;
         App->PostMessage([this, &form] { TakeFrame(form); });

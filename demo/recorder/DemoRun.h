@@ -1,7 +1,7 @@
 #pragma once
 // The demonstration's forms on a headless screen with the recorder's observers: a log line per
-// event, and the client area after every tick of the component's timer as PNG files or GIF
-// frames. The sequence and layout modes play it.
+// event, and the client area after every frame of the component (its OnFrame) as PNG files or
+// GIF frames. The sequence and layout modes play it.
 
 #include "demo/DemoProgram.h"
 #include "demo/recorder/GifRecording.h"

@@ -1,10 +1,15 @@
 #pragma once
-// ombrix-record effect: plays one transition of TOmbrix and writes the component's area after
-// every tick, as PNG files, an animated GIF or both.
+// ombrix-record effect: one transition rendered by the engine as TOmbrix shows it on the
+// recorder's form, its frames written as PNG files, an animated GIF, raw RGBA frames, or more
+// than one of them: the transition's own frames, one a tick; exactly N frames; the one frame
+// at a progress; or a player's frames for a duration at a frame rate, with an easing.
 
 #include "demo/recorder/RecordMode.h"
+#include "transitions/Easing.h"
 
 #include <string>
+
+class TFrameSchedule;
 
 class TEffectMode : public TRecordMode {
 public:
@@ -15,9 +20,20 @@ protected:
     bool Check(std::string& error) const override;
 
 private:
+    TFrameSchedule Schedule(int stepFrames) const;
+
     std::string FPicture, FEffect, FBefore;
     int FRate = 5;
     int FDelay = 1;
     unsigned FBackground = 0xC0C0C0; // RRGGBB
-    std::string FFramesDir, FGifFile;
+    // How many frames and where: 0, -1 and -1 when not given.
+    int FCount = 0;
+    double FProgress = -1;
+    int FDurationMs = -1;
+    int FFps = 0; // 30 when not given
+    std::string FEasingText;
+    ombrix::transitions::TEasing FEasing;
+    std::string FFramesDir, FGifFile, FRawFile;
+    int FCompression = 1; // zlib's fastest level, with one filter: see PngWriter.h
+    bool FCompressionGiven = false;
 };

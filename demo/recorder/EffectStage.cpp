@@ -2,7 +2,6 @@
 
 #include "demo/DemoPicture.h"
 #include "effects/Ombrix.h"
-#include "vcl/app/Timer.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/forms/Form.h"
 
@@ -62,10 +61,11 @@ void TEffectStage::Play(const std::function<void()>& showBefore, const std::func
     }
     load();
     Ombrix->SetEffect(effect);
-    App->OnTimerTicked = [&](TTimer&) { App->PostMessage([&] { frame(Ms()); }); };
+    // Taken once the frame's tick has returned, with the screen drawn.
+    Ombrix->OnFrame = [&](TObject*) { App->PostMessage([&] { frame(Ms()); }); };
     Ombrix->Execute();
     wait();
-    App->OnTimerTicked = nullptr;
+    Ombrix->OnFrame = nullptr;
     App->ProcessMessages(); // the last frame's capture
     if (!Failure.empty()) throw Exception(Failure);
 }

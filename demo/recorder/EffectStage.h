@@ -25,7 +25,7 @@ struct TEffectStage : TRecordingSession {
     TEffectStage(unsigned background, int delay, int rate, TPictureArea window);
 
     // Shows `before` at once (when given), then plays the effect on `picture`; after every
-    // tick, frame(ms) is called with the screen drawn. Raises the first error caught.
+    // frame, frame(ms) is called with the screen drawn. Raises the first error caught.
     void Play(const std::string& before, const std::string& picture, ombrix::TEffect effect,
               const std::function<void(long long ms)>& frame);
     // The same with a picture already loaded, and nothing shown before it.

@@ -1,5 +1,6 @@
 #include "demo/recorder/SlideshowMode.h"
 
+#include "demo/recorder/BrokenPipeReported.h"
 #include "demo/recorder/JobProgress.h"
 #include "demo/recorder/ShowPictures.h"
 #include "demo/recorder/ShowTimeline.h"
@@ -11,28 +12,10 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <optional>
 #include <ostream>
 
 using namespace vcl;
-
-namespace {
-
-// Standard output written as raw frames: a reader that goes away is an error to report, not
-// a signal that ends the program without a word.
-struct TBrokenPipeReported {
-    bool Active;
-    void (*Previous)(int) = SIG_DFL;
-    explicit TBrokenPipeReported(bool active) : Active(active) {
-        if (Active) Previous = std::signal(SIGPIPE, SIG_IGN);
-    }
-    ~TBrokenPipeReported() {
-        if (Active) std::signal(SIGPIPE, Previous);
-    }
-};
-
-} // namespace
 
 TSlideshowMode::TSlideshowMode()
     : TRecordMode("slideshow",

@@ -310,7 +310,9 @@ TEST_F(RecorderFixture, BadArgumentsAndFailures) {
     const Case cases[] = {
         {{}, 2, "no mode"},
         {{"paint"}, 2, "unknown mode"},
-        {{"effect", "--picture", "x.bmp"}, 2, "needs --picture, --effect and --frames or --gif"},
+        {{"effect", "--picture", "x.bmp"},
+         2,
+         "needs --picture, --effect and --frames, --gif or --raw"},
         {{"effect", "--picture", "x.bmp", "--effect", "None", "--gif"}, 2, "--gif needs a value"},
         {{"effect", "--picture", "", "--effect", "None"}, 2, "--picture needs a value"},
         {{"effect", "--rate", "12a"}, 2, "--rate needs a whole number from 1 to 100"},

@@ -33,7 +33,8 @@ TEST_F(OmbrixFixture, TicksAllocateNothing) {
         const auto effect = static_cast<TEffect>(e);
         long during = 0;
         for (int run = 0; run < 2; ++run) {
-            // The first run makes what a transition needs once: the snapshot's bitmap.
+            // The first run makes what a transition needs once (the snapshot's bitmap, the
+            // copies' tables, a rendered effect's transition and frame buffer).
             Start(effect, 10);
             during = 0;
             for (int i = 0; i < 20 && ombrix->Busy(); ++i) {

@@ -188,7 +188,7 @@ TEST_F(OmbrixFixture, ExecuteDuringARunRenewsThePeriodButGoesOnWithTheProgress) 
 
 TEST_F(OmbrixFixture, AValueOutsideTheEnumerationEndsLikeNone) {
     Load(40, 20);
-    Start(static_cast<TEffect>(EffectCount), 5);
+    Start(static_cast<TEffect>(transitions::AllEffectCount), 5);
     EXPECT_EQ(RunToEnd(), 1);
     EXPECT_EQ(ombrix->FrameRect(), TRect(0, 0, 40, 20));
     EXPECT_EQ(Shown(39, 19), PicturePixel(39, 19, FirstPicture));

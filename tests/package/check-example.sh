@@ -73,44 +73,18 @@ endif()
 CMAKE
     cmake -S "$work/find" -B "$work/find/build" -DCMAKE_PREFIX_PATH="$prefix" >"$work/find.log" 2>&1 ||
         { cat "$work/find.log"; fail "find_package"; }
-    # The transition engine alone: a program of its own buffers, with nothing but the engine.
-    mkdir -p "$work/engine"
-    cat >"$work/engine/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(engine-only LANGUAGES CXX)
-find_package(Ombrix 1.0 REQUIRED COMPONENTS transitions)
-add_executable(engine-only main.cpp)
-target_link_libraries(engine-only PRIVATE Ombrix::transitions)
-CMAKE
-    cat >"$work/engine/main.cpp" <<'CPP'
-#include <transitions/Transitions.h>
-#include <cstdint>
-#include <cstdio>
-#include <vector>
-using namespace ombrix::transitions;
-int main() {
-    const int w = 64, h = 36;
-    std::vector<std::uint32_t> a(w * h, 0xFF2040A0), b(w * h, 0xFFE0C010), out(w * h);
-    auto view = [&](std::vector<std::uint32_t>& p) {
-        return TPixelView{reinterpret_cast<std::uint8_t*>(p.data()), w, h, w * 4};
-    };
-    TTransition t(TEffect::WipeLeftRoll, w, h);
-    TPlayer player(1000, TEasing::Parse("ease-in-out"));
-    long long written = 0;
-    for (int i = 0; i < player.FrameCount(30); ++i)
-        for (const TRect& r : t.Render(player.FrameProgress(i, 30), view(a), view(b), view(out),
-                                       i ? TBuffer::Kept : TBuffer::Fresh).Rects())
-            written += r.Area();
-    std::printf("%d frames, %lld pixels written\n", player.FrameCount(30), written);
-    return out == b && written <= 2LL * w * h ? 0 : 1;
-}
-CPP
-    cmake -S "$work/engine" -B "$work/engine/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    # The transition engine alone: the program of docs/using.md, of its own buffers, with
+    # nothing but the engine.
+    cmake -S "$src/examples/engine" -B "$work/engine" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_BUILD_TYPE=Release >"$work/engine.log" 2>&1 &&
-        cmake --build "$work/engine/build" >>"$work/engine.log" 2>&1 ||
+        cmake --build "$work/engine" >>"$work/engine.log" 2>&1 ||
         { cat "$work/engine.log"; fail "the engine alone"; }
-    said=$("$work/engine/build/engine-only") || fail "the engine alone: $said"
-    echo "engine-only: $said"
+    said=$("$work/engine/engine-frames") || fail "the engine alone: $(tail -n 3 <<<"$said")"
+    # Into a kept buffer, the frames after the first write only what changed: in all, less
+    # than twice the picture.
+    written=$(awk '{ sum += $3 } END { print sum }' <<<"$said")
+    [ "$written" -le $((2 * 640 * 360)) ] || fail "the engine alone wrote $written pixels"
+    echo "engine-frames: $(wc -l <<<"$said") frames, $written pixels written"
     # The same program with nothing but pkg-config's flags, which name no language standard:
     # the program's own (C++20 or later) holds.
     export PKG_CONFIG_PATH=$prefix/lib/pkgconfig

@@ -228,6 +228,42 @@ TEST(Stepper, FinishEndsWhereItStandsAndAValueOutsideTheListPlaysAsNone) {
     EXPECT_THROW(TStepper(5, MaxSide + 1), ETransitionError);
 }
 
+// Last ends a transition, begun or not, on the frame its own last tick ends on: the whole
+// picture copied whole (None's cut too), or for a Hide effect the parent's repaint; the next
+// tick begins a new transition.
+TEST(Stepper, LastEndsOnTheFrameTheLastTickEndsOn) {
+    for (int e = 0; e < EffectCount; ++e) {
+        const auto effect = static_cast<TEffect>(e);
+        const bool hide = FamilyOf(effect) == TFamily::Hide;
+        for (int ticks : {0, 2}) {
+            SCOPED_TRACE(std::string(EffectName(effect)) + " after " + std::to_string(ticks));
+            TStepper natural(20, 10), stopped(20, 10);
+            TStep end;
+            for (int k = 0; k < ticks; ++k)
+                stopped.Tick(effect, 30);
+            for (end = natural.Tick(effect, 30); !end.Final;)
+                end = natural.Tick(effect, 30);
+            const TRect before = stopped.FrameRect();
+            const TStep last = stopped.Last(effect);
+            EXPECT_TRUE(last.Final);
+            EXPECT_FALSE(stopped.Running());
+            EXPECT_EQ(last.Repaint, hide);
+            if (hide) {
+                EXPECT_EQ(last.CopyCount, 0);
+                EXPECT_EQ(last.FrameRect,
+                          (TRect{before.Left, before.Top, before.Left, before.Top}));
+            } else {
+                EXPECT_EQ(last.FrameRect, end.FrameRect);
+                ASSERT_EQ(last.CopyCount, 1);
+                EXPECT_EQ(last.Copies[0], end.Copies[end.CopyCount - 1]);
+                EXPECT_EQ(last.Copies[0].Dest, (TRect{0, 0, 20, 10}));
+            }
+            EXPECT_EQ(stopped.FrameRect(), last.FrameRect);
+            EXPECT_EQ(stopped.Tick(effect, 30).Final, effect == TEffect::None);
+        }
+    }
+}
+
 TEST(Stepper, CurtainsStartFromTheAreasFarSide) {
     TStepper stepper(20, 10);
     stepper.SetAreaSize(30, 10);

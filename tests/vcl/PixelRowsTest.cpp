@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -86,9 +87,32 @@ TEST(PixelRows, ScaledRowsTakeTheirColumns) {
         const std::vector<TPixel> gathered = Numbered((n + 1) / 2);
         for (int i = 0; i < n; ++i)
             expected[i] = gathered[columns[i]];
-        ExpectRow("GatherRow", n, expected,
-                  [&](TPixel* out) { rows::GatherRow(out, gathered.data(), columns.data(), n); });
+        ExpectRow("GatherRow", n, expected, [&](TPixel* out) {
+            rows::GatherRow(out, gathered.data(), columns.data(), n, (n + 1) / 2);
+        });
     }
+}
+
+// The nearest mappings a scaled copy gathers by: enlarging, shrinking by less than two (eight
+// pixels at a time where the processor can) and by more, over a source that holds exactly the
+// pixels the row reads, so that the sanitizers see any read past it; and a table that jumps.
+TEST(PixelRows, GatheredRowsTakeEveryColumnOfTheirTable) {
+    for (double ratio : {0.37, 1.0, 1.3, 1.99, 2.0, 2.6})
+        for (int n : {1, 7, 8, 9, 17, 100, 250}) {
+            const int sourceWidth = std::max(1, static_cast<int>(n * ratio));
+            std::vector<int32_t> columns(n);
+            for (int i = 0; i < n; ++i)
+                columns[i] = static_cast<int32_t>((2LL * i + 1) * sourceWidth / (2LL * n));
+            if (n > 16) std::swap(columns[3], columns[n - 4]); // a table out of order
+            const std::vector<TPixel> source = Numbered(sourceWidth);
+            std::vector<TPixel> expected(n);
+            for (int i = 0; i < n; ++i)
+                expected[i] = source[columns[i]];
+            SCOPED_TRACE(ratio);
+            ExpectRow("GatherRow", n, expected, [&](TPixel* out) {
+                rows::GatherRow(out, source.data(), columns.data(), n, sourceWidth);
+            });
+        }
 }
 
 // Whole-factor enlargement, the row starting anywhere inside the first run.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -216,6 +217,23 @@ TEST_F(VideoWriterFixture, AnOutputFileIsNamedOnlyWhenCommitted) {
     in >> text;
     EXPECT_EQ(text, "new");
     EXPECT_EQ(FilesLeft(), 1u);
+}
+
+// The rename would put a plain file where a pipe or a device (/dev/null) stands.
+TEST_F(VideoWriterFixture, AnOutputFileNeverTakesThePlaceOfWhatIsNotAFile) {
+    ASSERT_EQ(::mkfifo(In("pipe.mp4").c_str(), 0600), 0);
+    fs::create_directory(In("folder.mp4"));
+    for (const char* name : {"pipe.mp4", "folder.mp4"}) {
+        try {
+            TOutputFile file(In(name));
+            ADD_FAILURE() << name;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot write file " + In(name) + ": not a regular file");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(In("pipe.mp4")));
+    EXPECT_EQ(FilesLeft(), 2u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "vcl/core/Exceptions.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,11 @@ namespace vcl {
 TOutputFile::TOutputFile(const std::string& path) : FPath(path) {
     const std::filesystem::path target(path);
     if (target.filename().empty()) throw Exception("Cannot write file " + path + ": no file name");
+    // The rename at the end would put a plain file in the place of a device or a pipe (a file
+    // named /dev/null, written by root, would replace the device).
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw Exception("Cannot write file " + path + ": not a regular file");
     // A hidden name in the same folder, so that the rename at the end stays on one file system.
     std::string stem = ".";
     stem += target.filename().string();

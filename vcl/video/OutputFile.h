@@ -9,7 +9,8 @@ namespace vcl {
 class TOutputFile {
 public:
     // Makes the temporary file (empty, with the permissions the umask gives); raises
-    // vcl::Exception("Cannot write file <path>: <reason>") when it cannot be made.
+    // vcl::Exception("Cannot write file <path>: <reason>") when it cannot be made, or when
+    // path names something other than a regular file (a device, a pipe, a folder).
     explicit TOutputFile(const std::string& path);
     // Removes the temporary file unless it was committed.
     ~TOutputFile();

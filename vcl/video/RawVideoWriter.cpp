@@ -6,11 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace vcl {
 
-TRawVideoWriter::TRawVideoWriter(int fd, const TVideoSettings& settings)
-    : TVideoWriter(settings), FFd(fd),
+TRawVideoWriter::TRawVideoWriter(int fd, const TVideoSettings& settings, std::string what)
+    : TVideoWriter(settings), FFd(fd), FWhat(std::move(what)),
       FBytes(static_cast<size_t>(settings.Width) * settings.Height * 4) {}
 
 void TRawVideoWriter::AddFrame(const TPixelView& frame) {
@@ -30,7 +31,7 @@ void TRawVideoWriter::AddFrame(const TPixelView& frame) {
 }
 
 void TRawVideoWriter::RepeatFrame() {
-    if (FFrames == 0) throw Exception("Cannot write to standard output: no frame to repeat");
+    if (FFrames == 0) throw Exception("Cannot write " + FWhat + ": no frame to repeat");
     Write();
 }
 
@@ -40,8 +41,7 @@ void TRawVideoWriter::Write() {
         const ssize_t n = ::write(FFd, FBytes.data() + done, FBytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            throw Exception(std::string("Cannot write to standard output: ") +
-                            std::strerror(n < 0 ? errno : EIO));
+            throw Exception("Cannot write " + FWhat + ": " + std::strerror(n < 0 ? errno : EIO));
         done += static_cast<size_t>(n);
     }
     ++FFrames;

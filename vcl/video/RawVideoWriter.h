@@ -6,13 +6,16 @@
 #include "vcl/video/VideoWriter.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vcl {
 
 class TRawVideoWriter : public TVideoWriter {
 public:
-    TRawVideoWriter(int fd, const TVideoSettings& settings);
+    // what names the output in errors ("Cannot write to standard output: ...").
+    TRawVideoWriter(int fd, const TVideoSettings& settings,
+                    std::string what = "to standard output");
 
     void AddFrame(const TPixelView& frame) override;
     void RepeatFrame() override;
@@ -22,6 +25,7 @@ private:
     void Write();
 
     int FFd;
+    std::string FWhat;
     std::vector<uint8_t> FBytes; // the last frame, converted
 };
 

@@ -44,7 +44,11 @@ void Flush(png_structp) {}
 bool WriteImage(png_structp png, png_infop info, const TPixelView& image, int level, uint8_t* row) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, nullptr, Append, Flush);
-    if (level >= 1 && level <= 9) png_set_compression_level(png, level);
+    if (level >= 0 && level <= 9) png_set_compression_level(png, level);
+    // Stored rows gain nothing from a filter; at the fast levels trying every filter on every
+    // row takes longer than the compression, and Up alone compresses pictures as well.
+    if (level == 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    if (level >= 1 && level <= 3) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -79,8 +83,8 @@ std::vector<uint8_t> EncodePng(const TPixelView& image, int compressionLevel) {
     return bytes;
 }
 
-void WritePng(const std::string& path, const TPixelView& image) {
-    const std::vector<uint8_t> bytes = EncodePng(image);
+void WritePng(const std::string& path, const TPixelView& image, int compressionLevel) {
+    const std::vector<uint8_t> bytes = EncodePng(image, compressionLevel);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw Exception("Cannot write file " + path + ": " + std::strerror(errno));
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -1,0 +1,59 @@
+#include "demo/recorder/FrameSchedule.h"
+
+#include "transitions/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tr = ombrix::transitions;
+
+TFrameSchedule TFrameSchedule::Steps(int frameCount, int tickMs) {
+    TFrameSchedule s;
+    s.FCount = frameCount;
+    s.FTickMs = tickMs;
+    return s;
+}
+
+TFrameSchedule TFrameSchedule::Evenly(int count, const tr::TEasing& easing, int tickMs) {
+    TFrameSchedule s = Steps(count, tickMs);
+    s.FKind = TKind::Evenly;
+    s.FEasing = easing;
+    return s;
+}
+
+TFrameSchedule TFrameSchedule::At(double progress) {
+    TFrameSchedule s;
+    s.FKind = TKind::At;
+    s.FProgress = progress;
+    return s;
+}
+
+TFrameSchedule TFrameSchedule::Played(int durationMs, const tr::TEasing& easing, int fps) {
+    TFrameSchedule s;
+    s.FKind = TKind::Played;
+    s.FEasing = easing;
+    s.FDurationMs = durationMs;
+    s.FFps = fps;
+    s.FCount = tr::TPlayer(durationMs, easing).FrameCount(fps);
+    return s;
+}
+
+double TFrameSchedule::Progress(int i) const {
+    switch (FKind) {
+    case TKind::At:
+        return FProgress;
+    case TKind::Played:
+        return tr::TPlayer(FDurationMs, FEasing).FrameProgress(i, FFps);
+    case TKind::Evenly:
+    case TKind::Steps:
+        break;
+    }
+    // As a player's frames: the first at 0, the last at 1, a single one at the end.
+    const double t = FCount == 1 ? 1.0 : static_cast<double>(i) / (FCount - 1);
+    return std::clamp(FKind == TKind::Evenly ? FEasing(t) : t, 0.0, 1.0);
+}
+
+long long TFrameSchedule::TimeMs(int i) const {
+    if (FKind == TKind::Played) return std::llround(i * 1000.0 / FFps);
+    return static_cast<long long>(i) * FTickMs;
+}
