@@ -69,8 +69,9 @@ into a buffer of the caller's, at any frame or progress, with a player on
 the caller's clock and CSS easing: a C interface (ombrix.h) for programs in
 any language and toolkit.")
 
-set(OMBRIX_DEV_DEPENDS
-  "libfreetype-dev, libfontconfig-dev, libpng-dev, libgif-dev, libjpeg62-turbo-dev")
+# The reduced-motion reader (Ombrix::motion) links libdbus-1 and libxcb.
+set(OMBRIX_DEV_DEPENDS "libfreetype-dev, libfontconfig-dev, libpng-dev, libgif-dev, \
+libjpeg62-turbo-dev, libdbus-1-dev, libxcb1-dev")
 if(TARGET ombrix)
   string(PREPEND OMBRIX_DEV_DEPENDS "libombrix1 (= ${PROJECT_VERSION}), ")
 endif()

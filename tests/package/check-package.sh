@@ -52,7 +52,8 @@ done
 # plugin.
 field "$deb" Recommends | grep -q 'libdecor-0-plugin-1-cairo' ||
     fail "ombrix does not recommend libdecor-0-plugin-1-cairo: $(field "$deb" Recommends)"
-for lib in libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev; do
+for lib in libfreetype-dev libfontconfig-dev libpng-dev libgif-dev libjpeg62-turbo-dev \
+           libdbus-1-dev libxcb1-dev; do
     depends "$dev" | grep -qxF "$lib" || fail "ombrix-dev does not depend on $lib"
 done
 # A user of the engine or the C interface needs no SDL2 or Wayland headers: those come with
