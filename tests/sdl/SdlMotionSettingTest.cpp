@@ -67,7 +67,8 @@ protected:
 TEST_F(SdlMotionSettingFixture, ThePortalsChangeWakesTheWait) {
     ombrix::testing::TPrivateBus bus;
     if (bus.Address().empty()) GTEST_SKIP() << "dbus-daemon did not start";
-    ASSERT_TRUE(bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", "1"}));
+    ASSERT_TRUE(
+        bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", "1"}));
     const TScopedVariable onBus("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
     Open();
     if (!Screen) return;
