@@ -4,40 +4,18 @@
 
 #include "SdlScreenFixture.h"
 #include "support/PrivateServers.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 
 using namespace vcl;
 using namespace vcl::testing;
+using ombrix::testing::TScopedVariable;
 
 namespace {
-
-// An environment variable set, or unset, for one test, and given back after it.
-class TScopedVariable {
-public:
-    TScopedVariable(const char* name, const char* value) : FName(name) {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~TScopedVariable() {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 double ThreadSeconds() {
     timespec t{};

@@ -2,8 +2,8 @@
 // crossfade's rate, and a player that plays a moving effect short.
 
 #include "transitions/MotionReduction.h"
-#include "transitions/Player.h"
 #include "transitions/EffectModel.h"
+#include "transitions/Player.h"
 
 #include <gtest/gtest.h>
 
