@@ -5,6 +5,7 @@
 #include "ImageCheck.h"
 #include "LastError.h"
 
+#include "transitions/CustomEffect.h"
 #include "transitions/Effect.h"
 #include "transitions/Transition.h"
 #include "transitions/TransitionError.h"
@@ -14,6 +15,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace tr = ombrix::transitions;
 using ombrix::capi::Fail;
@@ -25,6 +28,15 @@ struct ombrix_transition {
         : Transition(effect, width, height, rate) {
         Transition.SetAlpha(tr::TAlpha::Composite);
     }
+    // A caller's own effect, which the transition holds for as long as it lives; a mask gets
+    // its room now, so that no frame allocates.
+    ombrix_transition(const tr::TCustomEffect& effect, int width, int height, int rate)
+        : Custom(effect), Transition(*Custom, width, height, rate) {
+        Transition.SetAlpha(tr::TAlpha::Composite);
+        Custom->Reserve(width, height);
+    }
+    // Before the transition, which refers to it.
+    std::optional<tr::TCustomEffect> Custom;
     tr::TTransition Transition;
     // The rectangles the last render wrote; none before the first.
     const tr::TChangedRects* Changed = nullptr;
@@ -69,18 +81,40 @@ int RenderWith(ombrix_transition* t, const ombrix_image* from, const ombrix_imag
     });
 }
 
+// A transition made with the arguments, or NULL with the error's text.
+template <typename... Arguments> ombrix_transition* Made(Arguments&&... arguments) {
+    ombrix_transition* made = nullptr;
+    Guarded([&] {
+        made = new ombrix_transition(std::forward<Arguments>(arguments)...);
+        return 0;
+    });
+    return made;
+}
+
+// A transition of a caller's own effect, or NULL when the function is missing.
+template <typename Function>
+ombrix_transition* MadeCustom(Function function, const tr::TCustomEffect& effect, int width,
+                              int height, int rate) {
+    if (!function) {
+        Fail("the custom effect's function is NULL");
+        return nullptr;
+    }
+    return Made(effect, width, height, rate);
+}
+
 } // namespace
 
 extern "C" {
 
+// Every effect of the engine: TOmbrix's and the mixing effects after them.
 int ombrix_effect_count(void) {
-    return tr::EffectCount;
+    return tr::AllEffectCount;
 }
 
 const char* ombrix_effect_name(int index) {
-    if (index < 0 || index >= tr::EffectCount) return nullptr;
+    if (index < 0 || index >= tr::AllEffectCount) return nullptr;
     // The names are constants of static storage, each followed by its terminating zero.
-    return tr::EffectNames[static_cast<size_t>(index)].data();
+    return tr::AllEffectNames[static_cast<size_t>(index)].data();
 }
 
 ombrix_transition* ombrix_transition_new(const char* effect, int width, int height, int rate) {
@@ -93,12 +127,27 @@ ombrix_transition* ombrix_transition_new(const char* effect, int width, int heig
         Fail(std::string("no effect is named ") + effect);
         return nullptr;
     }
-    ombrix_transition* made = nullptr;
-    Guarded([&] {
-        made = new ombrix_transition(*known, width, height, rate);
-        return 0;
-    });
-    return made;
+    return Made(*known, width, height, rate);
+}
+
+// The engine's function types are these, with uint8_t for unsigned char.
+static_assert(std::is_same_v<ombrix_custom_mix, tr::TCustomMix> &&
+              std::is_same_v<ombrix_custom_mask, tr::TCustomMask> &&
+              std::is_same_v<ombrix_custom_rows, tr::TCustomRows>);
+
+ombrix_transition* ombrix_transition_new_custom_mix(ombrix_custom_mix mix, void* user, int width,
+                                                    int height, int rate) {
+    return MadeCustom(mix, tr::TCustomEffect::Mix(mix, user), width, height, rate);
+}
+
+ombrix_transition* ombrix_transition_new_custom_mask(ombrix_custom_mask mask, void* user, int width,
+                                                     int height, int rate) {
+    return MadeCustom(mask, tr::TCustomEffect::Mask(mask, user), width, height, rate);
+}
+
+ombrix_transition* ombrix_transition_new_custom_rows(ombrix_custom_rows rows, void* user, int width,
+                                                     int height, int rate) {
+    return MadeCustom(rows, tr::TCustomEffect::Rows(rows, user), width, height, rate);
 }
 
 void ombrix_transition_free(ombrix_transition* t) {

@@ -66,10 +66,11 @@ set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_LIB_DESCRIPTION "animated picture transitions: the C library
 libombrix renders the transitions of TOmbrix and more between two pictures
 into a buffer of the caller's, at any frame or progress, with a player on
-the caller's clock and CSS easing: a C interface (ombrix.h) for programs in
-any language and toolkit.")
+the caller's clock and CSS easing, effects of the caller's own, and the
+desktop's reduced-motion preference: a C interface (ombrix.h) for programs
+in any language and toolkit.")
 
-# The reduced-motion reader (Ombrix::motion) links libdbus-1 and libxcb.
+# The reduced-motion reader (libombrix-motion.a) links libdbus-1 and xcb.
 set(OMBRIX_DEV_DEPENDS "libfreetype-dev, libfontconfig-dev, libpng-dev, libgif-dev, \
 libjpeg62-turbo-dev, libdbus-1-dev, libxcb1-dev")
 if(TARGET ombrix)
@@ -107,6 +108,7 @@ set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pil")
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION "animated picture transitions: the Python module
 The module ombrix renders the transitions of libombrix between two pictures
 given as numpy arrays or Pillow images, at any frame or progress, with a
-player and CSS easing.")
+player, CSS easing, effects given as a function of numpy, and the
+desktop's reduced-motion preference.")
 
 include(CPack)

@@ -1,6 +1,7 @@
 // The Python module ombrix._ombrix over the C interface; ombrix/__init__.py puts Pillow images
 // and any uint8 array into the shape it takes.
 
+#include "PyMotionWatcher.h"
 #include "PyPlayer.h"
 #include "PyTransition.h"
 
@@ -11,6 +12,7 @@
 
 namespace py = pybind11;
 using ombrix::python::TOmbrixError;
+using ombrix::python::TPyMotionWatcher;
 using ombrix::python::TPyPlayer;
 using ombrix::python::TPyTransition;
 
@@ -35,10 +37,31 @@ PYBIND11_MODULE(_ombrix, m) {
             return value;
         },
         py::arg("easing"), py::arg("t"), "A CSS easing function at t in [0, 1].");
+    m.def(
+        "reduced_motion",
+        [] {
+            py::gil_scoped_release unlocked;
+            return ombrix_reduced_motion() == 1;
+        },
+        "Whether the desktop asks programs to reduce motion, read now (OMBRIX_REDUCED_MOTION, "
+        "the settings portal, XSettings; no preference is False).");
+    m.def(
+        "reduced_motion_description",
+        [] {
+            const char* text;
+            {
+                py::gil_scoped_release unlocked;
+                text = ombrix_reduced_motion_description();
+            }
+            return std::string(text);
+        },
+        "The preference, read now, as one line for people that names what decided it.");
 
     py::class_<TPyTransition>(m, "Transition")
         .def(py::init<const std::string&, int, int, int>(), py::arg("effect"), py::arg("width"),
              py::arg("height"), py::arg("rate") = 5)
+        .def(py::init<int, int, py::object, int>(), py::arg("width"), py::arg("height"),
+             py::kw_only(), py::arg("mask_fn"), py::arg("rate") = 5)
         .def_property_readonly("effect", &TPyTransition::Effect)
         .def_property_readonly("width", &TPyTransition::Width)
         .def_property_readonly("height", &TPyTransition::Height)
@@ -65,4 +88,11 @@ PYBIND11_MODULE(_ombrix, m) {
         .def("finish", &TPyPlayer::Finish)
         .def("frame_count", &TPyPlayer::FrameCount, py::arg("fps"))
         .def("frame_progress", &TPyPlayer::FrameProgress, py::arg("frame"), py::arg("fps"));
+
+    py::class_<TPyMotionWatcher>(m, "MotionWatcher")
+        .def(py::init<>())
+        .def_property_readonly("reduced", &TPyMotionWatcher::Reduced)
+        .def_property_readonly("description", &TPyMotionWatcher::Description)
+        .def_property_readonly("descriptor", &TPyMotionWatcher::Descriptor)
+        .def("dispatch", &TPyMotionWatcher::Dispatch);
 }

@@ -3,6 +3,7 @@
 #include "PixelConversion.h"
 
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 namespace ombrix::python {
@@ -45,6 +46,20 @@ TPyTransition::TPyTransition(const std::string& effect, int width, int height, i
     FTo.resize(bytes);
 }
 
+TPyTransition::TPyTransition(int width, int height, py::object maskFn, int rate)
+    : FEffect("Custom"), FWidth(width), FHeight(height), FRate(rate) {
+    if (!PyCallable_Check(maskFn.ptr()))
+        throw py::type_error("mask_fn must be a function of progress returning the mask, not " +
+                             std::string(py::str(py::type::of(maskFn).attr("__name__"))));
+    FMask = std::make_unique<TMaskFunction>(std::move(maskFn));
+    FTransition =
+        ombrix_transition_new_custom_mask(TMaskFunction::Fill, FMask.get(), width, height, rate);
+    if (!FTransition) RaiseLastError();
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    FFrom.resize(bytes);
+    FTo.resize(bytes);
+}
+
 TPyTransition::~TPyTransition() {
     ombrix_transition_free(FTransition);
 }
@@ -58,9 +73,13 @@ TPixelArray TPyTransition::Compose(const py::array& from, const py::array& to,
                                    ComposeFunction compose) {
     const TShape fromShape = ShapeOf(from, "from_");
     const TShape toShape = ShapeOf(to, "to");
+    // It would wait for itself.
+    if (FMask && FMask->CalledHere())
+        throw TOmbrixError("mask_fn cannot render the transition it gives the mask of");
     TPixelArray out({FHeight, FWidth, 4});
     ombrix_image outImage{out.mutable_data(), FWidth, FHeight, FWidth * 4};
     int status = 0;
+    std::exception_ptr maskFailure;
     {
         py::gil_scoped_release unlocked;
         std::lock_guard<std::mutex> hold(FLock);
@@ -76,8 +95,10 @@ TPixelArray TPyTransition::Compose(const py::array& from, const py::array& to,
         if (toShape.Width == FWidth && toShape.Height == FHeight)
             RgbToBgra(static_cast<const uint8_t*>(to.data()), toShape.Channels, FTo.data(), pixels);
         status = compose(&fromImage, &toImage, &outImage);
-        if (status == 0) BgraToRgba(outImage.pixels, outImage.pixels, pixels);
+        if (FMask) maskFailure = FMask->TakeFailure();
+        if (status == 0 && !maskFailure) BgraToRgba(outImage.pixels, outImage.pixels, pixels);
     }
+    if (maskFailure) std::rethrow_exception(maskFailure);
     if (status != 0) RaiseLastError();
     return out;
 }

@@ -2,12 +2,15 @@
 // TPyTransition: an ombrix_transition for Python, taking and giving numpy arrays of RGBA (or
 // RGB) rows; the pixels are converted and composed with the interpreter's lock released.
 
+#include "MaskFunction.h"
+
 #include "ombrix/ombrix.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,9 @@ public:
 class TPyTransition {
 public:
     TPyTransition(const std::string& effect, int width, int height, int rate);
+    // A transition of the caller's own: maskFn(progress) gives each frame's mask (see
+    // TMaskFunction); anything but a callable is a TypeError.
+    TPyTransition(int width, int height, py::object maskFn, int rate);
     ~TPyTransition();
     TPyTransition(const TPyTransition&) = delete;
     TPyTransition& operator=(const TPyTransition&) = delete;
@@ -38,7 +44,6 @@ public:
     const std::string& Effect() const { return FEffect; }
     int FrameCount() const;
 
-    // A new (height, width, 4) array of RGBA rows.
     // from and to: arrays of uint8, (height, width, 4) RGBA or (height, width, 3) RGB, rows
     // contiguous. A new (height, width, 4) array of RGBA rows.
     TPixelArray RenderFrame(int frame, const py::array& from, const py::array& to);
@@ -48,6 +53,8 @@ private:
     template <typename ComposeFunction>
     TPixelArray Compose(const py::array& from, const py::array& to, ComposeFunction compose);
 
+    // The custom transition's function; null for a named effect.
+    std::unique_ptr<TMaskFunction> FMask;
     ombrix_transition* FTransition = nullptr;
     std::string FEffect;
     int FWidth = 0;

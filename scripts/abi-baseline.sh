@@ -18,6 +18,6 @@ if [ -f "$baseline" ] && [ "$force" != --force ]; then
         fail "$lib is incompatible with $baseline: change the SONAME instead"
 fi
 mkdir -p "$baselines"
-abidw --no-corpus-path --short-locs --headers-dir "$headers" --drop-private-types \
+abidw --no-corpus-path --no-comp-dir-path --short-locs --headers-dir "$headers" --drop-private-types \
     --exported-interfaces-only --type-id-style hash --out-file "$baseline" "$lib"
 echo "abi-baseline: wrote $baseline"

@@ -7,14 +7,24 @@
 
 Pictures are numpy arrays of uint8, (height, width, 4) RGBA or (height, width, 3) RGB, or
 Pillow images. Errors are ombrix.Error (a ValueError) with the library's own text.
+
+A transition of your own is a function of progress that returns each frame's mask, a numpy
+array of (height, width), 0 where the frame shows from_ and 1 where it shows to:
+
+    x = np.arange(width) / width
+    t = ombrix.Transition.custom(width, height, lambda p: np.broadcast_to(x < p, (height, width)))
+
+ombrix.reduced_motion() says whether the desktop asks programs to reduce motion.
 """
 
 import numpy as _np
 
 from . import _ombrix
-from ._ombrix import Error, Player, ease, effects
+from ._ombrix import (Error, MotionWatcher, Player, ease, effects, reduced_motion,
+                      reduced_motion_description)
 
-__all__ = ["Error", "Player", "Transition", "ease", "effects"]
+__all__ = ["Error", "MotionWatcher", "Player", "Transition", "ease", "effects", "reduced_motion",
+           "reduced_motion_description"]
 
 
 def _pixels(picture, name):
@@ -30,6 +40,16 @@ def _pixels(picture, name):
 class Transition(_ombrix.Transition):
     """A transition of an effect over pictures of width x height; rate is the percent of the
     picture a frame advances (1..100), as the component's EffectRate."""
+
+    @classmethod
+    def custom(cls, width, height, mask_fn, rate=5):
+        """A transition of your own over pictures of width x height: mask_fn(progress) returns
+        the frame's mask at a progress between 0 and 1, a numpy array of shape (height, width)
+        of floats (0 from_ to 1 to), uint8 (0 to 255) or bools, computed with numpy: it is
+        called once a frame (not at progress 0 and 1, which are the pictures themselves), with
+        the interpreter's lock held for the call alone. What it raises, or an array of another
+        shape or kind, is raised by the render. It must not render this transition itself."""
+        return cls(width, height, mask_fn=mask_fn, rate=rate)
 
     def render_frame(self, frame, from_, to):
         """Frame 0..frame_count-1 as a new (height, width, 4) RGBA array: 0 is from_, the last

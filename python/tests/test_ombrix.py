@@ -1,9 +1,14 @@
-"""The Python module over the C interface: pictures in and out, the player, easing, errors and
-threads. Run with Debian's Python: PYTHONPATH=<build>/python /usr/bin/python3 -m unittest."""
+"""The Python module over the C interface: pictures in and out, the player, easing, errors,
+threads, transitions of the caller's own and the reduced-motion preference. Run with Debian's
+Python: PYTHONPATH=<build>/python /usr/bin/python3 -m unittest."""
 
 import math
+import os
+import tempfile
 import threading
+import time
 import unittest
+from unittest import mock
 
 import numpy as np
 from PIL import Image
@@ -18,11 +23,13 @@ def picture(height, width, seed):
 
 
 class Effects(unittest.TestCase):
-    def test_names_start_with_the_components_effects(self):
+    def test_names_start_with_the_components_effects_then_the_mixing_ones(self):
         names = ombrix.effects()
-        self.assertGreaterEqual(len(names), 21)
+        self.assertEqual(len(names), 43)
         self.assertEqual(names[4], "ViewExplode")
         self.assertEqual(names[20], "VertCurtainRoll")
+        self.assertEqual(names[21], "Crossfade")
+        self.assertEqual(names[42], "SoftWipeDown")
 
 
 class Frames(unittest.TestCase):
@@ -199,6 +206,169 @@ class Threads(unittest.TestCase):
         self.assertEqual(errors, [])
         for effect in effects:
             np.testing.assert_array_equal(results[effect], expected[effect])
+
+
+class CustomTransitions(unittest.TestCase):
+    """Transition.custom: a numpy function of progress giving each frame's mask."""
+
+    W, H = 23, 11
+
+    def setUp(self):
+        self.a = picture(self.H, self.W, 6)
+        self.b = picture(self.H, self.W, 7)
+        self.a[..., 3] = 255
+        self.b[..., 3] = 255
+        self.x = np.arange(self.W) / self.W
+
+    def wipe(self, p):
+        """A wipe from the left: to where the column is left of the progress."""
+        return np.broadcast_to(self.x < p, (self.H, self.W))
+
+    def expected(self, mask):
+        return np.where(mask[..., None], self.b, self.a)
+
+    def test_ends_are_the_pictures_and_the_function_is_asked_once_a_frame_between(self):
+        asked = []
+
+        def mask(p):
+            asked.append(p)
+            return self.wipe(p)
+
+        t = ombrix.Transition.custom(self.W, self.H, mask, rate=20)
+        self.assertEqual((t.effect, t.frame_count), ("Custom", 7))
+        frames = [t.render_frame(k, self.a, self.b) for k in range(t.frame_count)]
+        np.testing.assert_array_equal(frames[0], self.a)
+        np.testing.assert_array_equal(frames[-1], self.b)
+        self.assertEqual(asked, [k / 6 for k in range(1, 6)])
+        for k in range(1, 6):
+            np.testing.assert_array_equal(frames[k], self.expected(self.wipe(k / 6)))
+
+    def test_bools_floats_bytes_and_strided_arrays_give_the_same_frame(self):
+        forms = {
+            "bools": lambda p: self.wipe(p),
+            "floats": lambda p: self.wipe(p).astype(np.float32),
+            "doubles": lambda p: self.wipe(p).astype(np.float64),
+            "half floats": lambda p: self.wipe(p).astype(np.float16),
+            "big-endian doubles": lambda p: self.wipe(p).astype(">f8"),
+            "bytes": lambda p: self.wipe(p).astype(np.uint8) * 255,
+            "transposed": lambda p: np.ascontiguousarray(self.wipe(p).T).T,
+            "every other": lambda p: np.repeat(self.wipe(p), 2, axis=1)[:, ::2],
+        }
+        expected = self.expected(self.wipe(0.4))
+        for name, mask in forms.items():
+            with self.subTest(name):
+                t = ombrix.Transition.custom(self.W, self.H, mask)
+                np.testing.assert_array_equal(t.render(0.4, self.a, self.b), expected)
+
+    def test_shares_between_mix_and_shares_outside_are_held(self):
+        t = ombrix.Transition.custom(self.W, self.H,
+                                     lambda p: np.full((self.H, self.W), 0.5))
+        mixed = t.render(0.3, self.a, self.b).astype(int)
+        mean = (self.a.astype(int) + self.b.astype(int)) / 2
+        self.assertLessEqual(np.abs(mixed - mean).max(), 1)
+        wild = np.tile([-2.0, 5.0, math.nan, math.inf], (self.H, self.W // 4 + 1))[:, :self.W]
+        t = ombrix.Transition.custom(self.W, self.H, lambda p: wild)
+        shows_to = (wild >= 1)
+        np.testing.assert_array_equal(t.render(0.3, self.a, self.b), self.expected(shows_to))
+
+    def test_bad_masks_are_clear_errors_and_leave_the_transition_usable(self):
+        good = self.wipe
+        current = [good]
+        t = ombrix.Transition.custom(self.W, self.H, lambda p: current[0](p))
+
+        def raises(p):
+            raise KeyError("no mask here")
+
+        cases = [
+            ("None", lambda p: None, ombrix.Error, "NoneType"),
+            ("a list", lambda p: self.wipe(p).tolist(), ombrix.Error, "list"),
+            ("transposed shape", lambda p: np.zeros((self.W, self.H)), ombrix.Error,
+             f"({self.W}, {self.H})"),
+            ("three dimensions", lambda p: np.zeros((self.H, self.W, 1)), ombrix.Error,
+             f"({self.H}, {self.W}, 1)"),
+            ("one dimension", lambda p: np.zeros(self.W), ombrix.Error, f"({self.W},)"),
+            ("integers", lambda p: np.zeros((self.H, self.W), np.int64), ombrix.Error, "int64"),
+            ("objects", lambda p: np.zeros((self.H, self.W), object), ombrix.Error, "object"),
+            ("raises", raises, KeyError, "no mask here"),
+            ("renders itself", lambda p: t.render(p, self.a, self.b), ombrix.Error, "cannot render"),
+        ]
+        for name, mask, error, says in cases:
+            with self.subTest(name):
+                current[0] = mask
+                with self.assertRaises(error) as raised:
+                    t.render(0.5, self.a, self.b)
+                self.assertIn(says, str(raised.exception))
+                current[0] = good
+                np.testing.assert_array_equal(t.render(0.5, self.a, self.b),
+                                              self.expected(self.wipe(0.5)))
+
+    def test_bad_arguments_are_refused(self):
+        with self.assertRaises(TypeError):
+            ombrix.Transition.custom(8, 6, "not a function")
+        for width, height, rate in [(0, 6, 5), (8, -1, 5), (1 << 20, 1 << 20, 5), (8, 6, 0)]:
+            with self.subTest(size=(width, height), rate=rate):
+                with self.assertRaises(ombrix.Error) as raised:
+                    ombrix.Transition.custom(width, height, self.wipe, rate=rate)
+                self.assertTrue(str(raised.exception))
+
+    def test_threads_render_their_own_and_a_shared_transition(self):
+        expected = self.expected(self.wipe(0.5))
+        shared = ombrix.Transition.custom(self.W, self.H, self.wipe)
+        results, errors = [], []
+
+        def run(own):
+            try:
+                t = ombrix.Transition.custom(self.W, self.H, self.wipe) if own else shared
+                for _ in range(30):
+                    frame = t.render(0.5, self.a, self.b)
+                results.append(frame)
+            except Exception as e:  # noqa: BLE001 - handed to the main thread
+                errors.append(e)
+
+        threads = [threading.Thread(target=run, args=(i % 2 == 0,)) for i in range(4)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(errors, [])
+        self.assertEqual(len(results), 4)
+        for frame in results:
+            np.testing.assert_array_equal(frame, expected)
+
+
+class ReducedMotion(unittest.TestCase):
+    """The preference from the environment's override, and from no desktop at all."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        # No bus (a socket that is not there) and no display, whatever the machine has.
+        environment = mock.patch.dict(os.environ, {
+            "DBUS_SESSION_BUS_ADDRESS": f"unix:path={folder.name}/no-bus"})
+        environment.start()
+        self.addCleanup(environment.stop)
+        for name in ("OMBRIX_REDUCED_MOTION", "DISPLAY", "XDG_RUNTIME_DIR"):
+            os.environ.pop(name, None)
+
+    def test_the_override_and_no_preference(self):
+        cases = [("1", True, "on (OMBRIX_REDUCED_MOTION)"),
+                 ("0", False, "off (OMBRIX_REDUCED_MOTION)"),
+                 (None, False, "off (no desktop preference)")]
+        for override, reduced, says in cases:
+            with self.subTest(override=override):
+                if override is None:
+                    os.environ.pop("OMBRIX_REDUCED_MOTION", None)
+                else:
+                    os.environ["OMBRIX_REDUCED_MOTION"] = override
+                start = time.monotonic()
+                self.assertIs(ombrix.reduced_motion(), reduced)
+                self.assertIn(says, ombrix.reduced_motion_description())
+                watcher = ombrix.MotionWatcher()
+                self.assertLess(time.monotonic() - start, 1.0)
+                self.assertIs(watcher.reduced, reduced)
+                self.assertIn(says, watcher.description)
+                self.assertEqual(watcher.descriptor, -1)
+                self.assertFalse(watcher.dispatch())
 
 
 if __name__ == "__main__":

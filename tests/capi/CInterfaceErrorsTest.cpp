@@ -36,6 +36,12 @@ ombrix_image Sized(int width, int height, int stride) {
     return {large.Bytes.data(), width, height, stride};
 }
 
+void FullMask(void*, double, unsigned char* mask, int width, int height, int stride) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            mask[y * stride + x] = 255;
+}
+
 int Render(const ombrix_image* from, const ombrix_image* to, ombrix_image* out, double p = 0.5) {
     return ombrix_transition_render(world->T.Transition, p, from, to, out);
 }
@@ -49,6 +55,18 @@ const TRefusal refusals[] = {
      [] { return !ombrix_transition_new("ViewExplode", 100000, 100000, 5); }},
     {"RateZero", "rate", [] { return !ombrix_transition_new("ViewExplode", 8, 8, 0); }},
     {"RateAbove100", "rate", [] { return !ombrix_transition_new("ViewExplode", 8, 8, 101); }},
+    {"CustomNullMix", "function",
+     [] { return !ombrix_transition_new_custom_mix(nullptr, nullptr, 8, 8, 5); }},
+    {"CustomNullMask", "function",
+     [] { return !ombrix_transition_new_custom_mask(nullptr, nullptr, 8, 8, 5); }},
+    {"CustomNullRows", "function",
+     [] { return !ombrix_transition_new_custom_rows(nullptr, nullptr, 8, 8, 5); }},
+    {"CustomZeroHeight", "0",
+     [] { return !ombrix_transition_new_custom_mask(FullMask, nullptr, 8, 0, 5); }},
+    {"CustomAbsurdSize", "100000",
+     [] { return !ombrix_transition_new_custom_mask(FullMask, nullptr, 100000, 100000, 5); }},
+    {"CustomRateAbove100", "rate",
+     [] { return !ombrix_transition_new_custom_mask(FullMask, nullptr, 8, 8, 101); }},
     {"NullTransitionRender", "transition",
      [] {
          return ombrix_transition_render(nullptr, 0.5, &world->From.Image, &world->To.Image,
@@ -114,6 +132,14 @@ const TRefusal refusals[] = {
     {"PlayerNegativeDuration", "duration", [] { return !ombrix_player_new(-1, "linear"); }},
     {"PlayerNaNDuration", "duration", [] { return !ombrix_player_new(NaN, "linear"); }},
     {"PlayerNull", "player", [] { return ombrix_player_start(nullptr, 0) == -1; }},
+    {"MotionWatcherNullDescriptor", "watcher",
+     [] { return ombrix_motion_watcher_descriptor(nullptr) == -1; }},
+    {"MotionWatcherNullDispatch", "watcher",
+     [] { return ombrix_motion_watcher_dispatch(nullptr) == -1; }},
+    {"MotionWatcherNullReduced", "watcher",
+     [] { return ombrix_motion_watcher_reduced(nullptr) == -1; }},
+    {"MotionWatcherNullDescription", "watcher",
+     [] { return !ombrix_motion_watcher_description(nullptr); }},
     {"PlayerFrameCountAtZeroFps", "fps",
      [] {
          ombrix_player* p = ombrix_player_new(1000, nullptr);
@@ -142,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, CInterfaceErrors, ::testing::ValuesIn(refusal
 TEST(CInterfaceFree, TakesNull) {
     ombrix_transition_free(nullptr);
     ombrix_player_free(nullptr);
+    ombrix_motion_watcher_free(nullptr);
 }
 
 } // namespace

@@ -10,12 +10,21 @@
 
 namespace {
 
-TEST(CInterfaceEffects, NamesTheComponentsEffectsFirstAndNullOutside) {
-    ASSERT_GE(ombrix_effect_count(), 21);
+TEST(CInterfaceEffects, NamesTheComponentsEffectsFirstThenTheMixingOnesAndNullOutside) {
+    ASSERT_EQ(ombrix_effect_count(), 43);
     EXPECT_STREQ(ombrix_effect_name(4), "ViewExplode");
     EXPECT_STREQ(ombrix_effect_name(20), "VertCurtainRoll");
+    EXPECT_STREQ(ombrix_effect_name(21), "Crossfade");
+    EXPECT_STREQ(ombrix_effect_name(42), "SoftWipeDown");
     EXPECT_EQ(ombrix_effect_name(-1), nullptr);
     EXPECT_EQ(ombrix_effect_name(ombrix_effect_count()), nullptr);
+}
+
+TEST(CInterfaceEffects, EachNameMakesATransition) {
+    for (int i = 0; i < ombrix_effect_count(); ++i) {
+        TTransitionHandle t(ombrix_transition_new(ombrix_effect_name(i), 8, 8, 5));
+        EXPECT_NE(t.Transition, nullptr) << ombrix_effect_name(i) << ": " << ombrix_last_error();
+    }
 }
 
 TEST(CInterfaceEffects, NamesAreTakenWithoutRegardToCase) {
@@ -88,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFamilyCase{"ViewExplode", 5}, TFamilyCase{"HideImplode", 7},
                       TFamilyCase{"HideZoomOut", 10}, TFamilyCase{"WipeRightSlide", 3},
                       TFamilyCase{"WipeUpStretch", 5}, TFamilyCase{"SideCurtainRoll", 50},
-                      TFamilyCase{"VertCurtainRoll", 100}),
+                      TFamilyCase{"VertCurtainRoll", 100}, TFamilyCase{"Crossfade", 10},
+                      TFamilyCase{"FadeWhite", 5}, TFamilyCase{"Dissolve", 5},
+                      TFamilyCase{"PushDown", 7}, TFamilyCase{"ClockWipe", 5},
+                      TFamilyCase{"BlindsVertical", 5}, TFamilyCase{"Pixelize", 10},
+                      TFamilyCase{"SoftWipeLeft", 5}),
     [](const auto& info) { return std::string(info.param.Effect); });
 
 TEST(CInterfaceChanges, ARenderThatFailsHasChangedNothing) {

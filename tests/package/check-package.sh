@@ -81,12 +81,13 @@ for size in 16 22 24 32 48 64 128 256; do
     expect runtime "usr/share/icons/hicolor/${size}x${size}/apps/ombrix-demo.png"
 done
 for layer in pixels transitions core graphics screen app controls forms descriptions writers effects \
-             elastic gradient effects-registration elastic-registration gradient-registration; do
+             elastic gradient effects-registration elastic-registration gradient-registration motion; do
     expect dev "usr/lib/libombrix-$layer.a"
 done
 for f in usr/include/ombrix/effects/Ombrix.h usr/include/ombrix/elastic/Kalvane.h \
          usr/include/ombrix/pixels/RectCopy.h usr/include/ombrix/transitions/Transitions.h \
          usr/include/ombrix/gradient/GradientFill.h usr/include/ombrix/vcl/core/Types.h \
+         usr/include/ombrix/motion/ReducedMotion.h \
          usr/include/ombrix/vcl/app/Application.h usr/include/ombrix/vcl/screen/HeadlessScreen.h \
          usr/lib/cmake/Ombrix/OmbrixConfig.cmake usr/lib/cmake/Ombrix/OmbrixConfigVersion.cmake \
          usr/lib/cmake/Ombrix/OmbrixTargets.cmake usr/lib/pkgconfig/ombrix.pc \
@@ -124,7 +125,8 @@ if [ "$capi" = with-c-interface ]; then
         fail "python3-ombrix lacks the extension: $(cat "$work/python.txt")"
     # The shared library's dependencies from dpkg-shlibdeps, and the shlibs that give its users
     # theirs.
-    for name in libc6 libstdc++6; do
+    # The reduced-motion reader inside it asks the session bus and the X display.
+    for name in libc6 libstdc++6 libdbus-1-3 libxcb1; do
          depends "$libdeb" | grep -qxF "$name" || fail "libombrix1 does not depend on $name"
     done
     dpkg-deb --ctrl-tarfile "$libdeb" | tar -xO ./shlibs 2>/dev/null | grep -q '^libombrix 1 libombrix1' ||

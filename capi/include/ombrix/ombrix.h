@@ -51,6 +51,35 @@ OMBRIX_API const char* ombrix_effect_name(int index);
  * 1..100, as the component's EffectRate. NULL on error. */
 OMBRIX_API ombrix_transition* ombrix_transition_new(const char* effect, int width, int height,
                                                     int rate);
+/* A transition of the caller's own effect, in one of three forms: a function and a user
+ * pointer that every call of it gets back. Frames between progress 0 and 1 call it on the
+ * thread that renders, from within render_frame, render and update; progress 0 and 1 are the
+ * pictures themselves without a call. It must return normally, and give the same pixels for
+ * the same progress (update writes nothing at a progress it has written already). The
+ * function and what user points to must outlive the transition. NULL on error (a NULL
+ * function, a bad size or rate).
+ *   mix:  the share of to at pixel (x, y), from 0 (from) to 1 (to), asked for every pixel of
+ *         a frame; a share outside 0..1 is held to it, NaN counts as 0.
+ *   mask: once a frame, the share of to of every pixel as bytes, 0 (from) to 255 (to), into
+ *         mask (zero when it is called): row y of width bytes at mask + y * stride; width
+ *         and height are the transition's.
+ *   rows: writes count pixels of row y from column x of out itself, from as many pixels of
+ *         from and to there (4 bytes a pixel, B, G, R, A); a row may come in several spans.
+ * The to pixels a function sees or a share mixes in are to composited over from by its
+ * alpha, as the last frame shows them. */
+typedef double (*ombrix_custom_mix)(void* user, int x, int y, double progress);
+typedef void (*ombrix_custom_mask)(void* user, double progress, unsigned char* mask, int width,
+                                   int height, int stride);
+typedef void (*ombrix_custom_rows)(void* user, double progress, int x, int y, int count,
+                                   const unsigned char* from, const unsigned char* to,
+                                   unsigned char* out);
+OMBRIX_API ombrix_transition* ombrix_transition_new_custom_mix(ombrix_custom_mix mix, void* user,
+                                                               int width, int height, int rate);
+OMBRIX_API ombrix_transition* ombrix_transition_new_custom_mask(ombrix_custom_mask mask, void* user,
+                                                                int width, int height, int rate);
+OMBRIX_API ombrix_transition* ombrix_transition_new_custom_rows(ombrix_custom_rows rows, void* user,
+                                                                int width, int height, int rate);
+
 /* NULL is allowed. */
 OMBRIX_API void ombrix_transition_free(ombrix_transition* t);
 /* Frames 0..count-1 of render_frame; -1 for NULL. */
@@ -117,6 +146,39 @@ OMBRIX_API int ombrix_player_running(const ombrix_player* p);
  * on a bad argument. */
 OMBRIX_API int ombrix_player_frame_count(const ombrix_player* p, double fps);
 OMBRIX_API double ombrix_player_frame_progress(const ombrix_player* p, int frame, double fps);
+
+/* The desktop's reduced-motion preference, read now: 1 when it asks programs to reduce
+ * motion, else 0. Asked in this order: OMBRIX_REDUCED_MOTION (1 on, 0 off, whatever the
+ * desktop says), the settings portal on the session bus (org.freedesktop.appearance
+ * reduced-motion, GNOME's enable-animations), the X display's XSettings
+ * (Gtk/EnableAnimations). A source that is missing or silent says nothing: all of them
+ * together take well under 100 ms, and no preference is 0, never an error. Any thread. */
+OMBRIX_API int ombrix_reduced_motion(void);
+/* The same, read now, as one line for people that names what decided it, e.g.
+ * "Reduced motion: on (settings portal)" or "Reduced motion: off (no desktop preference)";
+ * a constant text. For both of one reading, a watcher. */
+OMBRIX_API const char* ombrix_reduced_motion_description(void);
+
+/* The preference kept up to date while a program runs: read as ombrix_reduced_motion reads
+ * it, then changed by the settings portal's SettingChanged signal (XSettings are read once).
+ * It starts no thread: watch descriptor() in the program's own wait (poll, a main loop's
+ * file watch) and call dispatch() when it is readable, or call dispatch() now and then;
+ * dispatch() never waits. Call dispatch() once before the first wait: a change may have come
+ * while the watcher started. One watcher is not to be used by two threads at once. NULL on
+ * error. */
+typedef struct ombrix_motion_watcher ombrix_motion_watcher;
+OMBRIX_API ombrix_motion_watcher* ombrix_motion_watcher_new(void);
+/* NULL is allowed. */
+OMBRIX_API void ombrix_motion_watcher_free(ombrix_motion_watcher* w);
+/* The session bus connection's descriptor; -1 when nothing can change (the override, no bus,
+ * or a bus that has gone) and for NULL. */
+OMBRIX_API int ombrix_motion_watcher_descriptor(const ombrix_motion_watcher* w);
+/* Takes the portal's changes without waiting: 1 when the preference has changed, else 0; -1
+ * for NULL. */
+OMBRIX_API int ombrix_motion_watcher_dispatch(ombrix_motion_watcher* w);
+/* The preference now: 1 or 0 (-1 for NULL), and its line for people (NULL for NULL). */
+OMBRIX_API int ombrix_motion_watcher_reduced(const ombrix_motion_watcher* w);
+OMBRIX_API const char* ombrix_motion_watcher_description(const ombrix_motion_watcher* w);
 
 /* This thread's last error text; an empty text when there was none. */
 OMBRIX_API const char* ombrix_last_error(void);
