@@ -10,7 +10,9 @@
 #                         in $missing
 #   kit_begin [TOOL...]   skips the script (exit 77) where a tool is missing, makes the work
 #                         folder $work and sets the trap that ends what the script started and
-#                         removes the folder
+#                         removes the folder; the programs it starts follow no desktop's
+#                         reduced-motion wish (OMBRIX_REDUCED_MOTION=0), so that their frames
+#                         are the same on every machine
 #   started PID           PID ends with the script, the last started first: SIGTERM, then
 #                         SIGKILL after 5 s
 #   forget PID            the script has ended PID itself and waited for it
@@ -87,6 +89,7 @@ kit_begin() {
   have "$@" || { echo "SKIP: $missing is not installed"; exit 77; }
   work="$(mktemp -d "${TMPDIR:-/tmp}/ombrix-$(basename "$0" .sh).XXXXXX")"
   trap kit_cleanup EXIT
+  export OMBRIX_REDUCED_MOTION=0
 }
 
 started() { kit_pids+=("$1"); }

@@ -16,7 +16,8 @@ constexpr double MaxFrames = 86400.0 * 1000;
 
 } // namespace
 
-TPlayer::TPlayer(double durationMs, TEasing easing) : FDuration(durationMs), FEasing(easing) {
+TPlayer::TPlayer(double durationMs, TEasing easing)
+    : FAskedDuration(durationMs), FDuration(durationMs), FEasing(easing) {
     if (!std::isfinite(durationMs) || durationMs < 0)
         throw ETransitionError(TErrorKind::OutOfRange, "the duration " + NumberText(durationMs) +
                                                            " ms is not a finite time of 0 or more");
@@ -30,6 +31,20 @@ void TPlayer::Require(double value, const char* what) const {
 void TPlayer::Anchor() {
     FAnchorPosition = FPosition;
     FAnchorTime = FNow;
+}
+
+TEffect TPlayer::ReduceMotion(TEffect effect, TMotionReduction reduction) {
+    const TEffect played = ReducedEffect(effect, reduction);
+    FDuration = FAskedDuration;
+    FFrameLimit = 0;
+    if (played != effect) {
+        const bool cut = played == TEffect::None;
+        FDuration = cut ? 0 : std::min(FAskedDuration, ShortCrossfadeMs);
+        FFrameLimit = cut ? 1 : ShortCrossfadeFrames;
+    }
+    // The rest of the way at the new speed.
+    if (FState == TState::Playing || FState == TState::Paused) Anchor();
+    return played;
 }
 
 void TPlayer::Start(double nowMs) {
@@ -98,7 +113,8 @@ int TPlayer::FrameCount(double fps) const {
         throw ETransitionError(TErrorKind::OutOfRange, "a duration of " + NumberText(FDuration) +
                                                            " ms at " + NumberText(fps) +
                                                            " frames a second is too many frames");
-    return std::max(1, static_cast<int>(frames));
+    const int count = std::max(1, static_cast<int>(frames));
+    return FFrameLimit > 0 ? std::min(count, FFrameLimit) : count;
 }
 
 double TPlayer::FrameProgress(int frame, double fps) const {

@@ -4,9 +4,11 @@
 // no timer and no thread: each control takes effect at the time it was last told (Start or
 // AdvanceTo). Reverse plays back from where it stands, at the same speed, as a user who
 // cancels a transition half way expects. For recording, FrameCount and FrameProgress give an
-// exact number of frames at a frame rate, the first at progress 0 and the last at 1.
+// exact number of frames at a frame rate, the first at progress 0 and the last at 1. Under
+// reduced motion (ReduceMotion) a moving effect plays short, as a crossfade or a cut.
 
 #include "transitions/Easing.h"
+#include "transitions/MotionReduction.h"
 
 #include <cstdint>
 
@@ -19,8 +21,20 @@ public:
     // A finite duration of 0 ms or more (0: every start is at once the end).
     explicit TPlayer(double durationMs, TEasing easing = TEasing());
 
+    // The duration that plays: the one asked for, or less under reduced motion.
     double Duration() const { return FDuration; }
+    double AskedDuration() const { return FAskedDuration; }
     const TEasing& Easing() const { return FEasing; }
+
+    // Reduced motion, as the program decides (the desktop's wish read by ombrix::motion, or a
+    // setting of its own): the effect it means to play, and what to make of it. A moving
+    // effect (Moves) under Crossfade plays as a Crossfade lasting at most ShortCrossfadeMs, of
+    // at most ShortCrossfadeFrames frames in FrameCount; under Cut as a cut, over at Start.
+    // Off, or an effect that does not move, plays as asked. Returns the effect to render
+    // (ReducedEffect). Meant for before Start; a player under way goes on from its position.
+    TEffect ReduceMotion(TEffect effect, TMotionReduction reduction);
+    // True while the duration is cut short by ReduceMotion.
+    bool MotionReduced() const { return FFrameLimit > 0; }
 
     // Plays from the start, forwards, from nowMs on.
     void Start(double nowMs);
@@ -45,7 +59,8 @@ public:
     double Progress() const;
 
     // Frames at fps frames a second: duration × fps / 1000, rounded to the nearest, at least
-    // one; frame i's progress is the easing at i / (count - 1) (a single frame: the end).
+    // one (and at most ShortCrossfadeFrames under reduced motion); frame i's progress is the
+    // easing at i / (count - 1) (a single frame: the end).
     int FrameCount(double fps) const;
     double FrameProgress(int frame, double fps) const;
 
@@ -53,7 +68,9 @@ private:
     void Anchor();
     void Require(double value, const char* what) const;
 
+    double FAskedDuration;
     double FDuration;
+    int FFrameLimit = 0; // the most frames under reduced motion; 0 for no limit
     TEasing FEasing;
     TState FState = TState::Idle;
     bool FReversed = false;

@@ -38,6 +38,8 @@
 // TStepPainter applies. New effects are implementations of TEffectModel (EffectModel.h); the
 // mixing effects after TOmbrix's in TEffect are (MixEffect.h), and a caller's own function of
 // position and progress, mask or row writer makes one (TCustomEffect, CustomEffect.h).
+// Under reduced motion a moving effect plays as a short Crossfade or a cut
+// (MotionReduction.h; TPlayer::ReduceMotion).
 
 #include "transitions/ChangedRects.h"
 #include "transitions/CustomEffect.h"
@@ -45,6 +47,7 @@
 #include "transitions/Effect.h"
 #include "transitions/EffectModel.h"
 #include "transitions/FramePlan.h"
+#include "transitions/MotionReduction.h"
 #include "transitions/PixelView.h"
 #include "transitions/Player.h"
 #include "transitions/Rect.h"

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# The mixing transitions against their nearest ffmpeg xfade transitions, per 1920 x 1080
-# frame on one thread, side by side: (time for 300 frames - time for 30) / 270 on both sides,
-# the same two BMP pictures, raw BGRA output to /dev/null, the better of two runs each.
-# Usage: mix-vs-xfade.sh MIX_FRAMES [EFFECT...]   (ffmpeg is needed only here)
+# The mixing transitions per 1920 x 1080 frame on one thread, side by side in one run: against
+# memcpy of a frame (the Mix/* benchmarks of ombrix_bench, when --bench names it: a frame
+# written whole and one into the buffer that holds the frame before, each as its mean time over
+# that of memcpy timed between its frames) and against their nearest ffmpeg xfade transitions
+# ((time for 300 frames - time for 30) / 270 on both sides, the same two BMP pictures, raw
+# frames to /dev/null, the better of two runs each). Prints a Markdown table, one row an effect;
+# ffmpeg is needed only here.
+#
+#   bash bench/measure/mix-vs-xfade.sh [--bench OMBRIX_BENCH] MIX_FRAMES [EFFECT...]
+#   (build/bench/ombrix_bench, build/bench/mix-frames)
 set -euo pipefail
-mix="$1"
+bench=""
+if [ "${1:-}" = --bench ]; then
+  bench="$(realpath "$2")"
+  shift 2
+fi
+mix="$(realpath "$1")"
 shift
-command -v ffmpeg >/dev/null || { echo "mix-vs-xfade: ffmpeg is not installed" >&2; exit 77; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-ffmpeg -v error -f lavfi -i testsrc2=s=1920x1080 -frames:v 1 -y "$work/a.bmp"
-ffmpeg -v error -f lavfi -i smptehdbars=s=1920x1080 -frames:v 1 -y "$work/b.bmp"
+# shellcheck source=../../scripts/kit.sh
+source "$(dirname "$0")/../../scripts/kit.sh"
+kit_begin ffmpeg
+cd "$work"
+ffmpeg -v error -f lavfi -i testsrc2=s=1920x1080 -frames:v 1 -y a.bmp
+ffmpeg -v error -f lavfi -i smptehdbars=s=1920x1080 -frames:v 1 -y b.bmp
 
 declare -A xfade=(
   [Crossfade]=fade [FadeBlack]=fadeblack [FadeWhite]=fadewhite [Dissolve]=dissolve
@@ -26,6 +38,23 @@ effects=("$@")
   DiagonalBottomLeft DiagonalBottomRight BlindsHorizontal BlindsVertical Pixelize
   SoftWipeRight SoftWipeLeft SoftWipeUp SoftWipeDown)
 
+if [ -n "$bench" ]; then
+  echo "== Mix/* against memcpy" >&2
+  filter="^Mix/(memcpy|($(IFS='|'; echo "${effects[*]}"))/)"
+  "$bench" --benchmark_filter="$filter" --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true >mix.txt
+fi
+# counter EFFECT fresh|kept NAME: the median of a counter of that benchmark (Google Benchmark
+# writes small values with an SI suffix: 7.7m).
+counter() {
+  { grep -F "Mix/$1/$2/manual_time_median " mix.txt || true; } |
+    grep -o "$3=[0-9.]*[munk]\?" | head -n1 | cut -d= -f2 | awk '{
+      v = $0 + 0; s = substr($0, length($0))
+      if (s == "m") v /= 1e3; else if (s == "u") v /= 1e6; else if (s == "n") v /= 1e9
+      else if (s == "k") v *= 1e3
+      print v }'
+}
+
 # Seconds of the better of two runs of a command.
 best() {
   local best="" t
@@ -35,24 +64,34 @@ best() {
   done
   echo "$best"
 }
-ours() { "$mix" "$1" "$work/a.bmp" "$work/b.bmp" "$2" /dev/null; }
+ours() { "$mix" "$1" a.bmp b.bmp "$2" /dev/null; }
 theirs() {
   local seconds
   seconds="$(awk -v n="$2" 'BEGIN { printf "%.4f", n / 30 }')"
   ffmpeg -v error -threads 1 -filter_threads 1 -filter_complex_threads 1 \
-    -loop 1 -framerate 30 -t "$seconds" -i "$work/a.bmp" \
-    -loop 1 -framerate 30 -t "$seconds" -i "$work/b.bmp" \
+    -loop 1 -framerate 30 -t "$seconds" -i a.bmp \
+    -loop 1 -framerate 30 -t "$seconds" -i b.bmp \
     -filter_complex "[0][1]xfade=transition=$1:duration=$seconds:offset=0,format=bgra" \
     -frames:v "$2" -f rawvideo -y /dev/null
 }
-marginal() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 270 * 1000 }'; }
+marginal() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b - a) / 270 * 1000 }'; }
+cell() { # MS TIMES: "1.23 ms (0.98 ×)", or "-" without the benchmark
+  if [ -n "$1" ]; then awk -v m="$1" -v x="$2" 'BEGIN { printf "%.2f ms (%.2f ×)", m, x }'; else echo "-"; fi
+}
 
-printf '%-20s %-12s %10s %10s %8s\n' effect xfade "ours ms" "xfade ms" "xfade/us"
+echo "== against xfade (about twenty seconds an effect)" >&2
+echo "| effect | a frame whole (× memcpy) | into a kept buffer (× memcpy) | xfade transition | xfade, ms a frame | ours (mix-frames, kept), ms a frame | xfade / ours |"
+echo "|---|---|---|---|---|---|---|"
 for e in "${effects[@]}"; do
   x="${xfade[$e]}"
   o30="$(best ours "$e" 30)"; o300="$(best ours "$e" 300)"
   x30="$(best theirs "$x" 30)"; x300="$(best theirs "$x" 300)"
   om="$(marginal "$o30" "$o300")"; xm="$(marginal "$x30" "$x300")"
-  printf '%-20s %-12s %10s %10s %8s\n' "$e" "$x" "$om" "$xm" \
-    "$(awk -v a="$om" -v b="$xm" 'BEGIN { if (a > 0) printf "%.1f", b / a; else print "-" }')"
+  fresh="-" kept="-"
+  if [ -n "$bench" ]; then
+    fresh="$(cell "$(counter "$e" fresh ms_frame)" "$(counter "$e" fresh x_memcpy)")"
+    kept="$(cell "$(counter "$e" kept ms_frame)" "$(counter "$e" kept x_memcpy)")"
+  fi
+  echo "| \`$e\` | $fresh | $kept | \`$x\` | $xm | $om | $(awk -v a="$om" -v b="$xm" 'BEGIN {
+    if (a > 0) printf "%.0f ×", b / a; else print "-" }') |"
 done

@@ -1,6 +1,7 @@
 #include "demo/recorder/ShowTransitions.h"
 
 #include "transitions/Effect.h"
+#include "transitions/Player.h"
 #include "transitions/TransitionError.h"
 #include "vcl/core/SysUtils.h"
 
@@ -23,7 +24,7 @@ uint64_t Mix(uint64_t x) {
 
 // Every effect but None, which is a cut, in the engine's order.
 TShowTransitions::TShowTransitions() {
-    for (int e = 0; e < tx::EffectCount; ++e)
+    for (int e = 0; e < tx::AllEffectCount; ++e)
         if (static_cast<tx::TEffect>(e) != tx::TEffect::None)
             FNames.emplace_back(tx::EffectName(static_cast<tx::TEffect>(e)));
 }
@@ -47,6 +48,13 @@ bool TShowTransitions::SetEffect(const std::string& name, uint32_t seed, std::st
     FChoice = TChoice::One;
     FEffect = static_cast<int>(it - FNames.begin());
     return true;
+}
+
+void TShowTransitions::SetMotionReduction(tx::TMotionReduction reduction, int durationMs, int fps) {
+    FReduction = reduction;
+    FDurationMs = durationMs;
+    FFps = fps;
+    FTransition.reset();
 }
 
 bool TShowTransitions::SetEasing(const std::string& easing, std::string& error) {
@@ -81,14 +89,26 @@ tx::TConstPixelView Input(const TPixelView& v) {
 
 } // namespace
 
-void TShowTransitions::Compose(int64_t transition, const TPixelView& from, const TPixelView& to,
-                               double progress, const TPixelView& out) {
+void TShowTransitions::Compose(const TShowTimeline::TFrame& at, const TPixelView& from,
+                               const TPixelView& to, const TPixelView& out) {
+    const int64_t transition = at.From;
     if (!FTransition || transition != FTransitionIndex || FTransition->Width() != out.Width ||
         FTransition->Height() != out.Height) {
-        const auto effect = tx::EffectFromName(FNames[static_cast<size_t>(EffectOf(transition))]);
+        const tx::TEffect chosen =
+            *tx::EffectFromName(FNames[static_cast<size_t>(EffectOf(transition))]);
+        // The player's short crossfade, its frames at the show's rate.
+        tx::TPlayer player(FDurationMs);
+        const tx::TEffect played = player.ReduceMotion(chosen, FReduction);
+        FShortFrames = played != chosen ? player.FrameCount(FFps) : 0;
         // Rate 1: the finest steps, so that the geometry moves smoothly at any frame rate.
-        FTransition = std::make_unique<tx::TTransition>(*effect, out.Width, out.Height, 1);
+        FTransition = std::make_unique<tx::TTransition>(played, out.Width, out.Height, 1);
         FTransitionIndex = transition;
+    }
+    double progress = at.Progress;
+    // A short crossfade plays over its first frames; the next picture stands after them.
+    if (FShortFrames > 0 && at.Steps > 1) {
+        const int64_t frames = std::min(FShortFrames, at.Steps);
+        progress = frames > 1 && at.Step < frames ? double(at.Step) / double(frames - 1) : 1.0;
     }
     const tx::TPixelView target{reinterpret_cast<std::uint8_t*>(out.Pixels), out.Width, out.Height,
                                 out.Stride * static_cast<int>(sizeof(TPixel))};

@@ -21,7 +21,8 @@ TSlideshowMode::TSlideshowMode()
     : TRecordMode("slideshow",
                   "PICTURE... (--out FILE | --raw) [--size WxH] [--fps N] [--hold S]\n"
                   "  [--duration S] [--effect NAME|cycle|random] [--seed N] [--easing E]\n"
-                  "  [--fit contain|cover] [--background RRGGBB] [--quality CRF] [--quiet]",
+                  "  [--fit contain|cover] [--background RRGGBB] [--quality CRF]\n"
+                  "  [--reduced-motion crossfade|cut] [--quiet]",
                   "Makes a video of the pictures (BMP, ICO, PNG, JPEG or GIF), each held, with a\n"
                   "transition to the next: n * hold + (n - 1) * duration seconds. The format\n"
                   "follows --out: .mp4 (H.264), .webm (VP9), .gif, .png (animated PNG), a folder\n"
@@ -53,6 +54,7 @@ TSlideshowMode::TSlideshowMode()
     AddOption(NumberOption("--quality", FQuality, 0, 63,
                            "the encoder's CRF, lower is better: .mp4 0-51 (default 20),\n"
                            ".webm 0-63 (default 31)"));
+    AddOption(FMotion.Option());
     AddOption(FlagOption("--quiet", FQuiet, "no progress line"));
 }
 
@@ -97,6 +99,7 @@ int TSlideshowMode::Run(std::ostream&, std::ostream& err) {
         err << "ombrix-record: " << error << "\n";
         return 2;
     }
+    transitions.SetMotionReduction(FMotion.InForce(), FDurationMs, FFps);
     const std::string out = FRaw ? "-" : FOut;
     const TVideoFormat format = *VideoFormatOf(out, error);
     if (format == TVideoFormat::Raw && isatty(STDOUT_FILENO)) {
@@ -130,7 +133,7 @@ int TSlideshowMode::Run(std::ostream&, std::ostream& err) {
         } else {
             const TPixelView from = pictures.Fitted(at.From);
             const TPixelView to = pictures.Fitted(at.To);
-            transitions.Compose(at.From, from, to, at.Progress, composed.View());
+            transitions.Compose(at, from, to, composed.View());
             writer->AddFrame(composed.View());
             held = -1;
         }

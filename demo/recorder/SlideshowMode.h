@@ -5,6 +5,7 @@
 // SIGTERM, leaving a video of the frames so far.
 
 #include "demo/recorder/RecordMode.h"
+#include "demo/recorder/RecordedMotion.h"
 
 #include <string>
 #include <vector>
@@ -32,4 +33,5 @@ private:
     unsigned FBackground = 0x000000; // RRGGBB
     int FQuality = -1;
     bool FQuiet = false;
+    TRecordedMotion FMotion;
 };

@@ -2,7 +2,7 @@
 // desktop at all (no preference, at once), and a stand-in settings portal on a private
 // session bus, read once and followed by a watcher.
 
-#include "motion/PrivateServers.h"
+#include "support/PrivateServers.h"
 #include "ombrix/ombrix.h"
 
 #include <gtest/gtest.h>

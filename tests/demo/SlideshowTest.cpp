@@ -93,6 +93,65 @@ TEST(ShowTransitions, OneCycleOrRandomFromASeed) {
     EXPECT_FALSE(transitions.SetEasing("wobbly", error));
 }
 
+// Every effect of the engine but the cut, TOmbrix's and the mixing effects after them.
+TEST(ShowTransitions, EveryEffectButTheCut) {
+    TShowTransitions transitions;
+    std::vector<std::string> expected;
+    for (std::string_view name : ombrix::transitions::AllEffectNames)
+        if (name != "None") expected.emplace_back(name);
+    EXPECT_EQ(transitions.Names(), expected);
+    std::string error;
+    EXPECT_TRUE(transitions.SetEffect("crossfade", 0, error)) << error;
+    EXPECT_FALSE(transitions.SetEffect("None", 0, error));
+}
+
+// Under reduced motion a moving effect is a short crossfade at the start of its time (or a
+// cut), and the next picture stands for the rest; an effect that moves nothing plays as
+// chosen.
+TEST(ShowTransitions, ReducedMotionPlaysShortAndKeepsTheTime) {
+    namespace tx = ombrix::transitions;
+    TBitmap red(8, 6), blue(8, 6), out(8, 6), fade(8, 6);
+    std::fill(red.ScanLine(0), red.ScanLine(0) + 48, 0xFFFF0000);
+    std::fill(blue.ScanLine(0), blue.ScanLine(0) + 48, 0xFF0000FF);
+    auto same = [](TBitmap& a, TBitmap& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            if (!std::equal(a.ScanLine(y), a.ScanLine(y) + a.Width(), b.ScanLine(y))) return false;
+        return true;
+    };
+    auto frame = [&](TShowTransitions& show, int64_t step) {
+        TShowTimeline::TFrame at;
+        at.Transition = true;
+        at.To = 1;
+        at.Step = step;
+        at.Steps = 30; // a second at 30 fps
+        at.Progress = double(step) / 29;
+        show.Compose(at, red.View(), blue.View(), out.View());
+        return &out;
+    };
+    std::string error;
+    TShowTransitions wipe, cut, dissolve;
+    ASSERT_TRUE(wipe.SetEffect("WipeLeftRoll", 0, error));
+    ASSERT_TRUE(cut.SetEffect("PushUp", 0, error));
+    ASSERT_TRUE(dissolve.SetEffect("Dissolve", 0, error));
+    wipe.SetMotionReduction(tx::TMotionReduction::Crossfade, 1000, 30);
+    cut.SetMotionReduction(tx::TMotionReduction::Cut, 1000, 30);
+    dissolve.SetMotionReduction(tx::TMotionReduction::Crossfade, 1000, 30);
+    // 250 ms at 30 fps: eight frames, from the first picture to the second.
+    EXPECT_TRUE(same(*frame(wipe, 0), red));
+    tx::TTransition crossfade(tx::TEffect::Crossfade, 8, 6);
+    const auto view = [](TBitmap& b) {
+        return tx::TPixelView{reinterpret_cast<uint8_t*>(b.ScanLine(0)), b.Width(), b.Height(),
+                              b.Width() * 4};
+    };
+    crossfade.Render(3.0 / 7, view(red), view(blue), view(fade));
+    EXPECT_TRUE(same(*frame(wipe, 3), fade));
+    EXPECT_TRUE(same(*frame(wipe, 7), blue));
+    EXPECT_TRUE(same(*frame(wipe, 29), blue));
+    for (int step : {0, 15, 29})
+        EXPECT_TRUE(same(*frame(cut, step), blue)) << step;
+    EXPECT_FALSE(same(*frame(dissolve, 15), blue)) << "half way, not yet the second picture";
+}
+
 TEST(RecordOption, SecondsTakeUpToThreeDecimals) {
     struct Case {
         const char* Text;

@@ -1,9 +1,9 @@
 // The reduced-motion preference from a stand-in settings portal on a private session bus, and
 // from no sources at all.
 
-#include "PrivateServers.h"
 #include "motion/MotionWatcher.h"
 #include "motion/ReducedMotion.h"
+#include "support/PrivateServers.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,10 +1,10 @@
 // The reduced-motion preference from the XSettings manager of a private Xvfb: xsettingsd,
 // a hostile manager of the test's own, none, and the portal's precedence over it.
 
-#include "PrivateServers.h"
 #include "XSettingsBytes.h"
 #include "motion/MotionWatcher.h"
 #include "motion/ReducedMotion.h"
+#include "support/PrivateServers.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>

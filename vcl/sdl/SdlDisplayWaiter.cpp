@@ -19,7 +19,7 @@ std::unique_ptr<TSdlDisplayWaiter> TSdlDisplayWaiter::For(SDL_Window* window) {
 }
 
 bool TSdlDisplayWaiter::SleepOn(int fd, TMicros now, TMicros deadline) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {TSdlSignals::WakeFd(), POLLIN, 0}};
+    pollfd fds[3] = {{fd, POLLIN, 0}, {TSdlSignals::WakeFd(), POLLIN, 0}, {FAlso, POLLIN, 0}};
     timespec timeout{};
     if (deadline != NoDeadline) {
         const TMicros left = std::max<TMicros>(0, deadline - now);
@@ -27,7 +27,8 @@ bool TSdlDisplayWaiter::SleepOn(int fd, TMicros now, TMicros deadline) {
         timeout.tv_nsec = static_cast<long>(left % 1000000) * 1000;
     }
     // ppoll sleeps to the microsecond; a negative descriptor is skipped.
-    const int ready = ppoll(fds, 2, deadline == NoDeadline ? nullptr : &timeout, nullptr);
+    const int ready = ppoll(fds, 3, deadline == NoDeadline ? nullptr : &timeout, nullptr);
+    if (ready > 0 && fds[2].revents != 0) FAlsoReadable = true;
     return ready > 0 && fds[0].revents != 0;
 }
 

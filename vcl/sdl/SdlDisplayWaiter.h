@@ -1,11 +1,14 @@
 #pragma once
 // How the SDL screen sleeps until the display has something for it: on the display
 // connection's file descriptor where the driver has one, else in short slices. The waiter alone
-// knows whether SDL must read the display; the screen only tells it when SDL has.
+// knows whether SDL must read the display; the screen only tells it when SDL has. Every sleep
+// also watches one descriptor of the screen's own (the session bus that brings desktop
+// settings), and notes when it was readable.
 
 #include "vcl/screen/ScreenBackend.h"
 
 #include <memory>
+#include <utility>
 
 struct SDL_Window;
 
@@ -33,10 +36,19 @@ public:
     // lately: before closing windows, which on a dead connection would wait for ever.
     virtual bool LostNow() { return Lost(); }
 
+    // The screen's own descriptor that every sleep watches too; -1 for none.
+    void WatchAlso(int fd) { FAlso = fd; }
+    // True when the screen's descriptor was found readable (or broken) since the last call.
+    bool TakeAlsoReadable() { return std::exchange(FAlsoReadable, false); }
+
 protected:
-    // Sleeps until fd (if not negative) is readable, a signal has come or the deadline has
-    // come; true when fd is readable or broken.
-    static bool SleepOn(int fd, TMicros now, TMicros deadline);
+    // Sleeps until fd (if not negative) or the screen's descriptor is readable, a signal has
+    // come or the deadline has come; true when fd is readable or broken.
+    bool SleepOn(int fd, TMicros now, TMicros deadline);
+
+private:
+    int FAlso = -1;
+    bool FAlsoReadable = false;
 };
 
 } // namespace vcl

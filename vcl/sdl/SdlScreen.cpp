@@ -1,5 +1,6 @@
 #include "vcl/sdl/SdlScreen.h"
 
+#include "motion/MotionWatcher.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/sdl/SdlDesktopScale.h"
 #include "vcl/sdl/SdlDisplayWaiter.h"
@@ -40,6 +41,10 @@ bool ButtonOf(uint8_t sdlButton, TMouseButton& button, uint16_t& bit) {
     }
 }
 
+TMotionSetting SettingOf(const ombrix::motion::TMotionPreference& preference) {
+    return TMotionSetting{preference.Reduce, ombrix::motion::Describe(preference)};
+}
+
 void CheckView(const TPixelView& view, const char* what) {
     if (view.Empty()) return;
     if (view.Stride < view.Width)
@@ -49,8 +54,7 @@ void CheckView(const TPixelView& view, const char* what) {
 } // namespace
 
 TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
-    : FPath(options.PresentPath), FEndingSignals(options.EndingSignalsAsInput),
-      FWaiter(std::make_unique<TSdlSliceWaiter>()) {
+    : FPath(options.PresentPath), FEndingSignals(options.EndingSignalsAsInput) {
     // A desktop program: closing the last window is the program's decision, the screen saver
     // stays allowed and a compositor keeps compositing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -86,6 +90,13 @@ TSdlScreen::TSdlScreen(const TSdlScreenOptions& options)
     // compositor on top of the forms' own scaling: there a window's buffer takes the output's
     // scale, so that each of our pixels is one of the output's.
     if (TSdlVideo::OnWayland()) FOutputScale = SdlWaylandOutputScale();
+    if (options.FollowMotionSetting) {
+        FMotion = std::make_unique<ombrix::motion::TMotionWatcher>();
+        // A change may have come while the watcher asked its questions.
+        FMotion->Dispatch();
+        FMotionSetting = SettingOf(FMotion->Preference());
+    }
+    UseWaiter(std::make_unique<TSdlSliceWaiter>());
 }
 
 TSdlScreen::~TSdlScreen() {
@@ -149,7 +160,7 @@ int TSdlScreen::CreateWindow(const TWindowParams& request) {
     if (DisplayLost()) throw Exception("Cannot create a window: the display connection is lost");
     auto w = std::make_unique<TSdlWindow>(request, FPath, FOutputScale, FWithoutGpu);
     if (!FWatching) {
-        FWaiter = TSdlDisplayWaiter::For(w->Native());
+        UseWaiter(TSdlDisplayWaiter::For(w->Native()));
         FWatching = true;
     }
     // Each window leads its own group until it is given an owner.
@@ -275,7 +286,24 @@ bool TSdlScreen::PollEvent(TInputEvent& event) {
     return true;
 }
 
+void TSdlScreen::UseWaiter(std::unique_ptr<TSdlDisplayWaiter> waiter) {
+    FWaiter = std::move(waiter);
+    FWaiter->WatchAlso(FMotion ? FMotion->Descriptor() : -1);
+}
+
+void TSdlScreen::FollowMotion() {
+    const bool changed = FMotion->Dispatch();
+    // A bus that has gone leaves nothing to watch (its descriptor is closed).
+    FWaiter->WatchAlso(FMotion->Descriptor());
+    if (!changed) return;
+    FMotionSetting = SettingOf(FMotion->Preference());
+    TInputEvent e;
+    e.Kind = TInputKind::SettingChanged;
+    FPending.push_back(std::move(e));
+}
+
 bool TSdlScreen::Fetch() {
+    if (FMotion && FWaiter->TakeAlsoReadable()) FollowMotion();
     if (!DisplayLost()) {
         const TMicros now = Now();
         // A signal reaches the program as SDL's quit event, which SDL sends in a pump.

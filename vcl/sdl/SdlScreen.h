@@ -13,13 +13,22 @@
 struct SDL_Window;
 union SDL_Event;
 
+namespace ombrix::motion {
+class TMotionWatcher;
+}
+
 namespace vcl {
 
 class TSdlDisplayWaiter;
 
-// What a screen may do to the whole process, each off unless a program asks for it.
+// How a screen opens, and what it may do to the whole process.
 struct TSdlScreenOptions {
     TSdlPresentPath PresentPath = TSdlPresentPath::WindowSurface;
+    // The desktop's reduced-motion wish (OMBRIX_REDUCED_MOTION, the settings portal on the
+    // session bus, the X display's XSettings) is read when the screen opens, within 60 ms,
+    // and followed while it lives: the portal's changes come as SettingChanged input. Off, the
+    // screen asks nothing and says there is no preference.
+    bool FollowMotionSetting = true;
     // SIGINT and SIGTERM reach the program as Interrupt input and end a wait at once, while
     // the screen lives. Off, SDL installs no handler of its own and the signals keep what the
     // program gave them.
@@ -68,6 +77,7 @@ public:
 
     int PixelsPerInch() const override { return FPixelsPerInch; }
     TRect WorkArea() const override;
+    TMotionSetting MotionSetting() const override { return FMotionSetting; }
 
     TPresentPath PresentPath() const { return FPath; }
     // The native window behind an id, or null; for tests and diagnostics.
@@ -91,6 +101,10 @@ private:
     bool DisplayLost() const;
     // Moves everything SDL has queued into FPending; true when input is waiting.
     bool Fetch();
+    // A waiter of the screen's, which also watches the session bus.
+    void UseWaiter(std::unique_ptr<TSdlDisplayWaiter> waiter);
+    // Takes what the session bus has sent; a changed reduced-motion wish becomes input.
+    void FollowMotion();
     void Translate(SDL_Event& e);
     void TranslateKey(const SDL_Event& e, int window);
     void TranslateText(const SDL_Event& e, int window);
@@ -120,6 +134,9 @@ private:
     int FPixelsPerInch = 96;
     // The Wayland output's whole scale: windows there are asked for in its units (1 elsewhere).
     int FOutputScale = 1;
+    // Follows the desktop's reduced-motion wish; null when the program asked not to.
+    std::unique_ptr<ombrix::motion::TMotionWatcher> FMotion;
+    TMotionSetting FMotionSetting;
 };
 
 } // namespace vcl

@@ -28,8 +28,8 @@ public:
     TPrivateBus();
     // The bus's address; empty when dbus-daemon could not start.
     const std::string& Address() const { return FAddress; }
-    // Starts the stand-in portal (stand-in/PortalStandIn.cpp) with these arguments and waits
-    // until it owns its name; false if it does not.
+    // Starts the stand-in portal (support/stand-in/PortalStandIn.cpp) with these arguments and
+    // waits until it owns its name; false if it does not.
     bool StartPortal(const std::vector<std::string>& arguments);
     void StopPortal();
     // Ends the portal and the bus.
