@@ -270,7 +270,7 @@ void TOmbrix::Tick() {
         DrawLast(); // the cut
         return;
     }
-    if (Rendered(FEffect) || Reduced()) {
+    if (Rendered(FEffect) || Crossfading()) {
         DrawRendered(false);
         return;
     }
