@@ -122,34 +122,46 @@ TEST_F(OmbrixReducedMotion, EveryEffectEndsAsAskedWithinItsTicks) {
 }
 
 // The crossfade's frames are the engine's Crossfade at the short rate, from the snapshot to the
-// picture; a Hide effect's run from the picture to the snapshot, then the panel's repaint.
+// picture, a picture with alpha composited over it; a Hide effect's run from the picture to the
+// snapshot, then the panel's repaint.
 TEST_F(OmbrixReducedMotion, TheCrossfadeIsTheEnginesAtTheShortRate) {
     reducedMotion = rmCrossfade;
     for (TEffect effect : {TEffect::ViewZoomIn, TEffect::PushLeft, TEffect::HideZoomOut}) {
-        SCOPED_TRACE(EffectName(effect));
-        const bool hide = tr::FamilyOf(effect) == tr::TFamily::Hide;
-        StartOnSecond(effect, 10);
-        vcl::TBitmap& picture = *Hidden("Image")->Picture().Bitmap();
-        vcl::TBitmap snapshot;
-        snapshot.Assign(*Hidden("BGImage")->Picture().Bitmap());
-        tr::TTransition crossfade(TEffect::Crossfade, Width, Height, tr::ShortCrossfadeRate(10));
-        ASSERT_EQ(crossfade.FrameCount(), tr::ShortCrossfadeFrames);
-        vcl::TBitmap expected(Width, Height);
-        for (int k = 0; k < crossfade.FrameCount(); ++k) {
-            TickOnce();
-            App->PresentAll();
-            if (hide && k == crossfade.FrameCount() - 1) {
-                ExpectShown(
-                    Width, Height, [](int, int) { return BackgroundPixel(); }, "repainted");
-                continue;
+        for (bool alpha : {false, true}) {
+            SCOPED_TRACE(std::string(EffectName(effect)) + (alpha ? " with alpha" : ""));
+            const bool hide = tr::FamilyOf(effect) == tr::TFamily::Hide;
+            StartOnSecond(effect, 10);
+            vcl::TBitmap& picture = *Hidden("Image")->Picture().Bitmap();
+            if (alpha) {
+                for (int y = 0; y < Height; ++y)
+                    for (int x = 0; x < Width; ++x)
+                        picture.ScanLine(y)[x] =
+                            (picture.ScanLine(y)[x] & 0xFFFFFF) | TPixel((x * 40) & 0xFF) << 24;
+                picture.SetHasAlpha(true);
             }
-            crossfade.RenderFrame(hide ? crossfade.FrameCount() - 1 - k : k, View(snapshot),
-                                  View(picture), View(expected));
-            ExpectShown(
-                Width, Height, [&](int x, int y) { return expected.ScanLine(y)[x] & 0xFFFFFF; },
-                "frame " + std::to_string(k));
+            vcl::TBitmap snapshot;
+            snapshot.Assign(*Hidden("BGImage")->Picture().Bitmap());
+            tr::TTransition crossfade(TEffect::Crossfade, Width, Height,
+                                      tr::ShortCrossfadeRate(10));
+            if (alpha) crossfade.SetAlpha(tr::TAlpha::Composite);
+            ASSERT_EQ(crossfade.FrameCount(), tr::ShortCrossfadeFrames);
+            vcl::TBitmap expected(Width, Height);
+            for (int k = 0; k < crossfade.FrameCount(); ++k) {
+                TickOnce();
+                App->PresentAll();
+                if (hide && k == crossfade.FrameCount() - 1) {
+                    ExpectShown(
+                        Width, Height, [](int, int) { return BackgroundPixel(); }, "repainted");
+                    continue;
+                }
+                crossfade.RenderFrame(hide ? crossfade.FrameCount() - 1 - k : k, View(snapshot),
+                                      View(picture), View(expected));
+                ExpectShown(
+                    Width, Height, [&](int x, int y) { return expected.ScanLine(y)[x] & 0xFFFFFF; },
+                    "frame " + std::to_string(k));
+            }
+            EXPECT_FALSE(ombrix->Busy());
         }
-        EXPECT_FALSE(ombrix->Busy());
     }
     EXPECT_TRUE(errors.empty());
 }
