@@ -1,6 +1,7 @@
 // The recorder's --reduced-motion: every effect as asked unless the option asks the recording
 // to follow the desktop's wish (here the override in the environment), and then a moving
-// effect played short while the recording keeps its length.
+// effect played short: in a slideshow that keeps its length, in one effect, and in the
+// demonstration's script, whose runs keep their texts and their tick period.
 
 #include "demo/recorder/RecordedMotion.h"
 #include "RunRecorder.h"
