@@ -3,17 +3,13 @@
 // ordinal, the step model's frame count and the two pictures' parts. The picture an effect
 // moves is composited over the other where the request asks for alpha.
 
-#include "transitions/Effect.h"
-#include "transitions/EffectModel.h"
+#include "transitions/NamedEffect.h"
 
 namespace ombrix::transitions {
 
-class TClassicEffect : public TEffectModel {
+class TClassicEffect : public TNamedEffect {
 public:
-    explicit constexpr TClassicEffect(TEffect effect) : FEffect(effect) {}
-
-    std::string_view Name() const override { return EffectName(FEffect); }
-    TEffect Effect() const { return FEffect; }
+    using TNamedEffect::TNamedEffect;
 
 protected:
     // The picture the effect moves: to for the effects that bring it on, from for Hide.
@@ -28,8 +24,6 @@ protected:
         return TFill::Plain(Moving(), request.Composite);
     }
     TFill OtherPlain() const { return TFill::Plain(Other()); }
-
-    TEffect FEffect;
 };
 
 } // namespace ombrix::transitions
