@@ -4,6 +4,7 @@
 // moves is composited over the other where the request asks for alpha.
 
 #include "transitions/NamedEffect.h"
+#include "transitions/StepTimeline.h"
 
 namespace ombrix::transitions {
 
@@ -24,6 +25,15 @@ protected:
         return TFill::Plain(Moving(), request.Composite);
     }
     TFill OtherPlain() const { return TFill::Plain(Other()); }
+    // Clears the plan to the request's area and, at the timeline's last frame, fills it all
+    // with last: then the plan is done (true).
+    static bool PlanLastFrame(const TPlanRequest& request, const TStepTimeline& timeline,
+                              const TFill& last, TFramePlan& plan) {
+        plan.Clear(request.Width, request.Height);
+        if (!timeline.Final(request.Position)) return false;
+        plan.Add(plan.Whole(), last);
+        return true;
+    }
 };
 
 } // namespace ombrix::transitions

@@ -5,13 +5,9 @@
 namespace ombrix::transitions {
 
 void TGrowingEffect::Plan(const TPlanRequest& request, TFramePlan& plan) const {
-    plan.Clear(request.Width, request.Height);
-    const TRect whole = plan.Whole();
     const TStepTimeline timeline(request.Rate, request.FrameCount);
-    if (timeline.Final(request.Position)) {
-        plan.Add(whole, MovingPlain(request));
-        return;
-    }
+    if (PlanLastFrame(request, timeline, MovingPlain(request), plan)) return;
+    const TRect whole = plan.Whole();
     // Each frame covers all that the smaller ones before it drew.
     const TRect frame =
         Frame(timeline.GrowingPercent(request.Position), request.Width, request.Height);

@@ -34,48 +34,32 @@ TEST(BmpReader, ReadsIndexedDepthsAtOddWidths) {
     }
 }
 
+// A palette shorter than the depth's: the colour count says where it ends, or in an OS/2 1.x
+// header (12 bytes), which has none, the pixel offset. Indices past it are black.
 TEST(BmpReader, ShortPaletteLeavesMissingEntriesBlack) {
     struct Case {
+        uint32_t HeaderSize;
         uint32_t Bits;
         size_t Entries;
         std::vector<uint32_t> Indices;
     };
     const Case cases[] = {
-        {8, 3, {0, 1, 2, 3, 200, 255}},
-        {4, 2, {0, 1, 2, 15, 1, 0}},
-        {1, 1, {0, 1, 0, 1, 1, 1}},
+        {40, 8, 3, {0, 1, 2, 3, 200, 255}}, {40, 4, 2, {0, 1, 2, 15, 1, 0}},
+        {40, 1, 1, {0, 1, 0, 1, 1, 1}},     {12, 8, 16, {0, 9, 15, 16, 255}},
+        {12, 8, 1, {0, 0, 1, 200}},         {12, 8, 255, {254, 255, 3}},
+        {12, 4, 3, {2, 1, 0, 15}},          {12, 1, 1, {0, 1, 1, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Bits);
-        std::vector<uint32_t> palette = {0x112233, 0x445566, 0x778899};
-        palette.resize(c.Entries);
-        const TBmp bmp = IndexedBmp(c.Bits, palette, {c.Indices});
-        ExpectPixels(Decode(bmp.Build()), ThroughPalette({c.Indices}, palette));
+        SCOPED_TRACE(testing::Message() << "header " << c.HeaderSize << ", " << c.Bits << " bits, "
+                                        << c.Entries << " entries");
+        const TBmp bmp = IndexedBmp(c.Bits, Palette(c.Entries), {c.Indices}, c.HeaderSize);
+        ExpectPixels(Decode(bmp.Build()), ThroughPalette({c.Indices}, bmp.Palette));
     }
 }
 
 TEST(BmpReader, CoreHeaderUsesThreeBytePaletteEntries) {
     const TBmp bmp = IndexedBmp(4, Pal16, {{9, 14}}, 12);
     ExpectPixels(Decode(bmp.Build()), {{0xFF0000, 0x00FFFF}});
-}
-
-// An OS/2 1.x header has no colour count; the pixel offset says where a shorter palette ends.
-TEST(BmpReader, CoreHeaderTakesAShortPaletteFromThePixelOffset) {
-    struct Case {
-        uint32_t Bits;
-        size_t Entries;
-        std::vector<uint32_t> Indices;
-    };
-    const Case cases[] = {
-        {8, 16, {0, 9, 15, 16, 255}}, // indices past the palette are black
-        {8, 1, {0, 0, 1, 200}},       {8, 255, {254, 255, 3}},
-        {4, 3, {2, 1, 0, 15}},        {1, 1, {0, 1, 1, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Bits << " bits, " << c.Entries << " entries");
-        const TBmp bmp = IndexedBmp(c.Bits, Palette(c.Entries), {c.Indices}, 12);
-        ExpectPixels(Decode(bmp.Build()), ThroughPalette({c.Indices}, bmp.Palette));
-    }
 }
 
 TEST(BmpReader, PixelOffsetIsHonouredOrReplacedWhenItLies) {

@@ -85,77 +85,72 @@ TEST(BmpReader, TrueColourAtEveryWidthAndRowOrder) {
             }
 }
 
+// One row of 32-bit words and what it decodes to.
+struct TThirtyTwoBitCase {
+    const char* Name;
+    uint32_t HeaderSize;
+    uint32_t Compression;
+    std::vector<uint32_t> Masks;
+    std::vector<uint32_t> Words;
+    std::vector<TPixel> Want;
+    bool HasAlpha;
+};
+
+void ExpectDecoded(const std::vector<TThirtyTwoBitCase>& cases) {
+    for (const TThirtyTwoBitCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBmp bmp = BitFieldsBmp(c.HeaderSize, 32, c.Compression, c.Masks, c.Words);
+        const TDecodedImage image = Decode(bmp.Build());
+        ExpectPixels(image, {c.Want});
+        EXPECT_EQ(image.HasAlpha, c.HasAlpha);
+    }
+}
+
 TEST(BmpReader, ThirtyTwoBitFieldsTakeTheTopEightBitsOfWideChannels) {
-    struct Case {
-        const char* Name;
-        uint32_t HeaderSize;
-        uint32_t Compression;
-        std::vector<uint32_t> Masks;
-        uint32_t Word;
-        TPixel Want;
-    };
-    const Case cases[] = {
-        {"RGBX", 40, 3, {0xFF000000, 0x00FF0000, 0x0000FF00}, 0x112233FF, 0x112233},
+    ExpectDecoded({
+        {"RGBX", 40, 3, {0xFF000000, 0x00FF0000, 0x0000FF00}, {0x112233FF}, {0x112233}, false},
         {"10-10-10",
          40,
          3,
          {0x3FF00000, 0x000FFC00, 0x000003FF},
-         0x3FF00000 | (0x155 << 10) | 0x3,
-         0xFF5500},
+         {0x3FF00000 | (0x155 << 10) | 0x3},
+         {0xFF5500},
+         false},
         {"4 alpha bit fields",
          40,
          6,
          {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
-         0x80445566,
-         0x80445566},
+         {0x80445566},
+         {0x80445566},
+         true},
         {"V5 with alpha",
          124,
          3,
          {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF},
-         0x33221180,
-         0x80112233},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const TBmp bmp = BitFieldsBmp(c.HeaderSize, 32, c.Compression, c.Masks, {c.Word});
-        const TDecodedImage image = Decode(bmp.Build());
-        ExpectPixels(image, {{c.Want}});
-        EXPECT_EQ(image.HasAlpha, (c.Want >> 24) != 0);
-    }
+         {0x33221180},
+         {0x80112233},
+         true},
+    });
 }
 
 // 32-bit bit fields with an alpha mask keep their alpha in the top byte. Writers that leave
 // the byte at 0 everywhere meant no alpha; one that is 255 everywhere is simply opaque; a
 // plain 32-bit file's fourth byte is never alpha, whatever masks its header holds.
 TEST(BmpReader, ThirtyTwoBitAlphaMasksKeepAlphaUnlessItIsUnused) {
-    struct Case {
-        const char* Name;
-        uint32_t HeaderSize;
-        uint32_t Compression;
-        std::vector<uint32_t> Words;
-        std::vector<TPixel> Want;
-        bool HasAlpha;
-    };
     const std::vector<uint32_t> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-    const Case cases[] = {
+    ExpectDecoded({
         {"mixed alpha",
          124,
          3,
+         argb,
          {0x80102030, 0x00405060, 0xFF708090},
          {0x80102030, 0x00405060, 0xFF708090},
          true},
-        {"alpha bit fields", 40, 6, {0x01102030, 0xFF405060}, {0x01102030, 0xFF405060}, true},
-        {"all zero", 124, 3, {0x00102030, 0x00405060}, {0x102030, 0x405060}, false},
-        {"all opaque", 108, 3, {0xFF102030, 0xFF405060}, {0x102030, 0x405060}, false},
-        {"plain 32 bits", 124, 0, {0x80102030, 0x00405060}, {0x102030, 0x405060}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const TBmp bmp = BitFieldsBmp(c.HeaderSize, 32, c.Compression, argb, c.Words);
-        const TDecodedImage image = Decode(bmp.Build());
-        ExpectPixels(image, {c.Want});
-        EXPECT_EQ(image.HasAlpha, c.HasAlpha);
-    }
+        {"alpha bit fields", 40, 6, argb, {0x01102030, 0xFF405060}, {0x01102030, 0xFF405060}, true},
+        {"all zero", 124, 3, argb, {0x00102030, 0x00405060}, {0x102030, 0x405060}, false},
+        {"all opaque", 108, 3, argb, {0xFF102030, 0xFF405060}, {0x102030, 0x405060}, false},
+        {"plain 32 bits", 124, 0, argb, {0x80102030, 0x00405060}, {0x102030, 0x405060}, false},
+    });
 }
 
 } // namespace
