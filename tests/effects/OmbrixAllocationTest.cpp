@@ -2,26 +2,7 @@
 // reduced motion, counted through the global allocation functions of this test program.
 
 #include "OmbrixFixture.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace ombrix::testing {
 namespace {
@@ -41,9 +22,9 @@ TEST_F(OmbrixFixture, TicksAllocateNothing) {
                 Start(effect, 10);
                 during = 0;
                 for (int i = 0; i < 20 && ombrix->Busy(); ++i) {
-                    const long before = Allocations;
+                    const long before = AllocationCount();
                     ombrix->Timer()->Tick();
-                    during += Allocations - before;
+                    during += AllocationCount() - before;
                     App->PresentAll();
                 }
                 ASSERT_FALSE(ombrix->Busy());
