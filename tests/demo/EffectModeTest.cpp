@@ -2,12 +2,12 @@
 // player's), the pictures they go between (a Hide effect ends on --before, no effect starts on
 // the bare background), raw RGBA frames into a file or a pipe, and the PNG levels.
 
+#include "GifDelays.h"
 #include "RunRecorder.h"
 
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/PngReader.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -164,21 +164,6 @@ TEST_F(EffectMode, ProgressTakesTheOneFrameThere) {
                 expected.push_back(PicturePixel(x, y, x < c.Columns ? 0x40 : 0xC0));
         EXPECT_EQ(frames[0], expected);
     }
-}
-
-std::vector<int> GifDelays(const fs::path& path) {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-    if (!gif) return {};
-    std::vector<int> delays;
-    if (DGifSlurp(gif) == GIF_OK)
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            GraphicsControlBlock control{};
-            DGifSavedExtensionToGCB(gif, i, &control);
-            delays.push_back(control.DelayTime);
-        }
-    DGifCloseFile(gif, &error);
-    return delays;
 }
 
 TEST_F(EffectMode, DurationTakesThePlayersFramesAtItsRate) {

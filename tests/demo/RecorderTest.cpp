@@ -1,3 +1,4 @@
+#include "GifDelays.h"
 #include "RunRecorder.h"
 #include "demo/DemoProgram.h"
 #include "demo/recorder/GalleryMode.h"
@@ -14,7 +15,6 @@
 #include "vcl/graphics/PngReader.h"
 #include "vcl/writers/PngWriter.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ombrix::testing::GifDelays;
 
 struct RecorderFixture : ::testing::Test {
     ombrix::testing::TempFolder Temp{"record-test"};
@@ -125,22 +126,6 @@ TEST_F(RecorderFixture, LayoutPrintsTheFormAtEachSize) {
     fs::current_path(Dir / "pictures");
     ASSERT_EQ(Run({"layout", "--size", "600x500"}, &alone), 0);
     EXPECT_EQ(alone, out.substr(second));
-}
-
-// The frames of a GIF file and their delays in centiseconds.
-std::vector<int> GifDelays(const fs::path& path) {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-    if (!gif) return {};
-    std::vector<int> delays;
-    if (DGifSlurp(gif) == GIF_OK)
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            GraphicsControlBlock control{};
-            DGifSavedExtensionToGCB(gif, i, &control);
-            delays.push_back(control.DelayTime);
-        }
-    DGifCloseFile(gif, &error);
-    return delays;
 }
 
 vcl::TDecodedImage ReadPicture(const fs::path& path) {
