@@ -42,11 +42,7 @@ protected:
         std::vector<std::vector<TPixel>> frames;
         while (ombrix->Busy() && frames.size() < 20) {
             TickOnce();
-            App->PresentAll();
-            std::vector<TPixel>& frame = frames.emplace_back();
-            for (int y = 0; y < Height; ++y)
-                for (int x = 0; x < Width; ++x)
-                    frame.push_back(Shown(x, y));
+            frames.push_back(ShownArea(Width, Height));
         }
         return frames;
     }

@@ -5,6 +5,7 @@
 #include "effects/Ombrix.h"
 #include "support/HeadlessApp.h"
 #include "support/TempFolder.h"
+#include "transitions/PixelView.h"
 #include "vcl/app/Timer.h"
 #include "vcl/controls/Image.h"
 #include "vcl/controls/Panel.h"
@@ -155,6 +156,30 @@ protected:
                                PanelY + ombrix->Top() + y);
     }
     static vcl::TPixel BackgroundPixel() { return vcl::ColorToPixel(Background); }
+
+    // What the width x height area at the component's top-left corner shows, row by row.
+    std::vector<vcl::TPixel> ShownArea(int width, int height) {
+        App->PresentAll();
+        std::vector<vcl::TPixel> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(Shown(x, y));
+        return pixels;
+    }
+
+    // The first picture brought on whole, then the second loaded for the next transition.
+    void LoadSecondOverFirst(int width, int height) {
+        Load(width, height);
+        Start(TEffect::None, 5);
+        RunToEnd();
+        Load(width, height, SecondPicture);
+    }
+
+    // A bitmap's pixels as the engine renders into them.
+    static transitions::TPixelView EngineView(vcl::TBitmap& bitmap) {
+        return transitions::TPixelView{reinterpret_cast<uint8_t*>(bitmap.View().Pixels),
+                                       bitmap.Width(), bitmap.Height(), bitmap.View().Stride * 4};
+    }
 
     // Compares every pixel of the width x height area at the component's top-left corner.
     void ExpectShown(int width, int height, const std::function<vcl::TPixel(int, int)>& expected,

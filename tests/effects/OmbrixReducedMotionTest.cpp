@@ -25,27 +25,12 @@ protected:
     // The first picture brought on whole, then effect started on the second.
     void StartOnSecond(TEffect effect, int rate) {
         ombrix->SetReducedMotion(rmOff);
-        Load(Width, Height);
-        Start(TEffect::None, 5);
-        RunToEnd();
-        Load(Width, Height, SecondPicture);
+        LoadSecondOverFirst(Width, Height);
         ombrix->SetReducedMotion(reducedMotion);
         Start(effect, rate);
     }
 
-    std::vector<TPixel> Area() {
-        App->PresentAll();
-        std::vector<TPixel> pixels;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                pixels.push_back(Shown(x, y));
-        return pixels;
-    }
-
-    static tr::TPixelView View(vcl::TBitmap& b) {
-        return tr::TPixelView{reinterpret_cast<uint8_t*>(b.View().Pixels), b.Width(), b.Height(),
-                              b.View().Stride * 4};
-    }
+    std::vector<TPixel> Area() { return ShownArea(Width, Height); }
 
     TReducedMotion reducedMotion = rmFollowDesktop;
 };
@@ -154,8 +139,9 @@ TEST_F(OmbrixReducedMotion, TheCrossfadeIsTheEnginesAtTheShortRate) {
                         Width, Height, [](int, int) { return BackgroundPixel(); }, "repainted");
                     continue;
                 }
-                crossfade.RenderFrame(hide ? crossfade.FrameCount() - 1 - k : k, View(snapshot),
-                                      View(picture), View(expected));
+                crossfade.RenderFrame(hide ? crossfade.FrameCount() - 1 - k : k,
+                                      EngineView(snapshot), EngineView(picture),
+                                      EngineView(expected));
                 ExpectShown(
                     Width, Height, [&](int x, int y) { return expected.ScanLine(y)[x] & 0xFFFFFF; },
                     "frame " + std::to_string(k));

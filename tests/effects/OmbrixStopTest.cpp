@@ -30,22 +30,12 @@ protected:
 
     // The first picture brought on whole, then effect started on the second.
     void StartOnSecond(TEffect effect, int rate) {
-        Load(Width, Height);
-        Start(TEffect::None, 5);
-        RunToEnd();
-        Load(Width, Height, SecondPicture);
+        LoadSecondOverFirst(Width, Height);
         frames = 0;
         Start(effect, rate);
     }
 
-    std::vector<TPixel> Area() {
-        App->PresentAll();
-        std::vector<TPixel> pixels;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                pixels.push_back(Shown(x, y));
-        return pixels;
-    }
+    std::vector<TPixel> Area() { return ShownArea(Width, Height); }
 
     int frames = 0;
 };
@@ -124,16 +114,13 @@ TEST_F(OmbrixStop, EffectsBeyondItsOwnPlayAsTheEngineRendersThem) {
         vcl::TBitmap& picture = *Hidden("Image")->Picture().Bitmap();
         vcl::TBitmap snapshot;
         snapshot.Assign(*Hidden("BGImage")->Picture().Bitmap());
-        auto view = [](vcl::TBitmap& b) {
-            return tr::TPixelView{reinterpret_cast<uint8_t*>(b.View().Pixels), b.Width(),
-                                  b.Height(), b.View().Stride * 4};
-        };
         tr::TTransition transition(effect, Width, Height, 20);
         vcl::TBitmap expected(Width, Height);
         for (int k = 0; ombrix->Busy(); ++k) {
             ASSERT_LT(k, transition.FrameCount());
             TickOnce();
-            transition.RenderFrame(k, view(snapshot), view(picture), view(expected));
+            transition.RenderFrame(k, EngineView(snapshot), EngineView(picture),
+                                   EngineView(expected));
             App->PresentAll();
             // The screen shows colours; a mix with black or white has mixed the top byte too.
             ExpectShown(
