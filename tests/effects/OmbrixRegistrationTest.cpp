@@ -4,6 +4,7 @@
 
 #include "effects/OmbrixRegistration.h"
 #include "effects/Ombrix.h"
+#include "support/ComponentDescriptions.h"
 #include "support/HeadlessApp.h"
 #include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace vcl;
 using ombrix::TEffect;
 using ombrix::TOmbrix;
+using ombrix::testing::PublishedNames;
 using ombrix::testing::ThrowsWithText;
 
 class TOmbrixTestForm : public TForm {
@@ -31,6 +33,8 @@ public:
     void Painted(TObject*) { ++Paints; }
     int Paints = 0;
 };
+
+const ombrix::testing::TOneComponentForm OmbrixForm{"TOmbrixTestForm", "Ombrix1", "TOmbrix"};
 
 TOmbrixTestForm* NewForm(ombrix::testing::HeadlessApp& env) {
     RegisterOmbrix();
@@ -135,12 +139,9 @@ TEST(OmbrixRegistration, ReadsAndWritesTheMixingEffectsAndReducedMotion) {
 
     for (const char* value : {"rmSometimes", "2"}) {
         SCOPED_TRACE(value);
-        EXPECT_THROW(ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
-                                                   "  object Ombrix1: TOmbrix\n"
-                                                   "    ReducedMotion = ") +
-                                           value + "\n  end\nend\n",
-                                       *form),
-                     EReadError);
+        EXPECT_THROW(
+            ReadComponentText(OmbrixForm.Text({std::string("ReducedMotion = ") + value}), *form),
+            EReadError);
     }
 }
 
@@ -148,11 +149,6 @@ TEST(OmbrixRegistration, ReadsAndWritesTheMixingEffectsAndReducedMotion) {
 // own, in the table the writer follows.
 TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
     RegisterOmbrix();
-    const TClassInfo* info = Classes().Find("TOmbrix");
-    ASSERT_NE(info, nullptr);
-    std::vector<std::string> names;
-    for (const TPropertyInfo* p : Classes().PropertyTable(*info))
-        names.push_back(p->Name);
     const std::vector<std::string> expected = {
         "Name",        "Tag",         "Left",           "Top",         "Width",
         "Height",      "Align",       "Color",          "Cursor",      "DragCursor",
@@ -162,7 +158,7 @@ TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
         "Visible",     "OnClick",     "OnDblClick",     "OnDragDrop",  "OnDragOver",
         "OnMouseDown", "OnMouseMove", "OnMouseUp",      "OnPaint",     "Effect",
         "EffectRate",  "EffectDelay", "ReducedMotion"};
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(PublishedNames(Classes(), "TOmbrix"), expected);
 }
 
 TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
@@ -171,17 +167,7 @@ TEST(OmbrixRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
     for (const char* property : {"IsControl = False", "OnResize = Painted", "OnStartDrag = Painted",
                                  "OnEndDrag = Painted"}) {
         SCOPED_TRACE(property);
-        const std::string name(property, std::strchr(property, ' '));
-        EXPECT_TRUE(ThrowsWithText<EReadError>(
-            [&] {
-                ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
-                                              "  object Ombrix1: TOmbrix\n"
-                                              "    EffectRate = 7\n"
-                                              "    ") +
-                                      property + "\n  end\nend\n",
-                                  *form);
-            },
-            "Line 4: unknown property '" + name + "' of TOmbrix"));
+        EXPECT_TRUE(OmbrixForm.RefusesAsUnknown(*form, "EffectRate = 7", property));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "gradient/GradientFillRegistration.h"
 #include "gradient/GradientFill.h"
+#include "support/ComponentDescriptions.h"
 #include "support/HeadlessApp.h"
 #include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
@@ -17,12 +18,15 @@
 #include <string>
 #include <vector>
 
+using ombrix::testing::PublishedNames;
 using ombrix::testing::ThrowsWithText;
 
 namespace {
 
 using namespace vcl;
 using ombrix::TGradientFill;
+
+const ombrix::testing::TOneComponentForm GradientForm{"TForm", "GradientFill1", "TGradientFill"};
 
 const char* const kDescription = "object Form: TForm\n"
                                  "  object Panel1: TPanel\n"
@@ -96,11 +100,6 @@ TEST(GradientFillRegistration, WritesDifferencesInTableOrder) {
 
 TEST(GradientFillRegistration, PublishesWhatTheControlHasAndNoColourOrFont) {
     RegisterGradientFill();
-    const TClassInfo* info = Classes().Find("TGradientFill");
-    ASSERT_NE(info, nullptr);
-    std::vector<std::string> names;
-    for (const TPropertyInfo* p : Classes().PropertyTable(*info))
-        names.push_back(p->Name);
     const std::vector<std::string> expected = {
         "Name",       "Tag",         "Left",           "Top",           "Width",
         "Height",     "Align",       "Cursor",         "DragCursor",    "DragMode",
@@ -108,7 +107,7 @@ TEST(GradientFillRegistration, PublishesWhatTheControlHasAndNoColourOrFont) {
         "Visible",    "OnClick",     "OnDblClick",     "OnDragDrop",    "OnDragOver",
         "OnEndDrag",  "OnMouseDown", "OnMouseMove",    "OnMouseUp",     "AutoSize",
         "BeginColor", "EndColor",    "FillDirection",  "NumberOfColors"};
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(PublishedNames(Classes(), "TGradientFill"), expected);
 }
 
 TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
@@ -120,17 +119,7 @@ TEST(GradientFillRegistration, PropertiesItDoesNotHaveAreUnknownWithTheirLine) {
                                  "OnResize = Resized",  "OnStartDrag = Started"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        const std::string name(line, std::strchr(line, ' '));
-        EXPECT_TRUE(ThrowsWithText<EReadError>(
-            [&] {
-                ReadComponentText(std::string("object Form: TForm\n"
-                                              "  object GradientFill1: TGradientFill\n"
-                                              "    NumberOfColors = 4\n"
-                                              "    ") +
-                                      line + "\n  end\nend\n",
-                                  *form);
-            },
-            "Line 4: unknown property '" + name + "' of TGradientFill"));
+        EXPECT_TRUE(GradientForm.RefusesAsUnknown(*form, "NumberOfColors = 4", line));
         EXPECT_EQ(form->ComponentCount(), 0);
     }
 }
@@ -140,14 +129,7 @@ TEST(GradientFillRegistration, NumberOfColorsOutsideItsByteIsAnError) {
     ombrix::testing::HeadlessApp env;
     auto* form = new TForm(env.App.get());
     EXPECT_TRUE(ThrowsWithText<EReadError>(
-        [&] {
-            ReadComponentText("object Form: TForm\n"
-                              "  object GradientFill1: TGradientFill\n"
-                              "    NumberOfColors = 256\n"
-                              "  end\n"
-                              "end\n",
-                              *form);
-        },
+        [&] { ReadComponentText(GradientForm.Text({"NumberOfColors = 256"}), *form); },
         "Line 3: value 256 out of range for property NumberOfColors of "
         "TGradientFill (0..255)"));
 }

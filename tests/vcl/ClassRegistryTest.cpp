@@ -3,6 +3,7 @@
 // again.
 
 #include "vcl/descriptions/ClassRegistry.h"
+#include "support/ComponentDescriptions.h"
 #include "vcl/core/Component.h"
 #include "vcl/descriptions/PropertyHelpers.h"
 
@@ -52,10 +53,7 @@ struct Registry {
         R.Register<TLeaf>("TLeaf", "TMiddle").Add(Int("OnResize")).Add(Int("Color"));
     }
     std::vector<std::string> Table(const char* name) const {
-        std::vector<std::string> names;
-        for (const TPropertyInfo* p : R.PropertyTable(*R.Find(name)))
-            names.push_back(p->Name);
-        return names;
+        return ombrix::testing::PublishedNames(R, name);
     }
     bool Has(const char* className, const char* property) const {
         return R.FindProperty(*R.Find(className), property) != nullptr;
