@@ -17,6 +17,24 @@
 
 using namespace vcl;
 
+namespace {
+
+TRecordOption FitOption(TFitMode& field) {
+    return {"--fit", "contain|cover",
+            "contain (the default): the whole picture, centred on the\n"
+            "background; cover: the frame filled, the picture cropped",
+            [&field](const std::string& v, std::string& error) {
+                if (v != "contain" && v != "cover") {
+                    error = "--fit needs contain or cover";
+                    return false;
+                }
+                field = v == "cover" ? TFitMode::Cover : TFitMode::Contain;
+                return true;
+            }};
+}
+
+} // namespace
+
 TSlideshowMode::TSlideshowMode()
     : TRecordMode("slideshow",
                   "PICTURE... (--out FILE | --raw) [--size WxH] [--fps N] [--hold S]\n"
@@ -46,9 +64,7 @@ TSlideshowMode::TSlideshowMode()
     AddOption(TextOption("--easing", "E", FEasing,
                          "the transitions' easing, a CSS easing such as ease-in-out "
                          "or\ncubic-bezier(x1, y1, x2, y2) (default linear)"));
-    AddOption(TextOption("--fit", "contain|cover", FFit,
-                         "contain (the default): the whole picture, centred on the\n"
-                         "background; cover: the frame filled, the picture cropped"));
+    AddOption(FitOption(FFit));
     AddOption(ColourOption("--background", FBackground,
                            "around and under the pictures (default 000000)"));
     AddOption(NumberOption("--quality", FQuality, 0, 63,
@@ -70,10 +86,6 @@ bool TSlideshowMode::Check(std::string& error) const {
     }
     if (FOut.empty() == !FRaw) {
         error = FRaw ? "slideshow takes --out or --raw, not both" : "slideshow needs --out FILE";
-        return false;
-    }
-    if (FFit != "contain" && FFit != "cover") {
-        error = "--fit needs contain or cover";
         return false;
     }
     const std::optional<TVideoFormat> format = VideoFormatOf(FRaw ? "-" : FOut, error);
@@ -112,9 +124,7 @@ int TSlideshowMode::Run(std::ostream&, std::ostream& err) {
         TShowPictures::CheckFile(picture);
 
     const TShowTimeline timeline(static_cast<int>(FPictures.size()), FHoldMs, FDurationMs, FFps);
-    TShowPictures pictures(FPictures, FWidth, FHeight,
-                           FFit == "cover" ? TFitMode::Cover : TFitMode::Contain,
-                           static_cast<TPixel>(FBackground));
+    TShowPictures pictures(FPictures, FWidth, FHeight, FFit, static_cast<TPixel>(FBackground));
     TBrokenPipeReported pipe(format == TVideoFormat::Raw);
     TStopSignals stop;
     std::unique_ptr<TVideoWriter> writer =

@@ -6,6 +6,7 @@
 
 #include "demo/recorder/RecordMode.h"
 #include "demo/recorder/RecordedMotion.h"
+#include "vcl/video/PictureFit.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ private:
     std::string FEffect = "cycle";
     int FSeed = 0;
     std::string FEasing = "linear";
-    std::string FFit = "contain";
+    vcl::TFitMode FFit = vcl::TFitMode::Contain;
     unsigned FBackground = 0x000000; // RRGGBB
     int FQuality = -1;
     bool FQuiet = false;
