@@ -2,8 +2,8 @@
 // desktop at all (no preference, at once), and a stand-in settings portal on a private
 // session bus, read once and followed by a watcher.
 
-#include "support/PrivateServers.h"
 #include "ombrix/ombrix.h"
+#include "support/PrivateServers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // to follow the desktop's wish (here the override in the environment), and then a moving
 // effect played short while the recording keeps its length.
 
-#include "RunRecorder.h"
 #include "demo/recorder/RecordedMotion.h"
+#include "RunRecorder.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "vcl/graphics/Bitmap.h"
@@ -96,9 +96,9 @@ TEST_F(RecordedMotionFixture, ASlideshowPlaysAShortCrossfadeAndKeepsItsLength) {
     const TScopedVariable desktop("OMBRIX_REDUCED_MOTION", "1");
     for (const bool asked : {false, true}) {
         const std::string folder = asked ? "reduced" : "asked";
-        std::vector<std::string> args = {"slideshow", red, blue, "--size", "16x12", "--hold",
-                                         "0.1", "--effect", "WipeLeftRoll", "--quiet", "--out",
-                                         In(folder) + "/"};
+        std::vector<std::string> args = {"slideshow",    red,       blue,    "--size",
+                                         "16x12",        "--hold",  "0.1",   "--effect",
+                                         "WipeLeftRoll", "--quiet", "--out", In(folder) + "/"};
         if (asked) args.insert(args.end(), {"--reduced-motion", "crossfade"});
         ASSERT_EQ(ombrix::testing::RunRecorder(args), 0);
         EXPECT_EQ(std::distance(fs::directory_iterator(In(folder)), {}), 36);

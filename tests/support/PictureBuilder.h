@@ -38,6 +38,7 @@ struct TPngPlan {
     std::vector<uint8_t> PaletteAlpha{};       // tRNS of a palette
     std::optional<png_color_16> Transparent{}; // tRNS of grey or RGB
     double Gamma = 0;                          // gAMA when set
+    std::vector<uint8_t> Exif{};               // eXIf (a TIFF header on) when not empty
 };
 
 inline std::vector<uint8_t> PackPngRow(int depth, const std::vector<uint16_t>& samples) {
@@ -83,6 +84,9 @@ inline bool PngWrite(png_structp png, png_infop info, const TPngPlan* s, png_byt
         png_set_tRNS(png, info, nullptr, 0, &colour);
     }
     if (s->Gamma > 0) png_set_gAMA(png, info, s->Gamma);
+    if (!s->Exif.empty())
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(s->Exif.size()),
+                       const_cast<png_bytep>(s->Exif.data()));
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);

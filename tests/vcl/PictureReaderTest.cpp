@@ -5,6 +5,7 @@
 #include "support/ThrowsWithText.h"
 #include "vcl/core/Exceptions.h"
 #include "vcl/graphics/Bitmap.h"
+#include "vcl/graphics/ExifOrientation.h"
 #include "vcl/graphics/GifReader.h"
 #include "vcl/graphics/JpegReader.h"
 #include "vcl/graphics/Picture.h"
@@ -167,6 +168,24 @@ TEST(PngReader, EveryColourTypeAndDepthDecodesAsStored) {
         EXPECT_EQ(image.Height, static_cast<int>(plan.Height));
         EXPECT_EQ(image.Pixels, c.Want);
         EXPECT_EQ(image.HasAlpha, c.HasAlpha);
+    }
+}
+
+TEST(PngReader, AnExifOrientationTurnsThePicture) {
+    // Stored 3 x 1: a b c. Orientation 6 was a camera turned clockwise: shown 1 x 3, a on top.
+    ombrix::testing::TPngPlan plan;
+    plan.Width = 3, plan.Rows = {{1, 0, 0, 2, 0, 0, 3, 0, 0}};
+    for (int orientation : {1, 6, 8}) {
+        SCOPED_TRACE(orientation);
+        const std::vector<uint8_t> app1 = ombrix::testing::ExifWithOrientation(orientation, true);
+        plan.Exif.assign(app1.begin() + 6, app1.end()); // eXIf holds no "Exif\0\0"
+        const TDecodedImage image = Decode(DecodePng, ombrix::testing::MakePng(plan));
+        const std::vector<TPixel> want =
+            orientation == 1   ? std::vector<TPixel>{1 << 16, 2 << 16, 3 << 16}
+            : orientation == 6 ? std::vector<TPixel>{1 << 16, 2 << 16, 3 << 16}
+                               : std::vector<TPixel>{3 << 16, 2 << 16, 1 << 16};
+        EXPECT_EQ(image.Width, orientation == 1 ? 3 : 1);
+        EXPECT_EQ(image.Pixels, want);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Reading PNG files through libpng: every colour type and bit depth, palettes, tRNS,
 // interlacing. Samples are taken as stored (no gamma or colour-profile conversion); 16-bit
-// channels are scaled to 8 bits. A picture with an alpha channel or tRNS keeps its alpha.
+// channels are scaled to 8 bits. A picture with an alpha channel or tRNS keeps its alpha; an
+// EXIF orientation (eXIf) turns or mirrors it.
 
 #include "vcl/graphics/DecodedImage.h"
 
