@@ -31,7 +31,7 @@ awk -v pairs="$xfade" '
     for (i = 1; i <= n; ++i) {
       e = order[i]
       if (e in transition) {
-        ratio = times[e] == "-" ? "- (ours within the runs' noise)" : sprintf("%.0f ×", times[e])
+        ratio = times[e] == "-" ? "- (ours within the noise of the runs)" : sprintf("%.0f ×", times[e])
         pair = sprintf("`%s` | %.3f | %.3f | %s", transition[e], theirs[e], ours[e], ratio)
       } else {
         pair = "— | — | — | —"

@@ -97,5 +97,5 @@ for e in "${effects[@]}"; do
     kept="$(cell "$(counter "$e" kept ms_frame)" "$(counter "$e" kept x_memcpy)")"
   fi
   echo "| \`$e\` | $fresh | $kept | \`$x\` | $xm | $om | $(awk -v a="$om" -v b="$xm" 'BEGIN {
-    if (a > 0) printf "%.0f ×", b / a; else print "- (ours within the runs' noise)" }') |"
+    if (a > 0) printf "%.0f ×", b / a; else print "- (ours within the noise of the runs)" }') |"
 done
