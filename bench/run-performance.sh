@@ -107,7 +107,7 @@ if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/mix-frames" 
   while read -r effect transition ours theirs times; do
     goal=$([ "$effect" = HideImplode ] && echo 5 || echo 10)
     if [ "$times" = - ]; then
-      measured="$ours ms, below what the clock resolves (met)"
+      measured="$ours ms, within the noise of the runs (met)"
     else
       measured="$ours ms: $times × less ($(mark "$times" ">=" "$goal"))"
     fi
