@@ -12,6 +12,7 @@
 
 namespace motion = ombrix::motion;
 using ombrix::capi::Fail;
+using ombrix::capi::GuardedNew;
 
 struct ombrix_motion_watcher {
     motion::TMotionWatcher Watcher;
@@ -42,16 +43,7 @@ const char* ombrix_reduced_motion_description(void) {
 }
 
 ombrix_motion_watcher* ombrix_motion_watcher_new(void) {
-    try {
-        return new ombrix_motion_watcher{};
-    } catch (const std::bad_alloc&) {
-        Fail("out of memory");
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    } catch (...) {
-        Fail("an unknown error");
-    }
-    return nullptr;
+    return GuardedNew([] { return new ombrix_motion_watcher{}; });
 }
 
 void ombrix_motion_watcher_free(ombrix_motion_watcher* w) {

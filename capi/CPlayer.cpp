@@ -15,6 +15,7 @@
 
 namespace tr = ombrix::transitions;
 using ombrix::capi::Fail;
+using ombrix::capi::GuardedNew;
 
 struct ombrix_player {
     explicit ombrix_player(double durationMs, const tr::TEasing& easing)
@@ -29,14 +30,7 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 // Runs call on p, turning what it throws into this thread's error text and -1.
 template <typename Call> int Guarded(const ombrix_player* p, Call call) {
     if (!p) return Fail("the player is NULL");
-    try {
-        return call();
-    } catch (const std::exception& e) {
-        return Fail(e.what());
-    } catch (...) {
-        // Nothing may leave through the C interface.
-        return Fail("an unknown error");
-    }
+    return ombrix::capi::Guarded(call);
 }
 
 // A time the caller tells: a finite number of milliseconds.
@@ -63,20 +57,13 @@ double ombrix_ease(const char* easing, double t) {
 }
 
 ombrix_player* ombrix_player_new(double duration_ms, const char* easing) {
-    try {
-        if (!std::isfinite(duration_ms) || duration_ms < 0) {
-            Fail("the duration is not a finite number of milliseconds, 0 or more");
-            return nullptr;
-        }
-        return new ombrix_player(duration_ms, easing ? tr::TEasing::Parse(easing) : tr::TEasing());
-    } catch (const std::bad_alloc&) {
-        Fail("out of memory");
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    } catch (...) {
-        Fail("an unknown error");
+    if (!std::isfinite(duration_ms) || duration_ms < 0) {
+        Fail("the duration is not a finite number of milliseconds, 0 or more");
+        return nullptr;
     }
-    return nullptr;
+    return GuardedNew([&] {
+        return new ombrix_player(duration_ms, easing ? tr::TEasing::Parse(easing) : tr::TEasing());
+    });
 }
 
 void ombrix_player_free(ombrix_player* p) {

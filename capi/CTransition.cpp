@@ -20,6 +20,8 @@
 
 namespace tr = ombrix::transitions;
 using ombrix::capi::Fail;
+using ombrix::capi::Guarded;
+using ombrix::capi::GuardedNew;
 
 struct ombrix_transition {
     // Pixels are straight alpha: the picture an effect moves is composited over the other by
@@ -43,20 +45,6 @@ struct ombrix_transition {
 };
 
 namespace {
-
-// Runs call, turning what it throws into this thread's error text and the failing status.
-template <typename Call> int Guarded(Call call) {
-    try {
-        return call();
-    } catch (const std::bad_alloc&) {
-        return Fail("out of memory");
-    } catch (const std::exception& e) {
-        return Fail(e.what());
-    } catch (...) {
-        // Nothing may leave through the C interface.
-        return Fail("an unknown error");
-    }
-}
 
 tr::TConstPixelView ConstView(const ombrix_image& image) {
     return {image.pixels, image.width, image.height, image.stride};
@@ -83,12 +71,7 @@ int RenderWith(ombrix_transition* t, const ombrix_image* from, const ombrix_imag
 
 // A transition made with the arguments, or NULL with the error's text.
 template <typename... Arguments> ombrix_transition* Made(Arguments&&... arguments) {
-    ombrix_transition* made = nullptr;
-    Guarded([&] {
-        made = new ombrix_transition(std::forward<Arguments>(arguments)...);
-        return 0;
-    });
-    return made;
+    return GuardedNew([&] { return new ombrix_transition(std::forward<Arguments>(arguments)...); });
 }
 
 // A transition of a caller's own effect, or NULL when the function is missing.

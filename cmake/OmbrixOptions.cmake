@@ -8,8 +8,11 @@ target_compile_features(ombrix_options INTERFACE cxx_std_20)
 target_compile_options(ombrix_options INTERFACE
   -Wall -Wextra
   $<$<BOOL:${OMBRIX_WERROR}>:-Werror>
-  # Pixel loops are written to be vectorised; -O3 turns 32-bit fills into wide stores.
-  $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
+  # Pixel loops are written to be vectorised; -O3 turns 32-bit fills into wide stores. The
+  # sanitizers' build is at -O1, as they advise. A test program's own code (the property
+  # OMBRIX_TEST_CODE) is compiled for a quick build, two steps lower: its time is spent in the
+  # code under test, and optimising its expanded assertions is most of the build.
+  $<$<CONFIG:Release,RelWithDebInfo>:$<IF:$<BOOL:$<TARGET_PROPERTY:OMBRIX_TEST_CODE>>,$<IF:$<BOOL:${OMBRIX_SANITIZE}>,-O0,-O1>,$<IF:$<BOOL:${OMBRIX_SANITIZE}>,-O1,-O3>>>)
 if(OMBRIX_SANITIZE)
   target_compile_options(ombrix_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

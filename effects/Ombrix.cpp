@@ -1,6 +1,7 @@
 #include "effects/Ombrix.h"
 
 #include "transitions/Effect.h"
+#include "transitions/MotionReduction.h"
 #include "transitions/Transition.h"
 #include "vcl/app/Screen.h"
 #include "vcl/app/Timer.h"
@@ -200,6 +201,21 @@ vcl::TPicture& TOmbrix::Picture() {
 void TOmbrix::Execute() {
     if (FEffectDelay <= 0) return;
     NeedHiddenImages();
+    switch (FReducedMotion) {
+    case rmOff:
+        FReduction = tr::TMotionReduction::Off;
+        break;
+    case rmCrossfade:
+        FReduction = tr::TMotionReduction::Crossfade;
+        break;
+    case rmCut:
+        FReduction = tr::TMotionReduction::Cut;
+        break;
+    default:
+        FReduction = vcl::Screen && vcl::Screen->ReducedMotion() ? tr::TMotionReduction::Crossfade
+                                                                 : tr::TMotionReduction::Off;
+        break;
+    }
     SetWidth(FImage->Width());
     SetHeight(FImage->Height());
     SetImageBounds();
@@ -209,7 +225,8 @@ void TOmbrix::Execute() {
     if (Visible() && FEffect == TEffect::HideImplode) CopyFromImage(ClientRect(), WholePicture());
     if (!Visible()) return;
     // What a rendered effect needs is made here, so that its ticks allocate nothing.
-    if (Rendered(FEffect) && HasPicture() && FImage->Picture().Bitmap()) NeedTransition(Rate());
+    if ((Rendered(FEffect) || Crossfading()) && HasPicture() && FImage->Picture().Bitmap())
+        NeedTransition(PlayedRate());
     try {
         FTimer->SetInterval(IntervalMs());
         FBusy = true;
@@ -249,7 +266,11 @@ void TOmbrix::Tick() {
         return;
     }
     FTimer->SetInterval(IntervalMs());
-    if (Rendered(FEffect)) {
+    if (Reduced() && !Crossfading()) {
+        DrawLast(); // the cut
+        return;
+    }
+    if (Rendered(FEffect) || Crossfading()) {
         DrawRendered(false);
         return;
     }
@@ -268,13 +289,10 @@ void TOmbrix::Stop() {
         } else if (!Visible()) {
             FinishEffect();
             Refresh();
-        } else if (Rendered(FEffect)) {
+        } else if (Rendered(FEffect) && !Reduced()) {
             DrawRendered(true);
         } else {
-            ImageCanvas();
-            FStepper.SetPictureSize(PictureWidth(), PictureHeight());
-            FStepper.SetAreaSize(Width(), Height());
-            DrawStep(FStepper.Last(FEffect));
+            DrawLast();
         }
     } catch (...) {
         FinishEffect();
@@ -352,7 +370,7 @@ bool TOmbrix::NeedTransition(int rate) {
         if (bitmap->Width() != w || bitmap->Height() != h) bitmap->SetSize(w, h);
     // Made again only for another effect, size or rate, so that a run like the one before
     // allocates nothing.
-    const tr::TEffectModel& model = tr::EffectModel(FEffect);
+    const tr::TEffectModel& model = PlayedModel();
     if (!FTransition || &FTransition->Effect() != &model || FTransition->Width() != w ||
         FTransition->Height() != h || (rate > 0 && FTransition->Rate() != rate))
         FTransition = std::make_unique<tr::TTransition>(model, w, h, std::max(rate, 1));
@@ -378,9 +396,32 @@ void TOmbrix::AdvanceRendered(int rate) {
     ++FRenderedFrame;
 }
 
+void TOmbrix::DrawLast() {
+    ImageCanvas(); // a picture of another kind is refused here, as at every tick
+    FStepper.SetPictureSize(PictureWidth(), PictureHeight());
+    FStepper.SetAreaSize(Width(), Height());
+    DrawStep(FStepper.Last(FEffect));
+}
+
+bool TOmbrix::Reduced() const {
+    return FReduction != tr::TMotionReduction::Off && tr::Moves(FEffect);
+}
+
+bool TOmbrix::Crossfading() const {
+    return Reduced() && FReduction == tr::TMotionReduction::Crossfade;
+}
+
+const tr::TEffectModel& TOmbrix::PlayedModel() const {
+    return tr::EffectModel(Reduced() ? TEffect::Crossfade : FEffect);
+}
+
+int TOmbrix::PlayedRate() const {
+    return Reduced() ? tr::ShortCrossfadeRate(Rate()) : Rate();
+}
+
 void TOmbrix::DrawRendered(bool last) {
     ImageCanvas(); // a picture of another kind is refused here, as at every tick
-    const int rate = Rate();
+    const int rate = PlayedRate();
     const bool first = FRenderedFrame < 0;
     const bool ready = first || !FTransition
                            ? NeedTransition(rate)
@@ -388,8 +429,12 @@ void TOmbrix::DrawRendered(bool last) {
                                  FTransition->Height() == PictureHeight() &&
                                  Width() == PictureWidth() && Height() == PictureHeight();
     if (!ready) {
-        // A picture no longer of the component's size shows at once, as with None.
-        DrawStep(FStepper.Tick(TEffect::None, rate));
+        // A picture no longer of the component's size shows at once, as with None; a reduced
+        // effect ends as the effect asked for ends.
+        if (Reduced())
+            DrawLast();
+        else
+            DrawStep(FStepper.Tick(TEffect::None, rate));
         return;
     }
     if (first) {
@@ -397,11 +442,19 @@ void TOmbrix::DrawRendered(bool last) {
         FRenderedRate = rate;
     }
     const double progress = last ? 1.0 : RenderedProgress();
+    if (progress >= 1 && Reduced()) {
+        DrawLast();
+        return;
+    }
+    // A Hide effect's crossfade runs backwards, from the picture over the snapshot to the
+    // snapshot, so that the picture is composited by its alpha as every other frame shows it.
+    const bool backwards = Reduced() && tr::FamilyOf(FEffect) == tr::TFamily::Hide;
     FTransition->SetAlpha(PictureHasAlpha() ? tr::TAlpha::Composite : tr::TAlpha::Copy);
     vcl::TBitmap& frame = *FTempImage->Picture().Bitmap();
     const tr::TChangedRects& changes = FTransition->Render(
-        progress, ViewOf(*FBGImage->Picture().Bitmap()), ViewOf(*FImage->Picture().Bitmap()),
-        ViewOf(frame), first ? tr::TBuffer::Fresh : tr::TBuffer::Kept);
+        backwards ? 1 - progress : progress, ViewOf(*FBGImage->Picture().Bitmap()),
+        ViewOf(*FImage->Picture().Bitmap()), ViewOf(frame),
+        first ? tr::TBuffer::Fresh : tr::TBuffer::Kept);
     TCanvas& buffer = FTempImage->Canvas();
     if (first || FFrameLost)
         Canvas().CopyRect(ClientRect(), buffer, ClientRect());

@@ -6,16 +6,20 @@
 // shown only after the tick; any effect added to the engine's list after them is rendered by
 // the engine at each tick's progress. It keeps three hidden images on the parent control:
 // "Image" holds the picture, "BGImage" the snapshot of the screen under the component, and
-// "TempImage" the frame buffer of the effects the engine renders.
+// "TempImage" the frame buffer of the effects the engine renders. Under reduced motion
+// (ReducedMotion) an effect that moves plays as a short crossfade or a cut.
 
 #include "effects/Effect.h"
+#include "transitions/MotionReduction.h"
 #include "transitions/Stepper.h"
 #include "vcl/controls/PaintBox.h"
 #include "vcl/graphics/Graphic.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vcl {
 class TImage;
@@ -27,8 +31,13 @@ class TWinControl;
 namespace ombrix {
 
 namespace transitions {
+class TEffectModel;
 class TTransition;
-}
+} // namespace transitions
+
+// What TOmbrix plays in place of an effect that moves or scales the pictures (every effect but
+// None, the fades and the dissolve): see TOmbrix::ReducedMotion.
+enum TReducedMotion : uint8_t { rmFollowDesktop, rmOff, rmCrossfade, rmCut };
 
 class TOmbrix : public vcl::TPaintBox {
 public:
@@ -39,6 +48,9 @@ public:
     // clamped where they are used.
     static constexpr int MaxEffectRate = 100;
     static constexpr int MaxEffectDelay = 6000;
+    static constexpr TReducedMotion DefaultReducedMotion = rmFollowDesktop;
+    static constexpr std::array<std::string_view, 4> ReducedMotionNames{"rmFollowDesktop", "rmOff",
+                                                                        "rmCrossfade", "rmCut"};
 
     // 105 x 105, Effect None, EffectRate 5, EffectDelay 5; no images and no timer yet.
     explicit TOmbrix(vcl::TComponent* AOwner);
@@ -61,6 +73,18 @@ public:
     // Frame period in units of 10 ms, 0..6000; 0 or less means no animation.
     int EffectDelay() const { return FEffectDelay; }
     void SetEffectDelay(int delay) { FEffectDelay = delay; }
+    // Reduced motion, read by Execute for the transition it starts. rmFollowDesktop (the
+    // default): while the screen says that the desktop asks for it (Screen->ReducedMotion()),
+    // an effect that moves plays as a short Crossfade, of at most ShortCrossfadeFrames ticks at
+    // EffectDelay's period; otherwise as asked. rmOff: always as asked (a program that opts
+    // out). rmCrossfade, rmCut: always the short crossfade, or a cut at the first tick (a
+    // program's own setting). Either ends as the effect asked for ends: the whole picture, or
+    // after a Hide effect what the parent paints.
+    TReducedMotion ReducedMotion() const { return FReducedMotion; }
+    void SetReducedMotion(TReducedMotion value) { FReducedMotion = value; }
+    // What the transition playing (or the last one) makes of a moving effect: Off, Crossfade
+    // or Cut, as Execute found ReducedMotion and the screen.
+    transitions::TMotionReduction MotionReduction() const { return FReduction; }
 
     // Fired after the idle paint has drawn the picture; separate from the paint box's own
     // OnPaint, which only the standard painting (no picture, or designing) fires.
@@ -134,10 +158,20 @@ private:
     bool NeedTransition(int rate);
     double RenderedProgress() const;
     void AdvanceRendered(int rate);
+    // The transition's last step as the effect asked for draws it (TStepper::Last).
+    void DrawLast();
+    // Reduced motion: whether the effect plays reduced, and as the crossfade; the model and
+    // the rate the engine renders the effect with.
+    bool Reduced() const;
+    bool Crossfading() const;
+    const transitions::TEffectModel& PlayedModel() const;
+    int PlayedRate() const;
 
     TEffect FEffect = DefaultEffect;
     int FEffectRate = DefaultEffectRate;   // as written
     int FEffectDelay = DefaultEffectDelay; // as written
+    TReducedMotion FReducedMotion = DefaultReducedMotion;
+    transitions::TMotionReduction FReduction = transitions::TMotionReduction::Off;
     vcl::TImage* FImage = nullptr;
     vcl::TImage* FBGImage = nullptr;
     vcl::TImage* FTempImage = nullptr;

@@ -11,9 +11,12 @@ void RegisterOmbrix() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    vcl::TEnumNames effects;
-    for (int i = 0; i < ombrix::EffectCount; ++i)
-        effects.push_back({ombrix::EffectNames[i].data(), i});
+    // Every effect of the engine's list, TOmbrix's twenty-one and the mixing effects after them.
+    vcl::TEnumNames effects, reductions;
+    for (int i = 0; i < ombrix::AllEffectCount; ++i)
+        effects.push_back({ombrix::AllEffectNames[i].data(), i});
+    for (size_t i = 0; i < TOmbrix::ReducedMotionNames.size(); ++i)
+        reductions.push_back({TOmbrix::ReducedMotionNames[i].data(), static_cast<int64_t>(i)});
     // Read and written as the integers they are stored in: signed 8 and 16 bits.
     vcl::Classes()
         .Register<TOmbrix>("TOmbrix", "TPaintBox")
@@ -23,6 +26,9 @@ void RegisterOmbrix() {
                                        std::nullopt, -128, 127))
         .Add(vcl::IntProperty<TOmbrix>("EffectDelay", &TOmbrix::EffectDelay,
                                        &TOmbrix::SetEffectDelay, std::nullopt, -32768, 32767))
+        .Add(vcl::EnumProperty<TOmbrix>("ReducedMotion", &TOmbrix::ReducedMotion,
+                                        &TOmbrix::SetReducedMotion, reductions,
+                                        TOmbrix::DefaultReducedMotion))
         // Its own event, not the paint box's.
         .Add(vcl::EventProperty<TOmbrix>("OnPaint", &TOmbrix::OnPaint));
 }

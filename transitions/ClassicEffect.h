@@ -3,17 +3,14 @@
 // ordinal, the step model's frame count and the two pictures' parts. The picture an effect
 // moves is composited over the other where the request asks for alpha.
 
-#include "transitions/Effect.h"
-#include "transitions/EffectModel.h"
+#include "transitions/NamedEffect.h"
+#include "transitions/StepTimeline.h"
 
 namespace ombrix::transitions {
 
-class TClassicEffect : public TEffectModel {
+class TClassicEffect : public TNamedEffect {
 public:
-    explicit constexpr TClassicEffect(TEffect effect) : FEffect(effect) {}
-
-    std::string_view Name() const override { return EffectName(FEffect); }
-    TEffect Effect() const { return FEffect; }
+    using TNamedEffect::TNamedEffect;
 
 protected:
     // The picture the effect moves: to for the effects that bring it on, from for Hide.
@@ -28,8 +25,15 @@ protected:
         return TFill::Plain(Moving(), request.Composite);
     }
     TFill OtherPlain() const { return TFill::Plain(Other()); }
-
-    TEffect FEffect;
+    // Clears the plan to the request's area and, at the timeline's last frame, fills it all
+    // with last: then the plan is done (true).
+    static bool PlanLastFrame(const TPlanRequest& request, const TStepTimeline& timeline,
+                              const TFill& last, TFramePlan& plan) {
+        plan.Clear(request.Width, request.Height);
+        if (!timeline.Final(request.Position)) return false;
+        plan.Add(plan.Whole(), last);
+        return true;
+    }
 };
 
 } // namespace ombrix::transitions

@@ -6,14 +6,12 @@
 
 namespace ombrix::transitions {
 
-namespace {
-
 // The sector at a progress. A pixel's signed distances, positive on the swept side: from the
 // twelve o'clock line, vx, and from the hand's line, -sin vy - cos vx, where (vx, vy) is its
 // centre from the sector's. The sector is where both are positive, or past half way either.
-class TSector final : public TShapeFrame {
+class TClockShape final : public TShapeFrame {
 public:
-    TSector(int width, int height, double progress)
+    TClockShape(int width, int height, double progress, TEffect)
         : FWidth(width), FCx(width / 2.0), FCy(height / 2.0) {
         const double angle = progress * 2 * std::numbers::pi;
         FSine = std::sin(angle);
@@ -75,15 +73,6 @@ private:
     bool FBeyondHalf = false;
 };
 
-} // namespace
-
-void TClockEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
-    PlanShape(TSector(request.Width, request.Height, request.Progress), request, plan);
-}
-
-void TClockEffect::Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-                         const TConstPixelView& to, const TPixelView& out) const {
-    PaintShape(TSector(from.Width, from.Height, fill.Value), fill, area, from, to, out);
-}
+template class TShapeEffectOf<TClockShape>;
 
 } // namespace ombrix::transitions

@@ -6,15 +6,8 @@
 
 namespace ombrix::transitions {
 
-class TClockEffect : public TShapeEffect {
-public:
-    using TShapeEffect::TShapeEffect;
-
-    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-               const TConstPixelView& to, const TPixelView& out) const override;
-
-protected:
-    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
-};
+class TClockShape;
+using TClockEffect = TShapeEffectOf<TClockShape>;
+extern template class TShapeEffectOf<TClockShape>;
 
 } // namespace ombrix::transitions

@@ -6,12 +6,8 @@
 namespace ombrix::transitions {
 
 void TCurtainEffect::Plan(const TPlanRequest& request, TFramePlan& plan) const {
-    plan.Clear(request.Width, request.Height);
     const TStepTimeline timeline(request.Rate, request.FrameCount);
-    if (timeline.Final(request.Position)) {
-        plan.Add(plan.Whole(), MovingPlain(request));
-        return;
-    }
+    if (PlanLastFrame(request, timeline, MovingPlain(request), plan)) return;
     const bool vertical = FEffect == TEffect::VertCurtainRoll;
     const double percent = timeline.GrowingPercent(request.Position);
     const int W = request.Width, H = request.Height;

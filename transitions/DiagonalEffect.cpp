@@ -4,14 +4,12 @@
 
 namespace ombrix::transitions {
 
-namespace {
-
 // The edge at a progress. A pixel's distance from the corner along the edge's normal, in
 // pixels, is u / w + v / h scaled by the length of that gradient, where u and v count from the
 // corner; along a row it is a x + b.
-class TDiagonalEdge final : public TShapeFrame {
+class TDiagonalShape final : public TShapeFrame {
 public:
-    TDiagonalEdge(int width, int height, double progress, TEffect effect)
+    TDiagonalShape(int width, int height, double progress, TEffect effect)
         : FWidth(width), FHeight(height),
           FFromRight(effect == TEffect::DiagonalTopRight || effect == TEffect::DiagonalBottomRight),
           FFromBottom(effect == TEffect::DiagonalBottomLeft ||
@@ -53,17 +51,6 @@ private:
     double FAx = 0, FAy = 0, FEdge = 0;
 };
 
-} // namespace
-
-void TDiagonalEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
-    PlanShape(TDiagonalEdge(request.Width, request.Height, request.Progress, FEffect), request,
-              plan);
-}
-
-void TDiagonalEffect::Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-                            const TConstPixelView& to, const TPixelView& out) const {
-    PaintShape(TDiagonalEdge(from.Width, from.Height, fill.Value, FEffect), fill, area, from, to,
-               out);
-}
+template class TShapeEffectOf<TDiagonalShape>;
 
 } // namespace ombrix::transitions

@@ -50,15 +50,14 @@ TRect TFramePlan::AddCopy(const TRect& area, const TFill& fill) {
     if (clip.IsEmpty()) return {};
     // The pictures have the area's size.
     const int w = FWhole.Width(), h = FWhole.Height();
-    auto box = [](const TRect& r) { return pixels::TBox{r.Left, r.Top, r.Right, r.Bottom}; };
     pixels::TBox part;
     if (fill.Scaled) {
-        part = pixels::CopiedPart(box(fill.Dest), box(clip), w, h, box(fill.SourceRect));
+        part = pixels::CopiedPart(fill.Dest, clip, w, h, fill.SourceRect);
     } else {
         const TRect shifted{-fill.ShiftX, -fill.ShiftY, w - fill.ShiftX, h - fill.ShiftY};
-        part = box(Intersect(clip, shifted));
+        part = Intersect(clip, shifted);
     }
-    const TRect copied = Intersect(TRect{part.Left, part.Top, part.Right, part.Bottom}, clip);
+    const TRect copied = Intersect(TRect{part}, clip);
     Add(copied, fill);
     return copied;
 }

@@ -6,13 +6,9 @@
 namespace ombrix::transitions {
 
 void THideEffect::Plan(const TPlanRequest& request, TFramePlan& plan) const {
-    plan.Clear(request.Width, request.Height);
-    const TRect whole = plan.Whole();
     const TStepTimeline timeline(request.Rate, request.FrameCount);
-    if (timeline.Final(request.Position)) {
-        plan.Add(whole, OtherPlain());
-        return;
-    }
+    if (PlanLastFrame(request, timeline, OtherPlain(), plan)) return;
+    const TRect whole = plan.Whole();
     if (request.Position < 1) {
         PlanFirst(request, plan);
         return;

@@ -4,14 +4,13 @@
 
 namespace ombrix::transitions {
 
-namespace {
-
 // The circle at a progress: the picture inside it, its centre and radius.
-class TCircle final : public TShapeFrame {
+class TIrisShape final : public TShapeFrame {
 public:
-    TCircle(int width, int height, double progress, bool open)
-        : FWidth(width), FInside(open ? TPicture::To : TPicture::From), FCx(width / 2.0),
-          FCy(height / 2.0) {
+    TIrisShape(int width, int height, double progress, TEffect effect)
+        : FWidth(width), FInside(effect == TEffect::CircleOpen ? TPicture::To : TPicture::From),
+          FCx(width / 2.0), FCy(height / 2.0) {
+        const bool open = FInside == TPicture::To;
         // From the centre to the farthest pixel centre; the radius runs from half a pixel
         // inside the centre to half a pixel beyond that, so that the first and last shares
         // are 0 and 1.
@@ -45,18 +44,6 @@ private:
     double FCx, FCy, FRadius = 0;
 };
 
-} // namespace
-
-void TIrisEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
-    const TCircle circle(request.Width, request.Height, request.Progress,
-                         FEffect == TEffect::CircleOpen);
-    PlanShape(circle, request, plan);
-}
-
-void TIrisEffect::Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-                        const TConstPixelView& to, const TPixelView& out) const {
-    const TCircle circle(from.Width, from.Height, fill.Value, FEffect == TEffect::CircleOpen);
-    PaintShape(circle, fill, area, from, to, out);
-}
+template class TShapeEffectOf<TIrisShape>;
 
 } // namespace ombrix::transitions

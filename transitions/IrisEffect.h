@@ -7,15 +7,8 @@
 
 namespace ombrix::transitions {
 
-class TIrisEffect : public TShapeEffect {
-public:
-    using TShapeEffect::TShapeEffect;
-
-    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-               const TConstPixelView& to, const TPixelView& out) const override;
-
-protected:
-    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
-};
+class TIrisShape;
+using TIrisEffect = TShapeEffectOf<TIrisShape>;
+extern template class TShapeEffectOf<TIrisShape>;
 
 } // namespace ombrix::transitions

@@ -7,17 +7,13 @@
 // picture is taken composited by its alpha over the from picture throughout, so that the last
 // frame is to over from, as with TOmbrix's effects.
 
-#include "transitions/Effect.h"
-#include "transitions/EffectModel.h"
+#include "transitions/NamedEffect.h"
 
 namespace ombrix::transitions {
 
-class TMixEffect : public TEffectModel {
+class TMixEffect : public TNamedEffect {
 public:
-    explicit constexpr TMixEffect(TEffect effect) : FEffect(effect) {}
-
-    std::string_view Name() const override { return EffectName(FEffect); }
-    TEffect Effect() const { return FEffect; }
+    using TNamedEffect::TNamedEffect;
     void Plan(const TPlanRequest& request, TFramePlan& plan) const final;
 
 protected:
@@ -31,8 +27,6 @@ protected:
     static TFill Shown(const TPlanRequest& request, TPicture picture);
     static TFill Moved(const TPlanRequest& request, TPicture picture, const TRect& source,
                        const TRect& dest);
-
-    TEffect FEffect;
 };
 
 } // namespace ombrix::transitions

@@ -1,19 +1,15 @@
 #pragma once
-// TRect: a rectangle of pixel positions in a transition's area, Right and Bottom exclusive.
+// TRect: a rectangle of pixel positions in a transition's area, Right and Bottom exclusive: the
+// pixel kernels' box, with what the engine asks of it besides.
+
+#include "pixels/Box.h"
 
 #include <algorithm>
 
 namespace ombrix::transitions {
 
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    constexpr int Width() const { return Right - Left; }
-    constexpr int Height() const { return Bottom - Top; }
-    constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+struct TRect : pixels::TBox {
+    constexpr bool IsEmpty() const { return Empty(); }
     constexpr long long Area() const { return IsEmpty() ? 0 : 1LL * Width() * Height(); }
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };

@@ -57,6 +57,33 @@ protected:
                            const TPixelView& out);
 };
 
+// A shape effect whose frame at a progress is a TFrame (a TShapeFrame made from the picture's
+// width and height, the progress and the effect). The file that defines TFrame instantiates it.
+template <class TFrame> class TShapeEffectOf final : public TShapeEffect {
+public:
+    using TShapeEffect::TShapeEffect;
+
+    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
+               const TConstPixelView& to, const TPixelView& out) const override;
+
+protected:
+    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
+};
+
+// Not inline, so that the effects' headers can declare their instantiations extern while TFrame
+// is not yet defined.
+template <class TFrame>
+void TShapeEffectOf<TFrame>::Paint(const TFill& fill, const TRect& area,
+                                   const TConstPixelView& from, const TConstPixelView& to,
+                                   const TPixelView& out) const {
+    PaintShape(TFrame(from.Width, from.Height, fill.Value, FEffect), fill, area, from, to, out);
+}
+
+template <class TFrame>
+void TShapeEffectOf<TFrame>::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
+    PlanShape(TFrame(request.Width, request.Height, request.Progress, FEffect), request, plan);
+}
+
 // A part of a row on the real line of its columns, Begin .. End, each end with its reach: how
 // far from it the inner picture's share may lie strictly between 0 and 1. An end beyond the
 // row (Far) lies outside it.

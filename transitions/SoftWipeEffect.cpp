@@ -5,14 +5,12 @@
 
 namespace ombrix::transitions {
 
-namespace {
-
 // The soft edge at a progress: the share of to at a position i along the wipe (a column, or
 // a row) is (edge - along) / soft + 1/2, along being i's distance from the side the wipe
 // starts at, to its pixel's centre.
-class TSoftEdge final : public TShapeFrame {
+class TSoftWipeShape final : public TShapeFrame {
 public:
-    TSoftEdge(int width, int height, double progress, TEffect effect)
+    TSoftWipeShape(int width, int height, double progress, TEffect effect)
         : FWidth(width),
           FAcross(effect == TEffect::SoftWipeRight || effect == TEffect::SoftWipeLeft),
           FReversed(effect == TEffect::SoftWipeLeft || effect == TEffect::SoftWipeUp) {
@@ -58,15 +56,6 @@ private:
     double FSoft = 1, FEdge = 0;
 };
 
-} // namespace
-
-void TSoftWipeEffect::PlanBetween(const TPlanRequest& request, TFramePlan& plan) const {
-    PlanShape(TSoftEdge(request.Width, request.Height, request.Progress, FEffect), request, plan);
-}
-
-void TSoftWipeEffect::Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-                            const TConstPixelView& to, const TPixelView& out) const {
-    PaintShape(TSoftEdge(from.Width, from.Height, fill.Value, FEffect), fill, area, from, to, out);
-}
+template class TShapeEffectOf<TSoftWipeShape>;
 
 } // namespace ombrix::transitions

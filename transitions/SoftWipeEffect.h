@@ -7,15 +7,8 @@
 
 namespace ombrix::transitions {
 
-class TSoftWipeEffect : public TShapeEffect {
-public:
-    using TShapeEffect::TShapeEffect;
-
-    void Paint(const TFill& fill, const TRect& area, const TConstPixelView& from,
-               const TConstPixelView& to, const TPixelView& out) const override;
-
-protected:
-    void PlanBetween(const TPlanRequest& request, TFramePlan& plan) const override;
-};
+class TSoftWipeShape;
+using TSoftWipeEffect = TShapeEffectOf<TSoftWipeShape>;
+extern template class TShapeEffectOf<TSoftWipeShape>;
 
 } // namespace ombrix::transitions

@@ -9,10 +9,6 @@ pixels::TPlane Plane(const TConstPixelView& view) {
                           view.Width, view.Height, view.Stride / 4};
 }
 
-pixels::TBox Box(const TRect& r) {
-    return pixels::TBox{r.Left, r.Top, r.Right, r.Bottom};
-}
-
 } // namespace
 
 const TChangedRects& TStepPainter::Paint(const TStep& step, const TConstPixelView& picture,
@@ -32,9 +28,8 @@ const TChangedRects& TStepPainter::Paint(const TStep& step, const TConstPixelVie
         const pixels::TPlane source = Plane(fromPicture ? picture : snapshot);
         const pixels::TBox written =
             fromPicture && alpha == TAlpha::Composite
-                ? FCopy.Blend(target, Box(copy.Dest), whole, Plane(snapshot), source,
-                              Box(copy.SourceRect))
-                : FCopy.Copy(target, Box(copy.Dest), whole, source, Box(copy.SourceRect));
+                ? FCopy.Blend(target, copy.Dest, whole, Plane(snapshot), source, copy.SourceRect)
+                : FCopy.Copy(target, copy.Dest, whole, source, copy.SourceRect);
         FChanges.Add(TRect{written.Left, written.Top, written.Right, written.Bottom});
     }
     return FChanges;

@@ -1,36 +1,22 @@
 #include "transitions/ViewEffect.h"
 
 #include "transitions/StepGeometry.h"
-#include "transitions/StepTimeline.h"
 
 namespace ombrix::transitions {
 
-void TViewEffect::Plan(const TPlanRequest& request, TFramePlan& plan) const {
-    plan.Clear(request.Width, request.Height);
-    const TRect whole = plan.Whole();
-    const TStepTimeline timeline(request.Rate, request.FrameCount);
-    if (timeline.Final(request.Position)) {
-        plan.Add(whole, MovingPlain(request));
-        return;
-    }
-    // Each frame covers all that the smaller ones before it drew.
-    const TRect frame =
-        CentredRect(timeline.GrowingPercent(request.Position), request.Width, request.Height);
-    if (frame.IsEmpty()) {
-        plan.Add(whole, OtherPlain());
-        return;
-    }
+TGrowingEffect::TGrowth TViewEffect::Growth() const {
     switch (FEffect) {
     case TEffect::ViewExplode:
-        plan.AddInside(frame, MovingPlain(request), OtherPlain());
-        break;
+        return TGrowth::Uncover;
     case TEffect::ViewZoomIn:
-        plan.AddInside(frame, MovingCopy(request, whole, frame), OtherPlain());
-        break;
+        return TGrowth::Squeeze;
     default:
-        plan.Add(whole, MovingCopy(request, frame, whole));
-        break;
+        return TGrowth::Stretch;
     }
+}
+
+TRect TViewEffect::Frame(double percent, int width, int height) const {
+    return CentredRect(percent, width, height);
 }
 
 } // namespace ombrix::transitions

@@ -4,14 +4,17 @@
 // inside it unscaled, ZoomIn the whole picture squeezed into it, ZoomOut its part stretched
 // over the whole area; the from picture shows where the frame draws nothing.
 
-#include "transitions/ClassicEffect.h"
+#include "transitions/GrowingEffect.h"
 
 namespace ombrix::transitions {
 
-class TViewEffect : public TClassicEffect {
+class TViewEffect : public TGrowingEffect {
 public:
-    using TClassicEffect::TClassicEffect;
-    void Plan(const TPlanRequest& request, TFramePlan& plan) const override;
+    using TGrowingEffect::TGrowingEffect;
+
+protected:
+    TGrowth Growth() const override;
+    TRect Frame(double percent, int width, int height) const override;
 };
 
 } // namespace ombrix::transitions

@@ -1,7 +1,5 @@
 #include "transitions/WipeEffect.h"
 
-#include "transitions/StepTimeline.h"
-
 namespace ombrix::transitions {
 
 namespace {
@@ -26,32 +24,13 @@ TEdge TWipeEffect::MovingEdge() const {
     return VariantOf(FEffect) == TVariant::Stretch ? Opposite[direction] : Own[direction];
 }
 
-void TWipeEffect::Plan(const TPlanRequest& request, TFramePlan& plan) const {
-    plan.Clear(request.Width, request.Height);
-    const TRect whole = plan.Whole();
-    const TStepTimeline timeline(request.Rate, request.FrameCount);
-    if (timeline.Final(request.Position)) {
-        plan.Add(whole, MovingPlain(request));
-        return;
-    }
-    // Each frame covers all that the ones before it drew.
-    const TRect frame = EdgeRect(MovingEdge(), timeline.GrowingPercent(request.Position),
-                                 request.Width, request.Height);
-    if (frame.IsEmpty()) {
-        plan.Add(whole, OtherPlain());
-        return;
-    }
-    switch (VariantOf(FEffect)) {
-    case TVariant::Roll:
-        plan.AddInside(frame, MovingPlain(request), OtherPlain());
-        break;
-    case TVariant::Slide:
-        plan.AddInside(frame, MovingCopy(request, whole, frame), OtherPlain());
-        break;
-    case TVariant::Stretch:
-        plan.Add(whole, MovingCopy(request, frame, whole));
-        break;
-    }
+TGrowingEffect::TGrowth TWipeEffect::Growth() const {
+    static constexpr TGrowth Growths[3] = {TGrowth::Uncover, TGrowth::Squeeze, TGrowth::Stretch};
+    return Growths[static_cast<int>(VariantOf(FEffect))];
+}
+
+TRect TWipeEffect::Frame(double percent, int width, int height) const {
+    return EdgeRect(MovingEdge(), percent, width, height);
 }
 
 } // namespace ombrix::transitions

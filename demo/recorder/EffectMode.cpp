@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -120,7 +121,8 @@ TEffectMode::TEffectMode()
           "effect",
           "--picture FILE --effect NAME [--rate N] [--delay N] [--before FILE]\n"
           "  [--background RRGGBB] [--count N | --progress P | --duration MS [--fps N]]\n"
-          "  [--easing E] (--frames DIR [--compression N] | --gif FILE | --raw FILE|-)...",
+          "  [--easing E] [--reduced-motion crossfade|cut]\n"
+          "  (--frames DIR [--compression N] | --gif FILE | --raw FILE|-)...",
           "Plays one transition as TOmbrix shows it and writes the component's area at each\n"
           "frame: its own frames, one a tick (the default), exactly --count frames, the one\n"
           "frame at --progress, or a player's frames for --duration at --fps.") {
@@ -144,6 +146,7 @@ TEffectMode::TEffectMode()
     AddOption(duration);
     AddOption(NumberOption("--fps", FFps, 1, 240, "--duration's frames a second (default 30)"));
     AddOption(EasingOption(FEasingText, FEasing));
+    AddOption(FMotion.Option());
     AddOption(
         TextOption("--frames", "DIR", FFramesDir, "writes DIR/frame-000.png, frame-001.png, ..."));
     AddOption({"--compression", "N",
@@ -186,11 +189,17 @@ bool TEffectMode::Check(std::string& error) const {
     return true;
 }
 
-TFrameSchedule TEffectMode::Schedule(int stepFrames) const {
+TFrameSchedule TEffectMode::Schedule(int stepFrames, ombrix::TEffect effect,
+                                     tr::TMotionReduction reduction) const {
     const int tickMs = FDelay * 10;
-    if (FCount > 0) return TFrameSchedule::Evenly(FCount, FEasing, tickMs);
+    // A reduced effect has at most the short crossfade's frames, a cut one.
+    int most = FCount;
+    if (tr::ReducedEffect(effect, reduction) != effect)
+        most = reduction == tr::TMotionReduction::Cut ? 1 : tr::ShortCrossfadeFrames;
+    if (FCount > 0) return TFrameSchedule::Evenly(std::min(FCount, most), FEasing, tickMs);
     if (FProgress >= 0) return TFrameSchedule::At(FProgress);
-    if (FDurationMs >= 0) return TFrameSchedule::Played(FDurationMs, FEasing, FFps ? FFps : 30);
+    if (FDurationMs >= 0)
+        return TFrameSchedule::Played(FDurationMs, FEasing, FFps ? FFps : 30, effect, reduction);
     return TFrameSchedule::Steps(stepFrames, tickMs);
 }
 
@@ -203,11 +212,19 @@ int TEffectMode::Run(std::ostream&, std::ostream& err) {
     }
     TEffectScene scene(FPicture, FBefore, FBackground);
     const int w = scene.Width(), h = scene.Height();
+    // Where the desktop asks for reduced motion and the option follows it, a moving effect
+    // plays as TOmbrix then plays it: the crossfade at the short rate, or a cut. A Hide
+    // effect's crossfade runs backwards, from the picture over what was shown to that, so that
+    // a picture with alpha shows composited throughout.
+    const tr::TMotionReduction reduction = FMotion.InForce();
+    const ombrix::TEffect played = tr::ReducedEffect(*effect, reduction);
+    const bool crossfade = played != *effect && played == ombrix::TEffect::Crossfade;
+    const bool backwards = crossfade && tr::FamilyOf(*effect) == tr::TFamily::Hide;
     // The first frame of a Hide effect is the whole picture, as after any effect that brought
     // it on (the transition's default).
-    tr::TTransition transition(*effect, w, h, FRate);
+    tr::TTransition transition(played, w, h, crossfade ? tr::ShortCrossfadeRate(FRate) : FRate);
     if (scene.PictureHasAlpha()) transition.SetAlpha(tr::TAlpha::Composite);
-    const TFrameSchedule schedule = Schedule(transition.FrameCount());
+    const TFrameSchedule schedule = Schedule(transition.FrameCount(), *effect, reduction);
 
     if (!FFramesDir.empty()) std::filesystem::create_directories(FFramesDir);
     std::optional<TRawFrames> raw;
@@ -215,14 +232,19 @@ int TEffectMode::Run(std::ostream&, std::ostream& err) {
     const TBrokenPipeReported pipe(FRawFile == "-");
     TGifRecording gif;
     TBitmap frame(w, h);
-    const tr::TConstPixelView from = scene.From(*effect), to = scene.To(*effect);
+    const tr::TConstPixelView from = backwards ? scene.To(*effect) : scene.From(*effect);
+    const tr::TConstPixelView to = backwards ? scene.From(*effect) : scene.To(*effect);
+    const int lastFrame = transition.FrameCount() - 1;
     for (int i = 0; i < schedule.Count(); ++i) {
         // Into the frame before: only what changed is written.
         const tr::TBuffer buffer = i == 0 ? tr::TBuffer::Fresh : tr::TBuffer::Kept;
-        if (schedule.StepFrame(i) >= 0)
-            transition.RenderFrame(schedule.StepFrame(i), from, to, ViewOf(frame), buffer);
+        const int step = schedule.StepFrame(i);
+        if (step >= 0)
+            transition.RenderFrame(backwards ? lastFrame - step : step, from, to, ViewOf(frame),
+                                   buffer);
         else
-            transition.Render(schedule.Progress(i), from, to, ViewOf(frame), buffer);
+            transition.Render(backwards ? 1 - schedule.Progress(i) : schedule.Progress(i), from, to,
+                              ViewOf(frame), buffer);
         if (!FFramesDir.empty()) WritePng(FrameName(FFramesDir, i), frame.View(), FCompression);
         if (!FGifFile.empty()) {
             if (!gif.IsOpen()) gif.Open(FGifFile, w, h);

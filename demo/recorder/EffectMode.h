@@ -2,9 +2,13 @@
 // ombrix-record effect: one transition rendered by the engine as TOmbrix shows it on the
 // recorder's form, its frames written as PNG files, an animated GIF, raw RGBA frames, or more
 // than one of them: the transition's own frames, one a tick; exactly N frames; the one frame
-// at a progress; or a player's frames for a duration at a frame rate, with an easing.
+// at a progress; or a player's frames for a duration at a frame rate, with an easing. With
+// --reduced-motion, where the desktop asks for it, a moving effect plays as a short crossfade
+// (at most ten frames) or a cut.
 
 #include "demo/recorder/RecordMode.h"
+#include "demo/recorder/RecordedMotion.h"
+#include "effects/Effect.h"
 #include "transitions/Easing.h"
 
 #include <string>
@@ -20,7 +24,8 @@ protected:
     bool Check(std::string& error) const override;
 
 private:
-    TFrameSchedule Schedule(int stepFrames) const;
+    TFrameSchedule Schedule(int stepFrames, ombrix::TEffect effect,
+                            ombrix::transitions::TMotionReduction reduction) const;
 
     std::string FPicture, FEffect, FBefore;
     int FRate = 5;
@@ -36,4 +41,5 @@ private:
     std::string FFramesDir, FGifFile, FRawFile;
     int FCompression = 1; // zlib's fastest level, with one filter: see PngWriter.h
     bool FCompressionGiven = false;
+    TRecordedMotion FMotion;
 };

@@ -28,13 +28,14 @@ TFrameSchedule TFrameSchedule::At(double progress) {
     return s;
 }
 
-TFrameSchedule TFrameSchedule::Played(int durationMs, const tr::TEasing& easing, int fps) {
+TFrameSchedule TFrameSchedule::Played(int durationMs, const tr::TEasing& easing, int fps,
+                                      tr::TEffect effect, tr::TMotionReduction reduction) {
     TFrameSchedule s;
     s.FKind = TKind::Played;
-    s.FEasing = easing;
-    s.FDurationMs = durationMs;
+    s.FPlayer = tr::TPlayer(durationMs, easing);
+    s.FPlayer.ReduceMotion(effect, reduction);
     s.FFps = fps;
-    s.FCount = tr::TPlayer(durationMs, easing).FrameCount(fps);
+    s.FCount = s.FPlayer.FrameCount(fps);
     return s;
 }
 
@@ -43,7 +44,7 @@ double TFrameSchedule::Progress(int i) const {
     case TKind::At:
         return FProgress;
     case TKind::Played:
-        return tr::TPlayer(FDurationMs, FEasing).FrameProgress(i, FFps);
+        return FPlayer.FrameProgress(i, FFps);
     case TKind::Evenly:
     case TKind::Steps:
         break;

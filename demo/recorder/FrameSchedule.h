@@ -5,14 +5,20 @@
 // or a player's frames for a duration at a frame rate, eased.
 
 #include "transitions/Easing.h"
+#include "transitions/Player.h"
 
 class TFrameSchedule {
 public:
     static TFrameSchedule Steps(int frameCount, int tickMs);
     static TFrameSchedule Evenly(int count, const ombrix::transitions::TEasing& easing, int tickMs);
     static TFrameSchedule At(double progress);
-    static TFrameSchedule Played(int durationMs, const ombrix::transitions::TEasing& easing,
-                                 int fps);
+    // Under reduced motion the player's frames of the effect that plays in place of a moving
+    // one (TPlayer::ReduceMotion): at most ShortCrossfadeFrames, or one for a cut.
+    static TFrameSchedule
+    Played(int durationMs, const ombrix::transitions::TEasing& easing, int fps,
+           ombrix::transitions::TEffect effect = ombrix::transitions::TEffect::None,
+           ombrix::transitions::TMotionReduction reduction =
+               ombrix::transitions::TMotionReduction::Off);
 
     int Count() const { return FCount; }
     // Frame i as one of the transition's own frames, or -1 when it lies at Progress(i).
@@ -29,6 +35,6 @@ private:
     ombrix::transitions::TEasing FEasing;
     double FProgress = 0;
     int FTickMs = 0;
-    int FDurationMs = 0;
+    ombrix::transitions::TPlayer FPlayer{0};
     int FFps = 30;
 };

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 TGalleryMode::TGalleryMode()
     : TRecordMode("gallery", "--out FILE [--in DIR] [--first FILE] [--second FILE] [--rate N]",
-                  "Draws one PNG contact sheet: a row for each of the 21 effects, named, with "
+                  "Draws one PNG contact sheet: a row for each of the 43 effects, named, with "
                   "its\nframes at 0, 25, 50, 75 and 100 % of its ticks, on the picture that "
                   "the\ndemonstration's script first plays it with.") {
     AddOption(TextOption("--out", "FILE", FOutFile, "the PNG file to write"));
@@ -76,7 +76,8 @@ int TGalleryMode::Run(std::ostream&, std::ostream&) {
     constexpr int Gap = 4, Header = 20;
     constexpr int Percents[GalleryColumns] = {0, 25, 50, 75, 100};
     const int sheetW = GalleryLabelWidth + GalleryColumns * (cellW + Gap);
-    const long long sheetH = Header + static_cast<long long>(ombrix::EffectCount) * (cellH + Gap);
+    const long long sheetH =
+        Header + static_cast<long long>(ombrix::AllEffectCount) * (cellH + Gap);
     if (static_cast<long long>(sheetW) * sheetH > TBitmap::MaxPixels || sheetH > 32767)
         throw Exception("The gallery of pictures this large would be too large");
 
@@ -93,7 +94,7 @@ int TGalleryMode::Run(std::ostream&, std::ostream&) {
     }
     std::vector<std::unique_ptr<TBitmap>> frames;
     TBitmap shot;
-    for (int e = 0; e < ombrix::EffectCount; ++e) {
+    for (int e = 0; e < ombrix::AllEffectCount; ++e) {
         const auto effect = static_cast<ombrix::TEffect>(e);
         const bool firstShown = showsFirst[effect];
         frames.clear();

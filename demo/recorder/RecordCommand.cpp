@@ -70,7 +70,7 @@ std::string BuildUsage() {
     text += "  ombrix-record --list-effects\n"
             "      Prints the effects' names, one a line. They are:\n";
     std::string line = "       ";
-    for (std::string_view name : ombrix::EffectNames) {
+    for (std::string_view name : ombrix::AllEffectNames) {
         if (line.size() + 1 + name.size() > 92) {
             text += line + "\n";
             line = "       ";
@@ -89,7 +89,7 @@ std::string BuildUsage() {
 
 std::string EffectNameList(const char* separator) {
     std::string list;
-    for (std::string_view name : ombrix::EffectNames)
+    for (std::string_view name : ombrix::AllEffectNames)
         list += (list.empty() ? "" : separator) + std::string(name);
     return list;
 }

@@ -2,6 +2,8 @@
 
 #include "demo/Ombrixfrm.h"
 #include "demo/recorder/PictureFolder.h"
+#include "effects/Ombrix.h"
+#include "vcl/screen/HeadlessScreen.h"
 
 #include <filesystem>
 #include <ostream>
@@ -11,7 +13,8 @@ namespace fs = std::filesystem;
 TSequenceMode::TSequenceMode()
     : TRecordMode("sequence",
                   "[--in DIR] [--first FILE] [--second FILE] [--size WxH] [--delay N]\n"
-                  "  [--rate N] [--log FILE] [--frames DIR] [--gif FILE]",
+                  "  [--rate N] [--reduced-motion crossfade|cut] [--log FILE] [--frames DIR]\n"
+                  "  [--gif FILE]",
                   "Plays the demonstration's first sequence, the scroll bars set to the given "
                   "delay\nand rate first.") {
     AddOption(TextOption("--in", "DIR", FInDir,
@@ -23,6 +26,7 @@ TSequenceMode::TSequenceMode()
                          "the main window's client area (default its design size)"));
     AddOption(NumberOption("--delay", FSettings.Delay, 0, 100, "the delay scroll bar"));
     AddOption(RateOption(FSettings.Rate, 20, "the rate scroll bar, 1 to 20"));
+    AddOption(FMotion.Option());
     AddOption(
         TextOption("--log", "FILE", FLogFile,
                    "a tab-separated line per event (TIME_MS start RUN EFFECT STATUS, TIME_MS end\n"
@@ -62,6 +66,15 @@ int TSequenceMode::Run(std::ostream&, std::ostream& err) {
     }
     run.Setup(FSettings, pictures);
     TForm1& form = *run.Forms.Form1;
+    if (FMotion.Asked()) {
+        // The desktop's wish as the screen would tell it, which the component follows (a
+        // crossfade) and the About box describes; a cut is the component's own setting.
+        const ombrix::transitions::TMotionReduction reduction = FMotion.InForce();
+        run.Screen->SetMotionSetting(
+            {reduction != ombrix::transitions::TMotionReduction::Off, FMotion.Description()});
+        if (reduction == ombrix::transitions::TMotionReduction::Cut)
+            form.Ombrix1->SetReducedMotion(ombrix::rmCut);
+    }
     if (!gifPath.empty()) run.Gif.Open(gifPath.string(), form.ClientWidth(), form.ClientHeight());
     form.Show();
     run.PlayOut();

@@ -1,11 +1,15 @@
 // The recorder's --reduced-motion: every effect as asked unless the option asks the recording
 // to follow the desktop's wish (here the override in the environment), and then a moving
-// effect played short while the recording keeps its length.
+// effect played short: in a slideshow that keeps its length, in one effect, and in the
+// demonstration's script, whose runs keep their texts and their tick period.
 
 #include "demo/recorder/RecordedMotion.h"
 #include "RunRecorder.h"
+#include "demo/Ombrixfrm.h"
+#include "demo/recorder/RecordedFrames.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+#include "transitions/MotionReduction.h"
 #include "vcl/graphics/Bitmap.h"
 #include "vcl/graphics/PngReader.h"
 #include "vcl/writers/PngWriter.h"
@@ -16,6 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,12 +83,22 @@ struct RecordedMotionFixture : ::testing::Test {
         vcl::WritePng(In(name), bitmap.View());
         return In(name);
     }
+    // A slideshow's frame, and one of the effect and sequence modes.
     vcl::TDecodedImage Frame(const std::string& folder, int frame) const {
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%05d.png", frame);
-        std::ifstream in(In(folder) + name, std::ios::binary);
+        return Decode(In(folder) + name);
+    }
+    vcl::TDecodedImage RecordedFrame(const std::string& folder, int frame) const {
+        return Decode(FrameName(In(folder), frame));
+    }
+    static vcl::TDecodedImage Decode(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        return vcl::DecodePng(bytes.data(), bytes.size(), name);
+        return vcl::DecodePng(bytes.data(), bytes.size(), file);
+    }
+    int Frames(const std::string& folder) const {
+        return static_cast<int>(std::distance(fs::directory_iterator(In(folder)), {}));
     }
     static bool All(const vcl::TDecodedImage& image, vcl::TPixel colour) {
         return std::all_of(image.Pixels.begin(), image.Pixels.end(),
@@ -109,6 +126,103 @@ TEST_F(RecordedMotionFixture, ASlideshowPlaysAShortCrossfadeAndKeepsItsLength) {
         EXPECT_EQ(All(between, between.Pixels[0] & 0xFFFFFF), asked);
         EXPECT_TRUE(All(Frame(folder, 35), 0x0000FF));
     }
+}
+
+// One effect from red (--before) to blue (the picture), the desktop asking for reduced motion:
+// as asked without the option, else a moving effect as the short crossfade (a Hide effect's
+// the other way) or a cut, and the fades and the dissolve as asked.
+TEST_F(RecordedMotionFixture, AnEffectPlaysShortOnlyWhenAskedToFollowTheDesktop) {
+    const std::string red = Solid("red.png", 0xFF0000), blue = Solid("blue.png", 0x0000FF);
+    const TScopedVariable desktop("OMBRIX_REDUCED_MOTION", "1");
+    const struct {
+        const char* Effect;
+        const char* Reduced; // nullptr: no option
+        std::vector<std::string> Frames;
+        int Count;
+        bool Mixed; // every frame one colour
+        vcl::TPixel First, Last;
+    } cases[] = {
+        {"WipeLeftRoll", nullptr, {}, 22, false, 0xFF0000, 0x0000FF},
+        {"WipeLeftRoll", "crossfade", {}, 10, true, 0xFF0000, 0x0000FF},
+        {"PushUp", "crossfade", {"--count", "30"}, 10, true, 0xFF0000, 0x0000FF},
+        {"ViewZoomIn",
+         "crossfade",
+         {"--duration", "1000", "--fps", "60"},
+         10,
+         true,
+         0xFF0000,
+         0x0000FF},
+        {"HideZoomOut", "crossfade", {}, 10, true, 0x0000FF, 0xFF0000},
+        {"WipeLeftRoll", "cut", {}, 1, true, 0x0000FF, 0x0000FF},
+        {"HideImplode", "cut", {}, 1, true, 0xFF0000, 0xFF0000},
+        {"Dissolve", "cut", {}, 22, false, 0xFF0000, 0x0000FF},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Effect) + ", " + (c.Reduced ? c.Reduced : "as asked"));
+        const std::string folder = "effect-" + std::to_string(++run);
+        std::vector<std::string> args = {"effect",   "--picture", blue,       "--before", red,
+                                         "--effect", c.Effect,    "--frames", In(folder)};
+        args.insert(args.end(), c.Frames.begin(), c.Frames.end());
+        if (c.Reduced) args.insert(args.end(), {"--reduced-motion", c.Reduced});
+        ASSERT_EQ(ombrix::testing::RunRecorder(args), 0);
+        ASSERT_EQ(Frames(folder), c.Count);
+        EXPECT_TRUE(All(RecordedFrame(folder, 0), c.First));
+        EXPECT_TRUE(All(RecordedFrame(folder, c.Count - 1), c.Last));
+        bool mixed = true;
+        for (int i = 0; i < c.Count; ++i) {
+            const vcl::TDecodedImage frame = RecordedFrame(folder, i);
+            mixed = mixed && All(frame, frame.Pixels[0] & 0xFFFFFF);
+        }
+        EXPECT_EQ(mixed, c.Mixed);
+    }
+}
+
+// The demonstration following the desktop's wish: the script's runs, effects and status texts
+// as ever, each run's ticks a period apart, a moving run ten ticks (a cut one), and the last
+// frame what the script ends on.
+TEST_F(RecordedMotionFixture, TheDemonstrationKeepsItsScriptWithShortRuns) {
+    const TScopedVariable desktop("OMBRIX_REDUCED_MOTION", "1");
+    const fs::path previous = fs::current_path();
+    std::vector<vcl::TPixel> lastFrames[2];
+    for (const char* reduced : {"crossfade", "cut"}) {
+        SCOPED_TRACE(reduced);
+        const std::string log = In(std::string(reduced) + ".tsv");
+        const std::string frames = std::string(reduced) + "-frames";
+        const int code = ombrix::testing::RunRecorder({"sequence", "--in", OMBRIX_DEMO_ASSETS,
+                                                       "--reduced-motion", reduced, "--log", log,
+                                                       "--frames", In(frames)});
+        fs::current_path(previous);
+        ASSERT_EQ(code, 0);
+        std::ifstream in(log);
+        std::vector<std::vector<std::string>> lines;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            lines.emplace_back();
+            for (std::string field; std::getline(fields, field, '\t');)
+                lines.back().push_back(field);
+        }
+        ASSERT_EQ(lines.size(), std::size(TForm1::Script) * 2 + 1);
+        int ticks = 0;
+        for (size_t run = 0; run < std::size(TForm1::Script); ++run) {
+            const auto& start = lines[2 * run];
+            const auto& end = lines[2 * run + 1];
+            const ombrix::TEffect effect = TForm1::Script[run].Effect;
+            const std::string name(ombrix::EffectName(effect));
+            ASSERT_EQ(start.size(), 5u);
+            EXPECT_EQ(start[1] + start[2] + start[3], "start" + std::to_string(run + 1) + name);
+            EXPECT_EQ(start[4], TForm1::StatusPrefix + name);
+            const int runTicks = std::stoi(end[3]);
+            EXPECT_EQ(runTicks, !tx::Moves(effect) || std::string(reduced) == "cut" ? 1 : 10)
+                << name;
+            EXPECT_EQ(std::stoi(end[0]) - std::stoi(start[0]), runTicks * 50) << name;
+            ticks += runTicks;
+        }
+        EXPECT_EQ(Frames(frames), ticks);
+        lastFrames[std::string(reduced) == "cut"] = RecordedFrame(frames, ticks - 1).Pixels;
+    }
+    EXPECT_FALSE(lastFrames[0].empty());
+    EXPECT_EQ(lastFrames[0], lastFrames[1]);
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(RecorderFixture, GalleryShowsEveryEffectAtFivePoints) {
     const vcl::TDecodedImage image = ReadPicture(sheet);
     const int cellW = 120, cellH = 90; // skyline.bmp, the larger, halved
     EXPECT_EQ(image.Width, GalleryLabelWidth + GalleryColumns * (cellW + 4));
-    EXPECT_EQ(image.Height, 20 + 21 * (cellH + 4));
+    EXPECT_EQ(image.Height, 20 + ombrix::AllEffectCount * (cellH + 4));
     auto at = [&](int row, int column, int x, int y) {
         return image.Pixels[static_cast<size_t>(20 + row * (cellH + 4) + y) * image.Width +
                             GalleryLabelWidth + column * (cellW + 4) + x];
@@ -458,7 +458,7 @@ TEST_F(RecorderFixture, GalleryShrinksAWidePictureOnceToWhatItShows) {
               0);
     const vcl::TDecodedImage image = ReadPicture(sheet);
     EXPECT_EQ(image.Width, GalleryLabelWidth + GalleryColumns * (120 + 4));
-    EXPECT_EQ(image.Height, 20 + 21 * (60 + 4));
+    EXPECT_EQ(image.Height, 20 + ombrix::AllEffectCount * (60 + 4));
 }
 
 TEST_F(RecorderFixture, AFailedRunLeavesNoGifAndNamesTheFileAndReason) {
@@ -491,13 +491,13 @@ TEST_F(RecorderFixture, TheManPageAndTheListNameEveryEffect) {
     std::ifstream in(fs::path(OMBRIX_SOURCE_DIR) / "packaging" / "ombrix-record.1.in");
     const std::string page((std::istreambuf_iterator<char>(in)), {});
     const std::string list = EffectNameList("\n") + "\n";
-    for (std::string_view name : ombrix::EffectNames) {
+    for (std::string_view name : ombrix::AllEffectNames) {
         const size_t at = page.find(name, page.find(".SH EFFECTS"));
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_TRUE(page[at + name.size()] == ',' || page[at + name.size()] == '.') << name;
         EXPECT_NE(list.find(std::string(name).append("\n")), std::string::npos) << name;
     }
-    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), ombrix::EffectCount);
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), ombrix::AllEffectCount);
 }
 
 } // namespace

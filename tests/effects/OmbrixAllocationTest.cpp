@@ -1,27 +1,8 @@
-// A frame allocates nothing: the ticks of a second run of every effect, counted through the
-// global allocation functions of this test program.
+// A frame allocates nothing: the ticks of a second run of every effect, as asked and under
+// reduced motion, counted through the global allocation functions of this test program.
 
 #include "OmbrixFixture.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> Allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace ombrix::testing {
 namespace {
@@ -29,23 +10,28 @@ namespace {
 TEST_F(OmbrixFixture, TicksAllocateNothing) {
     ombrix->Timer()->SetOnTimer(originalOnTimer); // without the counting wrapper
     Load(64, 48);
-    for (int e = 0; e < EffectCount; ++e) {
-        const auto effect = static_cast<TEffect>(e);
-        long during = 0;
-        for (int run = 0; run < 2; ++run) {
-            // The first run makes what a transition needs once (the snapshot's bitmap, the
-            // copies' tables, a rendered effect's transition and frame buffer).
-            Start(effect, 10);
-            during = 0;
-            for (int i = 0; i < 20 && ombrix->Busy(); ++i) {
-                const long before = Allocations;
-                ombrix->Timer()->Tick();
-                during += Allocations - before;
-                App->PresentAll();
+    // Every effect of the engine's list, as asked and as the crossfade of reduced motion.
+    for (TReducedMotion reduction : {rmOff, rmCrossfade}) {
+        ombrix->SetReducedMotion(reduction);
+        for (int e = 0; e < transitions::AllEffectCount; ++e) {
+            const auto effect = static_cast<TEffect>(e);
+            long during = 0;
+            for (int run = 0; run < 2; ++run) {
+                // The first run makes what a transition needs once (the snapshot's bitmap, the
+                // copies' tables, a rendered effect's transition and frame buffer).
+                Start(effect, 10);
+                during = 0;
+                for (int i = 0; i < 20 && ombrix->Busy(); ++i) {
+                    const long before = AllocationCount();
+                    ombrix->Timer()->Tick();
+                    during += AllocationCount() - before;
+                    App->PresentAll();
+                }
+                ASSERT_FALSE(ombrix->Busy());
             }
-            ASSERT_FALSE(ombrix->Busy());
+            EXPECT_EQ(during, 0) << EffectName(effect) << ", "
+                                 << TOmbrix::ReducedMotionNames[reduction];
         }
-        EXPECT_EQ(during, 0) << EffectName(effect);
     }
 }
 

@@ -1,5 +1,6 @@
 // TOmbrix in form descriptions: Effect by its value names, its own OnPaint, what it publishes
-// and how it is written; the hidden images it makes belong to its parent and are not written.
+// and how it is written (Effect takes every effect of the engine's list, ReducedMotion its
+// names); the hidden images it makes belong to its parent and are not written.
 
 #include "effects/OmbrixRegistration.h"
 #include "effects/Ombrix.h"
@@ -108,6 +109,41 @@ TEST(OmbrixRegistration, WritesEffectOnlyWhenNotNoneAndRateAndDelayAlways) {
                                 "end\n");
 }
 
+// Effect takes every effect of the engine's list by name; ReducedMotion is written only when
+// not the default, and read by its names alone.
+TEST(OmbrixRegistration, ReadsAndWritesTheMixingEffectsAndReducedMotion) {
+    ombrix::testing::HeadlessApp env;
+    TOmbrixTestForm* form = NewForm(env);
+    const std::string object = "  object Ombrix1: TOmbrix\n"
+                               "    Left = 0\n"
+                               "    Top = 0\n"
+                               "    Width = 105\n"
+                               "    Height = 105\n"
+                               "    Effect = SoftWipeDown\n"
+                               "    EffectRate = 5\n"
+                               "    EffectDelay = 5\n"
+                               "    ReducedMotion = rmCut\n"
+                               "  end\n";
+    ReadComponentText("object Form: TOmbrixTestForm\n" + object + "end\n", *form);
+    auto* ombrix = dynamic_cast<TOmbrix*>(form->FindComponent("Ombrix1"));
+    ASSERT_NE(ombrix, nullptr);
+    EXPECT_EQ(ombrix->Effect(), TEffect::SoftWipeDown);
+    EXPECT_EQ(ombrix->ReducedMotion(), ombrix::rmCut);
+    EXPECT_NE(WriteComponentText(*form).find(object), std::string::npos);
+    ombrix->SetReducedMotion(ombrix::rmFollowDesktop);
+    EXPECT_EQ(WriteComponentText(*form).find("ReducedMotion"), std::string::npos);
+
+    for (const char* value : {"rmSometimes", "2"}) {
+        SCOPED_TRACE(value);
+        EXPECT_THROW(ReadComponentText(std::string("object Form: TOmbrixTestForm\n"
+                                                   "  object Ombrix1: TOmbrix\n"
+                                                   "    ReducedMotion = ") +
+                                           value + "\n  end\nend\n",
+                                       *form),
+                     EReadError);
+    }
+}
+
 // What the registry publishes for TOmbrix: the paint box's properties and events, then its
 // own, in the table the writer follows.
 TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
@@ -118,13 +154,14 @@ TEST(OmbrixRegistration, PublishesThePaintBoxsPropertiesAndItsOwn) {
     for (const TPropertyInfo* p : Classes().PropertyTable(*info))
         names.push_back(p->Name);
     const std::vector<std::string> expected = {
-        "Name",        "Tag",         "Left",        "Top",        "Width",          "Height",
-        "Align",       "Color",       "Cursor",      "DragCursor", "DragMode",       "Enabled",
-        "Font.Color",  "Font.Height", "Font.Name",   "Font.Style", "Font.Size",      "Font.Charset",
-        "Font.Pitch",  "Hint",        "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu",
-        "ShowHint",    "Visible",     "OnClick",     "OnDblClick", "OnDragDrop",     "OnDragOver",
-        "OnMouseDown", "OnMouseMove", "OnMouseUp",   "OnPaint",    "Effect",         "EffectRate",
-        "EffectDelay"};
+        "Name",        "Tag",         "Left",           "Top",         "Width",
+        "Height",      "Align",       "Color",          "Cursor",      "DragCursor",
+        "DragMode",    "Enabled",     "Font.Color",     "Font.Height", "Font.Name",
+        "Font.Style",  "Font.Size",   "Font.Charset",   "Font.Pitch",  "Hint",
+        "ParentColor", "ParentFont",  "ParentShowHint", "PopupMenu",   "ShowHint",
+        "Visible",     "OnClick",     "OnDblClick",     "OnDragDrop",  "OnDragOver",
+        "OnMouseDown", "OnMouseMove", "OnMouseUp",      "OnPaint",     "Effect",
+        "EffectRate",  "EffectDelay", "ReducedMotion"};
     EXPECT_EQ(names, expected);
 }
 

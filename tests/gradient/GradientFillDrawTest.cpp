@@ -25,43 +25,23 @@ constexpr int Cross = 6; // size of the control across the bands
 
 const char* const DirectionNames[] = {"TopToBottom", "BottomToTop", "LeftToRight", "RightToLeft"};
 
+// Four bands over ten rows or columns, red to black in the direction's order or against it.
+const std::vector<int> TenInFour = {0, 3, 5, 8, 10};
+const std::vector<vcl::TColor> RedToBlack = {Rgb(255, 0, 0), Rgb(170, 0, 0), Rgb(85, 0, 0),
+                                             Rgb(0, 0, 0)};
+const std::vector<vcl::TColor> BlackToRed(RedToBlack.rbegin(), RedToBlack.rend());
+
 const BandCase BandCases[] = {
     {"OneBandDown", fdTopToBottom, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clRed}},
     {"OneBandUp", fdBottomToTop, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clBlue}},
     {"OneBandRight", fdLeftToRight, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clRed}},
     {"OneBandLeft", fdRightToLeft, 12, 1, vcl::clRed, vcl::clBlue, {0, 12}, {vcl::clBlue}},
-    {"TenRowsFourBandsDown",
-     fdTopToBottom,
-     10,
-     4,
-     vcl::clRed,
-     vcl::clBlack,
-     {0, 3, 5, 8, 10},
-     {Rgb(255, 0, 0), Rgb(170, 0, 0), Rgb(85, 0, 0), Rgb(0, 0, 0)}},
-    {"TenRowsFourBandsUp",
-     fdBottomToTop,
-     10,
-     4,
-     vcl::clRed,
-     vcl::clBlack,
-     {0, 3, 5, 8, 10},
-     {Rgb(0, 0, 0), Rgb(85, 0, 0), Rgb(170, 0, 0), Rgb(255, 0, 0)}},
-    {"TenColumnsFourBandsRight",
-     fdLeftToRight,
-     10,
-     4,
-     vcl::clRed,
-     vcl::clBlack,
-     {0, 3, 5, 8, 10},
-     {Rgb(255, 0, 0), Rgb(170, 0, 0), Rgb(85, 0, 0), Rgb(0, 0, 0)}},
-    {"TenColumnsFourBandsLeft",
-     fdRightToLeft,
-     10,
-     4,
-     vcl::clRed,
-     vcl::clBlack,
-     {0, 3, 5, 8, 10},
-     {Rgb(0, 0, 0), Rgb(85, 0, 0), Rgb(170, 0, 0), Rgb(255, 0, 0)}},
+    {"TenRowsFourBandsDown", fdTopToBottom, 10, 4, vcl::clRed, vcl::clBlack, TenInFour, RedToBlack},
+    {"TenRowsFourBandsUp", fdBottomToTop, 10, 4, vcl::clRed, vcl::clBlack, TenInFour, BlackToRed},
+    {"TenColumnsFourBandsRight", fdLeftToRight, 10, 4, vcl::clRed, vcl::clBlack, TenInFour,
+     RedToBlack},
+    {"TenColumnsFourBandsLeft", fdRightToLeft, 10, 4, vcl::clRed, vcl::clBlack, TenInFour,
+     BlackToRed},
     // The middle band's step of -127.5 rounds away from zero.
     {"HundredRowsThreeBands",
      fdTopToBottom,

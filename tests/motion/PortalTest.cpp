@@ -46,6 +46,12 @@ bool AwaitChange(TMotionWatcher& watcher, std::chrono::milliseconds timeout = 5s
     return false;
 }
 
+// A portal on a private bus whose freedesktop reduced-motion setting is value ("0" or "1").
+bool StartPortalWithReducedMotion(TPrivateBus& bus, const char* value) {
+    return !bus.Address().empty() &&
+           bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", value});
+}
+
 TEST(ReducedMotion, NoSourcesMeansNoPreferenceAtOnce) {
     struct TCase {
         const char* What;
@@ -93,9 +99,7 @@ TEST(ReducedMotion, ABusThatNeverAnswersCostsOnlyTheBudget) {
 
 TEST(ReducedMotion, TheEnvironmentOverridesTheDesktop) {
     TPrivateBus bus;
-    ASSERT_FALSE(bus.Address().empty());
-    ASSERT_TRUE(
-        bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", "0"}));
+    ASSERT_TRUE(StartPortalWithReducedMotion(bus, "0"));
     TMotionSources sources = OnBus(bus);
     sources.Override = "1";
     EXPECT_EQ(ReadReducedMotion(sources), (TMotionPreference{true, TMotionSource::Environment}));
@@ -162,9 +166,7 @@ TEST(ReducedMotion, APortalMissingOrSilentIsNoPreferenceWithinTheBudget) {
 
 TEST(MotionWatcher, FollowsThePortalsSettingChanged) {
     TPrivateBus bus;
-    ASSERT_FALSE(bus.Address().empty());
-    ASSERT_TRUE(
-        bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", "0"}));
+    ASSERT_TRUE(StartPortalWithReducedMotion(bus, "0"));
     TMotionWatcher watcher(OnBus(bus));
     EXPECT_EQ(watcher.Preference(), PortalOff);
     ASSERT_GE(watcher.Descriptor(), 0);
@@ -188,9 +190,7 @@ TEST(MotionWatcher, FollowsThePortalsSettingChanged) {
 
 TEST(MotionWatcher, ABusThatGoesAwayLeavesThePreferenceAndNothingToWatch) {
     TPrivateBus bus;
-    ASSERT_FALSE(bus.Address().empty());
-    ASSERT_TRUE(
-        bus.StartPortal({"--set", "org.freedesktop.appearance", "reduced-motion", "u", "1"}));
+    ASSERT_TRUE(StartPortalWithReducedMotion(bus, "1"));
     TMotionWatcher watcher(OnBus(bus));
     EXPECT_EQ(watcher.Preference(), PortalOn);
     bus.Stop();

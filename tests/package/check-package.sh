@@ -177,7 +177,7 @@ mkdir "$work/elsewhere"
     fail "ombrix-record sequence and gallery away from the pictures"
 grep -q $'\tdone$' "$work/elsewhere.tsv" && [ -s "$work/gallery.png" ] ||
     fail "sequence and gallery away from the pictures wrote nothing"
-[ "$("$recorder" --list-effects | wc -l)" = 21 ] || fail "ombrix-record --list-effects"
+[ "$("$recorder" --list-effects | wc -l)" = 43 ] || fail "ombrix-record --list-effects"
 zcat "$root/usr/share/man/man1/ombrix-record.1.gz" | grep -q 'SideCurtainRoll, VertCurtainRoll' ||
     fail "the recorder's man page does not name the effects"
 

@@ -2,6 +2,7 @@
 // Input is fed as SDL events, so that the translation to the platform's events is checked
 // exactly, whatever the display server does meanwhile.
 
+#include "KeyCases.h"
 #include "SdlScreenFixture.h"
 
 #include "vcl/core/Exceptions.h"
@@ -175,46 +176,14 @@ TEST_F(SdlScreenFixture, NewBoundsReportTheClientSize) {
 }
 
 TEST_F(SdlScreenFixture, KeysArriveAsVirtualKeyCodes) {
-    struct Case {
-        SDL_Keycode Sym;
-        SDL_Scancode Scancode;
-        uint16_t Mod;
-        uint16_t Key, Shift;
-    } cases[] = {
-        {SDLK_a, SDL_SCANCODE_A, 0, 'A', 0},
-        {SDLK_z, SDL_SCANCODE_Z, KMOD_LSHIFT, 'Z', ssShift},
-        {SDLK_0, SDL_SCANCODE_0, 0, '0', 0},
-        {SDLK_9, SDL_SCANCODE_9, KMOD_RCTRL, '9', ssCtrl},
-        {SDLK_AMPERSAND, SDL_SCANCODE_1, 0, '1', 0}, // a digit key carrying another symbol
-        {SDLK_F1, SDL_SCANCODE_F1, 0, 112, 0},
-        {SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT, VK_F4, ssAlt},
-        {SDLK_F12, SDL_SCANCODE_F12, 0, 123, 0},
-        {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, VK_LEFT, 0},
-        {SDLK_UP, SDL_SCANCODE_UP, 0, VK_UP, 0},
-        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, VK_RIGHT, 0},
-        {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, VK_DOWN, 0},
-        {SDLK_HOME, SDL_SCANCODE_HOME, 0, VK_HOME, 0},
-        {SDLK_END, SDL_SCANCODE_END, 0, VK_END, 0},
-        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, VK_PRIOR, 0},
-        {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, VK_NEXT, 0},
-        {SDLK_TAB, SDL_SCANCODE_TAB, KMOD_LSHIFT, VK_TAB, ssShift},
-        {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, VK_RETURN, 0},
-        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, VK_RETURN, 0},
-        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, VK_ESCAPE, 0},
-        {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, VK_SPACE, 0},
-        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, VK_BACK, 0},
-        {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, VK_DELETE, 0},
-        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, VK_SHIFT, ssShift},
-        {SDLK_RCTRL, SDL_SCANCODE_RCTRL, KMOD_RCTRL, VK_CONTROL, ssCtrl},
-        {SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, VK_MENU, ssAlt},
-        {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NUM, 103, 0}, // Num Lock on: a digit
-        {SDLK_KP_7, SDL_SCANCODE_KP_7, 0, VK_HOME, 0},    // off: navigation
-        {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 0, VK_DELETE, 0},
-    };
     const int window = NewWindow();
-    for (const Case& c : cases) {
+    for (const TKeyCase& c : KeyCases()) {
         auto out = Feed(window, {Key(SDL_KEYDOWN, c.Sym, c.Scancode, c.Mod),
                                  Key(SDL_KEYUP, c.Sym, c.Scancode, c.Mod)});
+        if (c.Key == 0) {
+            EXPECT_TRUE(out.empty()) << SDL_GetKeyName(c.Sym);
+            continue;
+        }
         ASSERT_EQ(out.size(), 2u) << SDL_GetKeyName(c.Sym);
         EXPECT_EQ(out[0].Kind, TInputKind::KeyDown);
         EXPECT_EQ(out[1].Kind, TInputKind::KeyUp);

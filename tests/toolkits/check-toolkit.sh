@@ -15,7 +15,8 @@
 #   python   runs examples/python/transition-pngs.py and checks its PNG files
 #   recorder the frames of examples/c against those that RECORDER (ombrix-record effect)
 #            writes of the same effect at the same rate, from --before to --picture (View, Wipe
-#            and curtain effects) or from --picture to --before (Hide effects), every effect;
+#            and curtain effects, a mixing effect of each family) or from --picture to
+#            --before (Hide effects), every frame;
 #            and two effects with a picture with alpha, through the Python module
 # Each builds in a folder of its own and removes it.
 set -euo pipefail
@@ -133,17 +134,15 @@ recorder)
             --frames "$work/recorded" >/dev/null || fail "$recorder effect $effect failed"
         "$work/build/render-frames" "$effect" "$rate" "$pics/from.ppm" "$pics/to.ppm" \
             "$work/rendered/frame" >/dev/null || fail "render-frames $effect failed"
-        # The recorder ends a Hide effect on the colour under the component, where the library
-        # ends on the picture it reveals (its last frame is checked against it above): that
-        # frame is left out here.
-        last=yes
-        [[ $effect == Hide* ]] && last=no
-        frames same-frames "$work/recorded" "$work/rendered" $last ||
+        frames same-frames "$work/recorded" "$work/rendered" ||
             fail "$effect at rate $rate differs from the recorder's frames"
         checked=$((checked + 1))
     done < <("$python" -c 'import ombrix
 for e in ombrix.effects()[1:21]:
     print(e, 7)
+for e in ("Crossfade", "FadeWhite", "Dissolve", "PushLeft", "CircleOpen", "ClockWipe",
+          "DiagonalBottomRight", "BlindsVertical", "Pixelize", "SoftWipeUp"):
+    print(e, 25)
 for e in ("ViewZoomOut", "WipeRightSlide", "HideZoomIn", "VertCurtainRoll"):
     print(e, 33)')
     # A picture with alpha, composited over the other as the component does, through Python.

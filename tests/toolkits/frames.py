@@ -7,9 +7,8 @@
     frames.py expect FROM TO EFFECT EASING FRACTION OUT.ppm
                                               the library's frame at a time fraction
     frames.py same A.ppm B.ppm                exit 0 when both hold the same pixels
-    frames.py same-frames DIR_A DIR_B [LAST]  the same for every frame-NNN file of two folders,
-                                              both of as many frames; LAST=no leaves the last
-                                              pair out
+    frames.py same-frames DIR_A DIR_B         the same for every frame-NNN file of two folders,
+                                              both of as many frames
 """
 import os
 import sys
@@ -65,12 +64,11 @@ def same(first, second):
         sys.exit(said)
 
 
-def same_frames(first_dir, second_dir, last="yes"):
+def same_frames(first_dir, second_dir):
     frames = [sorted(f for f in os.listdir(d) if f.startswith("frame-")) for d in (first_dir, second_dir)]
     if len(frames[0]) != len(frames[1]):
         sys.exit(f"{len(frames[0])} frames in {first_dir}, {len(frames[1])} in {second_dir}")
-    pairs = list(zip(*frames))
-    for k, (a, b) in enumerate(pairs[:-1] if last == "no" else pairs):
+    for k, (a, b) in enumerate(zip(*frames)):
         said = difference(os.path.join(first_dir, a), os.path.join(second_dir, b))
         if said:
             sys.exit(f"frame {k}: {said}")

@@ -2,28 +2,20 @@
 // at progresses between frames, counted through this program's allocation functions.
 
 #include "TestPicture.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-thread_local long Allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace ombrix::transitions::testing {
 namespace {
+
+using ombrix::testing::AllocationCount;
+
+// Frame k of t from scratch, into a kept buffer, and half a frame on.
+void RenderAround(TTransition& t, int k, const TTestPicture& from, const TTestPicture& to,
+                  TTestPicture& out) {
+    t.RenderFrame(k, from.View(), to.View(), out.View(), TBuffer::Kept);
+    t.Render((k + 0.5) / t.FrameCount(), from.View(), to.View(), out.View(), TBuffer::Kept);
+    t.RenderFrame(k, from.View(), to.View(), out.View());
+}
 
 TEST(Allocation, RenderingAllocatesNothing) {
     const TTestPicture from = TTestPicture::Numbered(64, 48, FromSeed, true);
@@ -35,16 +27,13 @@ TEST(Allocation, RenderingAllocatesNothing) {
             t.SetAlpha(TAlpha::Composite);
             TStepper stepper(64, 48);
             TStepPainter painter(64);
-            const long before = Allocations;
+            const long before = AllocationCount();
             for (int k = 0; k < t.FrameCount(); ++k) {
-                t.RenderFrame(k, from.View(), to.View(), out.View(), TBuffer::Kept);
-                t.Render((k + 0.5) / t.FrameCount(), from.View(), to.View(), out.View(),
-                         TBuffer::Kept);
-                t.RenderFrame(k, from.View(), to.View(), out.View());
+                RenderAround(t, k, from, to, out);
                 painter.Paint(stepper.Tick(static_cast<TEffect>(e), rate), to.View(), from.View(),
                               out.View(), TAlpha::Composite);
             }
-            EXPECT_EQ(Allocations - before, 0) << EffectLabel(e) << " at " << rate;
+            EXPECT_EQ(AllocationCount() - before, 0) << EffectLabel(e) << " at " << rate;
         }
 }
 
@@ -65,14 +54,11 @@ TEST(Allocation, MixingAndCustomEffectsAllocateNothing) {
             TTransition t = e < AllEffectCount ? TTransition(static_cast<TEffect>(e), 64, 48)
                                                : TTransition(custom, 64, 48);
             t.SetAlpha(alpha);
-            const long before = Allocations;
+            const long before = AllocationCount();
             for (int k = 0; k < t.FrameCount(); ++k) {
-                t.RenderFrame(k, from.View(), to.View(), out.View(), TBuffer::Kept);
-                t.Render((k + 0.5) / t.FrameCount(), from.View(), to.View(), out.View(),
-                         TBuffer::Kept);
-                t.RenderFrame(k, from.View(), to.View(), out.View());
+                RenderAround(t, k, from, to, out);
             }
-            EXPECT_EQ(Allocations - before, 0) << t.Effect().Name();
+            EXPECT_EQ(AllocationCount() - before, 0) << t.Effect().Name();
         }
 }
 

@@ -93,6 +93,23 @@ bool ReadRows(TPngJob* job, png_bytepp rows) {
     return true;
 }
 
+// The orientation in the eXIf chunk before the image data, read where it lies in the file
+// (libpng would allocate whatever length the chunk claims); 1 without one.
+int PngOrientation(const uint8_t* data, size_t size) {
+    auto be32 = [](const uint8_t* p) {
+        return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    };
+    for (size_t at = 8; size - at >= 12;) {
+        const uint32_t length = be32(data + at);
+        const uint8_t* type = data + at + 4;
+        if (length > size - at - 12) break;
+        if (std::memcmp(type, "IDAT", 4) == 0) break;
+        if (std::memcmp(type, "eXIf", 4) == 0) return TiffOrientation(type + 4, length);
+        at += 12 + static_cast<size_t>(length);
+    }
+    return 1;
+}
+
 struct TPngReadStruct {
     TPngJob& Job;
     ~TPngReadStruct() {
@@ -114,25 +131,19 @@ TDecodedImage DecodePng(const uint8_t* data, size_t size, const std::string& nam
     if (job.Png) job.Info = png_create_info_struct(job.Png);
     if (!job.Info) throw EInvalidGraphic("Out of memory reading PNG image " + name);
     png_set_read_fn(job.Png, &job, ReadBytes);
-    // The size is checked here, not by libpng's default limits. Only the critical chunks, tRNS
-    // and eXIf (for the orientation) are read: every other chunk (text, profiles, palettes of
-    // suggestions, unknown ones) is skipped as it streams past, so that a chunk's stated length
-    // never makes libpng allocate it, and what libpng may still keep of a chunk is bounded.
+    // The size is checked here, not by libpng's default limits. Only the critical chunks and
+    // tRNS are read: every other chunk (text, profiles, palettes of suggestions, EXIF, unknown
+    // ones) is skipped as it streams past, so that a chunk's stated length never makes libpng
+    // allocate it, and what libpng may still keep of a chunk is bounded.
     png_set_user_limits(job.Png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_keep_unknown_chunks(job.Png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    static constexpr png_byte Exif[] = {'e', 'X', 'I', 'f', '\0'};
-    png_set_keep_unknown_chunks(job.Png, PNG_HANDLE_CHUNK_AS_DEFAULT, Exif, 1);
     png_set_chunk_cache_max(job.Png, 16);
     png_set_chunk_malloc_max(job.Png, 16 * 1024 * 1024);
     if (!ReadHeader(&job)) RaiseBadImage(Format, name, job.Error);
     const png_uint_32 width = png_get_image_width(job.Png, job.Info);
     const png_uint_32 height = png_get_image_height(job.Png, job.Info);
     CheckImageSize(Format, name, width, height);
-    png_uint_32 exifSize = 0;
-    png_bytep exif = nullptr;
-    const int orientation = png_get_eXIf_1(job.Png, job.Info, &exifSize, &exif) != 0
-                                ? TiffOrientation(exif, exifSize)
-                                : 1;
+    const int orientation = PngOrientation(data, size);
     if (!SetLayout(&job)) RaiseBadImage(Format, name, job.Error);
     if (png_get_rowbytes(job.Png, job.Info) != static_cast<size_t>(width) * 4)
         RaiseBadImage(Format, name, "its pixel layout cannot be read");

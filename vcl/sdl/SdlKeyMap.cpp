@@ -141,6 +141,24 @@ template <size_t N> uint16_t InRanges(const TScanRange (&ranges)[N], SDL_Scancod
     return 0;
 }
 
+// A bit of SDL's state and the shift-state bit it stands for.
+struct TStateBit {
+    uint32_t Sdl;
+    uint16_t Shift;
+};
+
+constexpr TStateBit ModifierBits[] = {
+    {KMOD_SHIFT, ssShift}, {KMOD_CTRL, ssCtrl}, {KMOD_ALT, ssAlt}};
+constexpr TStateBit ButtonBits[] = {
+    {SDL_BUTTON_LMASK, ssLeft}, {SDL_BUTTON_RMASK, ssRight}, {SDL_BUTTON_MMASK, ssMiddle}};
+
+template <size_t N> uint16_t ShiftBits(const TStateBit (&bits)[N], uint32_t state) {
+    uint16_t shift = 0;
+    for (const TStateBit& bit : bits)
+        if (state & bit.Sdl) shift |= bit.Shift;
+    return shift;
+}
+
 template <class T, size_t N> const T* Lookup(const T (&table)[N], SDL_Keycode sym) {
     const T* found = std::find_if(std::begin(table), std::end(table),
                                   [sym](const T& entry) { return entry.Sym == sym; });
@@ -161,19 +179,11 @@ uint16_t TSdlKeyMap::VirtualKey(const SDL_Keysym& key) {
 }
 
 uint16_t TSdlKeyMap::Shift(uint16_t mod) {
-    uint16_t shift = 0;
-    if (mod & KMOD_SHIFT) shift |= ssShift;
-    if (mod & KMOD_CTRL) shift |= ssCtrl;
-    if (mod & KMOD_ALT) shift |= ssAlt;
-    return shift;
+    return ShiftBits(ModifierBits, mod);
 }
 
 uint16_t TSdlKeyMap::Buttons(uint32_t sdlState) {
-    uint16_t bits = 0;
-    if (sdlState & SDL_BUTTON_LMASK) bits |= ssLeft;
-    if (sdlState & SDL_BUTTON_RMASK) bits |= ssRight;
-    if (sdlState & SDL_BUTTON_MMASK) bits |= ssMiddle;
-    return bits;
+    return ShiftBits(ButtonBits, sdlState);
 }
 
 } // namespace vcl
