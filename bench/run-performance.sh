@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures every performance goal against its anchor in the same run and prints the table of
-# the README's "Performance" section. Builds what is needed into build-performance/ (the
-# performance preset), starts Xvfb for the parts that need a display, and takes about nine
-# minutes.
+# the README's "Performance" section, then a table of every effect, a row each (against memcpy
+# and, where ffmpeg has a near equivalent, against xfade). Builds what is needed into
+# build-performance/ (the performance preset), starts Xvfb for the parts that need a display,
+# and takes about fifteen minutes.
 #
 #   bash bench/run-performance.sh
 #
@@ -106,7 +107,7 @@ if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/mix-frames" 
   while read -r effect transition ours theirs times; do
     goal=$([ "$effect" = HideImplode ] && echo 5 || echo 10)
     if [ "$times" = - ]; then
-      measured="$ours ms, below what the clock resolves (met)"
+      measured="$ours ms, within the noise of the runs (met)"
     else
       measured="$ours ms: $times × less ($(mark "$times" ">=" "$goal"))"
     fi
@@ -115,7 +116,12 @@ if bash "$root/bench/measure/transitions-vs-xfade.sh" "$build/bench/mix-frames" 
   done <"$work/xfade.txt"
 else
   echo "the xfade rows are left out" >&2
+  : >"$work/xfade.txt"
 fi
+
+echo "== the mixing effects against memcpy and xfade (about five minutes)" >&2
+bash "$root/bench/measure/mix-vs-xfade.sh" --bench "$build/bench/ombrix_bench" \
+  "$build/bench/mix-frames" >"$work/mix.txt" || echo "the mixing effects' rows are left out" >&2
 
 echo "== DrawGradient" >&2
 "${bench[@]}" --benchmark_filter='GradientVersus' --benchmark_repetitions=7 >"$work/gradient.txt"
@@ -232,3 +238,5 @@ echo
 echo "| what | anchor, same run | goal | measured |"
 echo "|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
+echo
+bash "$root/bench/measure/effects-table.sh" "$work/engine.txt" "$work/xfade.txt" "$work/mix.txt"

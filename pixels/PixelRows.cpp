@@ -174,9 +174,53 @@ __attribute__((target("avx2"))) int GatherRowAvx2(TPixel* to, const TPixel* from
     return i;
 }
 
+// A nearest mapping's columns without a check per step: eight at once from sixteen source
+// pixels, or where it shrinks more, two fours from sixteen each. Stops where sixteen pixels
+// from a step's first column would reach past the row. Returns the pixels done.
+__attribute__((target("avx2"))) int GatherNearestAvx2(TPixel* to, const TPixel* from,
+                                                      const int32_t* columns, int n,
+                                                      int sourceWidth, bool eight) {
+    int i = 0;
+    if (eight) {
+        for (; i + 8 <= n && columns[i] + 16 <= sourceWidth; i += 8) {
+            const int base = columns[i];
+            const __m256i lanes =
+                _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i)),
+                                 _mm256_set1_epi32(base));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), PickSixteen(from, base, lanes));
+        }
+        return i;
+    }
+    for (; i + 8 <= n && columns[i + 4] + 16 <= sourceWidth; i += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
+        const int low = columns[i], high = columns[i + 4];
+        const __m256i a = PickSixteen(from, low, _mm256_sub_epi32(at, _mm256_set1_epi32(low)));
+        const __m256i b = PickSixteen(from, high, _mm256_sub_epi32(at, _mm256_set1_epi32(high)));
+        // a's lanes 0 to 3 and b's lanes 4 to 7.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blend_epi32(a, b, 0xF0));
+    }
+    return i;
+}
+
 #endif
 
 } // namespace
+
+void GatherNearestRow(TPixel* to, const TPixel* from, const int32_t* columns, int n,
+                      int sourceWidth, const TNearestAxis& axis) {
+    // Columns k steps apart differ by at most ceil(k Sn / Dn): eight steps lie within sixteen
+    // pixels while 7 Sn <= 15 Dn, four while Sn <= 5 Dn.
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    const bool eight = 7 * axis.Sn <= 15 * axis.Dn;
+    if ((eight || axis.Sn <= 5 * axis.Dn) && n >= 8 && sourceWidth >= 16 &&
+        __builtin_cpu_supports("avx2"))
+        i = GatherNearestAvx2(to, from, columns, n, sourceWidth, eight);
+#else
+    (void)axis;
+#endif
+    GatherRow(to + i, from, columns + i, n - i, sourceWidth);
+}
 
 void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n, int sourceWidth) {
     int i = 0;

@@ -3,6 +3,7 @@
 // a nearest-neighbour scaling (halving, every step-th pixel, whole-factor repeats, a column
 // table). Each writes exactly n pixels of its output and reads only the input pixels it uses.
 
+#include "pixels/NearestAxis.h"
 #include "pixels/Pixel.h"
 
 #include <cstddef>
@@ -36,6 +37,10 @@ void ReplicateRow(TPixel* to, const TPixel* from, int n, int factor, int phase);
 // mapping that enlarges, or shrinks by less than two) are taken at once, or four (by less
 // than four).
 void GatherRow(TPixel* to, const TPixel* from, const int32_t* columns, int n, int sourceWidth);
+// GatherRow for columns that are consecutive destination columns of a nearest mapping along
+// axis: where it enlarges or shrinks by at most five, the steps need no check of their columns.
+void GatherNearestRow(TPixel* to, const TPixel* from, const int32_t* columns, int n,
+                      int sourceWidth, const TNearestAxis& axis);
 
 // Asks for the first lines of a row that is about to be read (the hardware prefetcher starts
 // afresh on every row).

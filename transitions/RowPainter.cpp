@@ -206,7 +206,7 @@ void TRowPainter::PaintRow(const TPart& part, int y) {
     if (f.Blend)
         pixels::BlendGatherRow(out, under, in, columns, n);
     else
-        pixels::GatherRow(out, in, columns, n, f.Source.Width);
+        pixels::GatherNearestRow(out, in, columns, n, f.Source.Width, f.Column);
 }
 
 void TRowPainter::Finish() {

@@ -4,8 +4,9 @@
 # written whole and one into the buffer that holds the frame before, each as its mean time over
 # that of memcpy timed between its frames) and against their nearest ffmpeg xfade transitions
 # ((time for 300 frames - time for 30) / 270 on both sides, the same two BMP pictures, raw
-# frames to /dev/null, the better of two runs each). Prints a Markdown table, one row an effect;
-# ffmpeg is needed only here.
+# frames to /dev/null: the engine's BGRA, xfade's own planar format, unconverted, as in
+# transitions-vs-xfade.sh; the best of three runs each, timed to the microsecond). Prints a
+# Markdown table, one row an effect; ffmpeg is needed only here.
 #
 #   bash bench/measure/mix-vs-xfade.sh [--bench OMBRIX_BENCH] MIX_FRAMES [EFFECT...]
 #   (build/bench/ombrix_bench, build/bench/mix-frames)
@@ -55,12 +56,15 @@ counter() {
       print v }'
 }
 
-# Seconds of the better of two runs of a command.
+# Microseconds of the best of three runs of a command.
 best() {
-  local best="" t
-  for _ in 1 2; do
-    t="$( { TIMEFORMAT=%R; time "$@" >/dev/null 2>&1; } 2>&1 )"
-    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best="$t"; fi
+  local best="" t0 t1 t
+  for _ in 1 2 3; do
+    t0="${EPOCHREALTIME//[!0-9]/}"
+    "$@" >/dev/null 2>&1 || { echo "mix-vs-xfade: $* failed" >&2; exit 1; }
+    t1="${EPOCHREALTIME//[!0-9]/}"
+    t=$((t1 - t0))
+    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best="$t"; fi
   done
   echo "$best"
 }
@@ -71,10 +75,10 @@ theirs() {
   ffmpeg -v error -threads 1 -filter_threads 1 -filter_complex_threads 1 \
     -loop 1 -framerate 30 -t "$seconds" -i a.bmp \
     -loop 1 -framerate 30 -t "$seconds" -i b.bmp \
-    -filter_complex "[0][1]xfade=transition=$1:duration=$seconds:offset=0,format=bgra" \
+    -filter_complex "[0][1]xfade=transition=$1:duration=$seconds:offset=0" \
     -frames:v "$2" -f rawvideo -y /dev/null
 }
-marginal() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b - a) / 270 * 1000 }'; }
+marginal() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 270 / 1000 }'; }
 cell() { # MS TIMES: "1.23 ms (0.98 ×)", or "-" without the benchmark
   if [ -n "$1" ]; then awk -v m="$1" -v x="$2" 'BEGIN { printf "%.2f ms (%.2f ×)", m, x }'; else echo "-"; fi
 }
@@ -93,5 +97,5 @@ for e in "${effects[@]}"; do
     kept="$(cell "$(counter "$e" kept ms_frame)" "$(counter "$e" kept x_memcpy)")"
   fi
   echo "| \`$e\` | $fresh | $kept | \`$x\` | $xm | $om | $(awk -v a="$om" -v b="$xm" 'BEGIN {
-    if (a > 0) printf "%.0f ×", b / a; else print "-" }') |"
+    if (a > 0) printf "%.0f ×", b / a; else print "- (ours within the noise of the runs)" }') |"
 done

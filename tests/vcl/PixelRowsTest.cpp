@@ -96,13 +96,27 @@ TEST(PixelRows, ScaledRowsTakeTheirColumns) {
 // The nearest mappings a scaled copy gathers by: enlarging, shrinking by less than two (eight
 // pixels at a time where the processor can) and by more, over a source that holds exactly the
 // pixels the row reads, so that the sanitizers see any read past it; and a table that jumps.
+// GatherNearestRow takes the mapping's own table unchecked up to a shrink by five (eight at once
+// up to 15 / 7): the ratios on both sides of those bounds.
 TEST(PixelRows, GatheredRowsTakeEveryColumnOfTheirTable) {
-    for (double ratio : {0.37, 1.0, 1.3, 1.99, 2.0, 2.6})
+    for (double ratio : {0.37, 1.0, 1.3, 1.99, 2.0, 2.14, 2.2, 2.6, 4.9, 5.0, 5.2, 16.5})
         for (int n : {1, 7, 8, 9, 17, 100, 250}) {
             const int sourceWidth = std::max(1, static_cast<int>(n * ratio));
             std::vector<int32_t> columns(n);
             for (int i = 0; i < n; ++i)
                 columns[i] = static_cast<int32_t>((2LL * i + 1) * sourceWidth / (2LL * n));
+            {
+                const std::vector<TPixel> source = Numbered(sourceWidth);
+                std::vector<TPixel> expected(n);
+                for (int i = 0; i < n; ++i)
+                    expected[i] = source[columns[i]];
+                SCOPED_TRACE(ratio);
+                const ombrix::pixels::TNearestAxis axis{0, n, 0, sourceWidth};
+                ExpectRow("GatherNearestRow", n, expected, [&](TPixel* out) {
+                    ombrix::pixels::GatherNearestRow(out, source.data(), columns.data(), n,
+                                                     sourceWidth, axis);
+                });
+            }
             if (n > 16) std::swap(columns[3], columns[n - 4]); // a table out of order
             const std::vector<TPixel> source = Numbered(sourceWidth);
             std::vector<TPixel> expected(n);
