@@ -16,14 +16,13 @@ if [ "${1:-}" = --bench ]; then
   bench="$(realpath "$2")"
   shift 2
 fi
-mix="$(realpath "$1")"
+frames_program="$1"
 shift
 # shellcheck source=../../scripts/kit.sh
 source "$(dirname "$0")/../../scripts/kit.sh"
-kit_begin ffmpeg
-cd "$work"
-ffmpeg -v error -f lavfi -i testsrc2=s=1920x1080 -frames:v 1 -y a.bmp
-ffmpeg -v error -f lavfi -i smptehdbars=s=1920x1080 -frames:v 1 -y b.bmp
+# shellcheck source=xfade-kit.sh
+source "$(dirname "$0")/xfade-kit.sh"
+xfade_begin "$frames_program"
 
 declare -A xfade=(
   [Crossfade]=fade [FadeBlack]=fadeblack [FadeWhite]=fadewhite [Dissolve]=dissolve
@@ -56,29 +55,6 @@ counter() {
       print v }'
 }
 
-# Microseconds of the best of three runs of a command.
-best() {
-  local best="" t0 t1 t
-  for _ in 1 2 3; do
-    t0="${EPOCHREALTIME//[!0-9]/}"
-    "$@" >/dev/null 2>&1 || { echo "mix-vs-xfade: $* failed" >&2; exit 1; }
-    t1="${EPOCHREALTIME//[!0-9]/}"
-    t=$((t1 - t0))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best="$t"; fi
-  done
-  echo "$best"
-}
-ours() { "$mix" "$1" a.bmp b.bmp "$2" /dev/null; }
-theirs() {
-  local seconds
-  seconds="$(awk -v n="$2" 'BEGIN { printf "%.4f", n / 30 }')"
-  ffmpeg -v error -threads 1 -filter_threads 1 -filter_complex_threads 1 \
-    -loop 1 -framerate 30 -t "$seconds" -i a.bmp \
-    -loop 1 -framerate 30 -t "$seconds" -i b.bmp \
-    -filter_complex "[0][1]xfade=transition=$1:duration=$seconds:offset=0" \
-    -frames:v "$2" -f rawvideo -y /dev/null
-}
-marginal() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b - a) / 270 / 1000 }'; }
 cell() { # MS TIMES: "1.23 ms (0.98 ×)", or "-" without the benchmark
   if [ -n "$1" ]; then awk -v m="$1" -v x="$2" 'BEGIN { printf "%.2f ms (%.2f ×)", m, x }'; else echo "-"; fi
 }
@@ -88,9 +64,9 @@ echo "| effect | a frame whole (× memcpy) | into a kept buffer (× memcpy) | xf
 echo "|---|---|---|---|---|---|---|"
 for e in "${effects[@]}"; do
   x="${xfade[$e]}"
-  o30="$(best ours "$e" 30)"; o300="$(best ours "$e" 300)"
-  x30="$(best theirs "$x" 30)"; x300="$(best theirs "$x" 300)"
-  om="$(marginal "$o30" "$o300")"; xm="$(marginal "$x30" "$x300")"
+  o30="$(best engine_frames "$e" 30)"; o300="$(best engine_frames "$e" 300)"
+  x30="$(best xfade_frames "$x" 30)"; x300="$(best xfade_frames "$x" 300)"
+  om="$(marginal "$o30" "$o300" 3)"; xm="$(marginal "$x30" "$x300" 3)"
   fresh="-" kept="-"
   if [ -n "$bench" ]; then
     fresh="$(cell "$(counter "$e" fresh ms_frame)" "$(counter "$e" fresh x_memcpy)")"
