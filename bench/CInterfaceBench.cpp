@@ -6,11 +6,11 @@
 // however the machine's load changes during the run. Run: ombrix_bench
 // --benchmark_filter=CInterface
 
+#include "VersusMemcpy.h"
 #include "ombrix/ombrix.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -18,14 +18,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int Width = 1920, Height = 1080, Steps = 60;
 constexpr size_t FrameBytes = size_t(Width) * Height * 4;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 struct TPictures {
     std::vector<unsigned char> From = std::vector<unsigned char>(FrameBytes);
@@ -38,6 +32,7 @@ struct TPictures {
         for (size_t i = 0; i < FrameBytes; ++i) {
             From[i] = static_cast<unsigned char>(i * 2654435761u >> 24);
             To[i] = static_cast<unsigned char>(i * 40503u >> 8);
+            if (i % 4 == 3) From[i] = To[i] = 255; // opaque, as photographs are
         }
     }
     void Copy() {
@@ -70,32 +65,15 @@ void BM_Frame(benchmark::State& state, const std::function<ombrix_transition*()>
         state.SkipWithError(ombrix_last_error());
         return;
     }
-    constexpr int Batch = 8;
-    double frameSeconds = 0, copySeconds = 0;
-    long copies = 0, n = 0;
-    for (auto _ : state) {
-        if (n % Batch == 0) {
-            const auto c0 = Clock::now();
-            for (int i = 0; i < Batch; ++i)
-                pictures.Copy();
-            copySeconds += Seconds(Clock::now() - c0);
-            copies += Batch;
-        }
-        const double progress = (n++ % Steps + 1) % Steps / double(Steps - 1);
-        const auto t0 = Clock::now();
-        ombrix_transition_render(transition, progress, &pictures.FromImage, &pictures.ToImage,
-                                 &pictures.OutImage);
-        benchmark::ClobberMemory();
-        const double t = Seconds(Clock::now() - t0);
-        frameSeconds += t;
-        state.SetIterationTime(t);
-    }
+    ombrix::bench::TimeVersusMemcpy(
+        state, [&] { pictures.Copy(); },
+        [&](long n) {
+            const double progress = (n % Steps + 1) % Steps / double(Steps - 1);
+            ombrix_transition_render(transition, progress, &pictures.FromImage, &pictures.ToImage,
+                                     &pictures.OutImage);
+        });
     ombrix_transition_free(transition);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FrameBytes));
-    if (copies > 0 && n > 0) {
-        state.counters["x_memcpy"] = (frameSeconds / n) / (copySeconds / copies);
-        state.counters["ms_frame"] = frameSeconds / n * 1000;
-    }
 }
 
 struct TRegistered {

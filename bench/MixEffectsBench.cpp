@@ -5,11 +5,11 @@
 // the frame, timed in batches between the frames' batches, so that the ratio holds however the
 // machine's load changes during the run. Run: ombrix_bench --benchmark_filter=Mix
 
+#include "VersusMemcpy.h"
 #include "transitions/Transitions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,14 +17,9 @@
 namespace {
 
 using namespace ombrix::transitions;
-using Clock = std::chrono::steady_clock;
 
 constexpr int Width = 1920, Height = 1080, Steps = 60;
 constexpr size_t FrameBytes = size_t(Width) * Height * 4;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 struct TFrames {
     std::vector<uint32_t> From = std::vector<uint32_t>(FrameBytes / 4);
@@ -61,32 +56,15 @@ void BM_MixFrame(benchmark::State& state, TEffect effect, TBuffer buffer) {
     const TConstPixelView from = TFrames::View(frames.From), to = TFrames::View(frames.To);
     const TPixelView out = frames.OutView();
     transition.Render(0, from, to, out);
-    constexpr int Batch = 8;
-    double frameSeconds = 0, copySeconds = 0;
-    long copies = 0, n = 0;
-    for (auto _ : state) {
-        if (n % Batch == 0) {
-            const auto c0 = Clock::now();
-            for (int i = 0; i < Batch; ++i)
-                frames.Copy();
-            copySeconds += Seconds(Clock::now() - c0);
-            copies += Batch;
-            // The copies overwrote the kept frame: the one the transition rendered last.
-            transition.Render(n % Steps / double(Steps - 1), from, to, out);
-        }
-        const double progress = (n++ % Steps + 1) % Steps / double(Steps - 1);
-        const auto t0 = Clock::now();
-        transition.Render(progress, from, to, out, buffer);
-        benchmark::ClobberMemory();
-        const double t = Seconds(Clock::now() - t0);
-        frameSeconds += t;
-        state.SetIterationTime(t);
-    }
+    ombrix::bench::TimeVersusMemcpy(
+        state, [&] { frames.Copy(); },
+        [&](long n) {
+            const double progress = (n % Steps + 1) % Steps / double(Steps - 1);
+            transition.Render(progress, from, to, out, buffer);
+        },
+        // The copies overwrote the kept frame: the one the transition rendered last.
+        [&](long n) { transition.Render(n % Steps / double(Steps - 1), from, to, out); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FrameBytes));
-    if (copies > 0 && n > 0) {
-        state.counters["x_memcpy"] = (frameSeconds / n) / (copySeconds / copies);
-        state.counters["ms_frame"] = frameSeconds / n * 1000;
-    }
 }
 
 struct TRegistered {

@@ -5,6 +5,7 @@
 // bytes for the ticks and for Ombrix/memcpy alike, so the two compare.
 // Run: ombrix_bench --benchmark_filter=Ombrix
 
+#include "VersusMemcpy.h"
 #include "effects/Ombrix.h"
 #include "vcl/app/HeadlessSession.h"
 #include "vcl/app/Timer.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,12 +30,6 @@ using ombrix::TOmbrix;
 
 constexpr int PictureWidth = 1024, PictureHeight = 768;
 constexpr size_t PictureBytes = size_t(PictureWidth) * PictureHeight * sizeof(vcl::TPixel);
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // The yardstick: a picture's worth of pixels and a place to copy them to.
 struct PictureCopy {
@@ -115,33 +109,12 @@ void BM_OmbrixTick(benchmark::State& state, TEffect effect, int percent, bool fr
         state.SkipWithError("the frame did not reach its percentage");
         return;
     }
-    // Batches of ticks alternate with batches of memcpy of the picture, each warmed up first,
-    // so that the ratio of the two holds however the machine's load changes during the run.
-    // Only the ticks count as the benchmark's time.
-    constexpr int Batch = 8;
+    // Only the ticks count as the benchmark's time; one untimed tick after each batch of
+    // copies brings the picture back into the cache.
     PictureCopy copy;
-    double tickSeconds = 0, copySeconds = 0;
-    long copies = 0, n = 0;
-    for (auto _ : state) {
-        if (n++ % Batch == 0) {
-            copy.Run();
-            const auto c0 = Clock::now();
-            for (int i = 0; i < Batch; ++i)
-                copy.Run();
-            copySeconds += Seconds(Clock::now() - c0);
-            copies += Batch;
-            stage.Tick();
-        }
-        const auto t0 = Clock::now();
-        stage.Tick();
-        benchmark::ClobberMemory();
-        const double t = Seconds(Clock::now() - t0);
-        tickSeconds += t;
-        state.SetIterationTime(t);
-    }
+    ombrix::bench::TimeVersusMemcpy(
+        state, [&] { copy.Run(); }, [&](long) { stage.Tick(); }, [&](long) { stage.Tick(); });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PictureBytes));
-    if (copies > 0 && n > 0)
-        state.counters["x_memcpy"] = (tickSeconds / n) / (copySeconds / copies);
 }
 
 struct Registered {

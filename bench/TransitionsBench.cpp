@@ -6,11 +6,11 @@
 // frame's bytes for both.
 // Run: ombrix_bench --benchmark_filter=Transitions
 
+#include "VersusMemcpy.h"
 #include "transitions/Transitions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +23,6 @@ namespace tr = ombrix::transitions;
 
 constexpr int Width = 1920, Height = 1080;
 constexpr size_t FrameBytes = size_t(Width) * Height * 4;
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // Page-aligned, as large allocations usually are, so that every run sees the buffers at the
 // same distances modulo 4 KiB (copies between buffers 1 to 63 bytes apart run slower).
@@ -75,35 +69,15 @@ void BM_TransitionsCompose(benchmark::State& state, tr::TEffect effect, tr::TBuf
     Pictures p;
     tr::TTransition transition(effect, Width, Height, 5);
     const int frames = transition.FrameCount();
-    // Batches of renders alternate with batches of memcpy, each warmed up first, so that the
-    // ratio holds however the machine's load changes during the run.
-    constexpr int Batch = 8;
-    double renderSeconds = 0, copySeconds = 0;
-    long copies = 0, n = 0;
-    int frame = 0;
     transition.RenderFrame(frames - 1, p.From.View(), p.To.View(), p.Out.View());
-    for (auto _ : state) {
-        if (n % Batch == 0) {
-            p.Memcpy();
-            const auto c0 = Clock::now();
-            for (int i = 0; i < Batch; ++i)
-                p.Memcpy();
-            copySeconds += Seconds(Clock::now() - c0);
-            copies += Batch;
-        }
-        ++n;
-        const auto t0 = Clock::now();
-        transition.RenderFrame(frame, p.From.View(), p.To.View(), p.Out.View(),
-                               frame == 0 ? tr::TBuffer::Fresh : buffer);
-        benchmark::ClobberMemory();
-        const double t = Seconds(Clock::now() - t0);
-        renderSeconds += t;
-        state.SetIterationTime(t);
-        frame = (frame + 1) % frames;
-    }
+    ombrix::bench::TimeVersusMemcpy(
+        state, [&] { p.Memcpy(); },
+        [&](long n) {
+            const int frame = static_cast<int>(n % frames);
+            transition.RenderFrame(frame, p.From.View(), p.To.View(), p.Out.View(),
+                                   frame == 0 ? tr::TBuffer::Fresh : buffer);
+        });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FrameBytes));
-    if (copies > 0 && n > 0)
-        state.counters["x_memcpy"] = (renderSeconds / n) / (copySeconds / copies);
 }
 
 struct Registered {
