@@ -25,6 +25,9 @@ constexpr TPixel BlendPixel(TPixel dest, TPixel source) {
 
 // dest[i] = source[i] composited over under[i], for n pixels; under may be dest itself.
 void BlendRow(TPixel* dest, const TPixel* under, const TPixel* source, int n);
+// source composited over under, for n pixels: source itself where both rows are opaque (the
+// blend would change nothing), else the blend written into scratch.
+const TPixel* BlendedRow(TPixel* scratch, const TPixel* under, const TPixel* source, int n);
 // dest[i] = source[columns[i]] composited over under[i]; under may be dest itself.
 void BlendGatherRow(TPixel* dest, const TPixel* under, const TPixel* source, const int32_t* columns,
                     int n);

@@ -31,11 +31,8 @@ void ForEachSpan(const TRect& area, const TConstPixelView& from, const TConstPix
         TPixel* o = out.Row(y);
         for (int x = area.Left; x < area.Right; x += SpanPixels) {
             const int n = std::min(SpanPixels, area.Right - x);
-            const TPixel* shown = t + x;
-            if (composite) {
-                pixels::BlendRow(composited, f + x, t + x, n);
-                shown = composited;
-            }
+            const TPixel* shown =
+                composite ? pixels::BlendedRow(composited, f + x, t + x, n) : t + x;
             paint(TMixSpan{x, y, n, f + x, shown, o + x});
         }
     }

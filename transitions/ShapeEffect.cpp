@@ -145,11 +145,8 @@ void TShapeEffect::PaintShape(const TShapeFrame& frame, const TFill& fill, const
             for (int x = begin; x < end; x += SpanPixels) {
                 const int n = std::min(SpanPixels, end - x);
                 frame.Shares(y, x, n, weights);
-                const TPixel* shown = t + x;
-                if (composite) {
-                    px::BlendRow(composited, f + x, t + x, n);
-                    shown = composited;
-                }
+                const TPixel* shown =
+                    composite ? px::BlendedRow(composited, f + x, t + x, n) : t + x;
                 px::MixRowWeighted(o + x, innerTo ? f + x : shown, innerTo ? shown : f + x, n,
                                    weights);
             }
