@@ -7,7 +7,7 @@
  *
  * Pictures of one size; the last frame stays until the window is closed. For tests:
  * OMBRIX_EXAMPLE_STEP_MS=N makes the clock advance N ms a frame instead of following the real one,
- * and OMBRIX_EXAMPLE_DUMP=MS:FILE[,MS:FILE...] writes what the renderer shows at those times as PPM
+ * and OMBRIX_EXAMPLE_DUMP=MS:FILE[,MS:FILE...] writes what the renderer shows at those times as BMP
  * files, then ends after the last. */
 #include <ombrix/ombrix.h>
 
@@ -38,27 +38,15 @@ static ombrix_image image_of(SDL_Surface* s) {
     return image;
 }
 
-/* Writes what the renderer shows as a PPM file. */
+/* Writes what the renderer shows as a BMP file. */
 static int dump(SDL_Renderer* renderer, int width, int height, const char* path) {
-    unsigned char* rows = malloc((size_t)width * (size_t)height * 4);
-    FILE* f = NULL;
-    int x, y, ok = 0;
-    if (rows &&
-        SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, rows, width * 4) == 0 &&
-        (f = fopen(path, "wb")) != NULL) {
-        fprintf(f, "P6\n%d %d\n255\n", width, height);
-        for (y = 0; y < height; ++y)
-            for (x = 0; x < width; ++x) {
-                const unsigned char* p = rows + 4 * ((size_t)y * (size_t)width + (size_t)x);
-                unsigned char rgb[3];
-                rgb[0] = p[2];
-                rgb[1] = p[1];
-                rgb[2] = p[0];
-                fwrite(rgb, 1, 3, f);
-            }
-        ok = fclose(f) == 0;
-    }
-    free(rows);
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    int ok = shown &&
+             SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, shown->pixels,
+                                  shown->pitch) == 0 &&
+             SDL_SaveBMP(shown, path) == 0;
+    SDL_FreeSurface(shown);
     return ok ? 0 : -1;
 }
 

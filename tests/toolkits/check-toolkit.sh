@@ -83,11 +83,11 @@ sdl2)
     duration=1000
     frames expect "$pics/from.png" "$pics/to.png" $effect $easing 0.4 "$work/expect-400.ppm"
     private_xvfb 640x480x24
-    OMBRIX_EXAMPLE_STEP_MS=50 OMBRIX_EXAMPLE_DUMP="400:$work/shown-400.ppm,1100:$work/shown-end.ppm" \
+    OMBRIX_EXAMPLE_STEP_MS=50 OMBRIX_EXAMPLE_DUMP="400:$work/shown-400.bmp,1100:$work/shown-end.bmp" \
         timeout 60 "$work/build/sdl2-transition" "$pics/from.bmp" "$pics/to.bmp" $effect $duration \
         $easing || fail "sdl2-transition failed"
-    compare "$work/shown-400.ppm" "$work/expect-400.ppm" "the window at 400 ms"
-    compare "$work/shown-end.ppm" "$pics/to.ppm" "the window at the end"
+    compare "$work/shown-400.bmp" "$work/expect-400.ppm" "the window at 400 ms"
+    compare "$work/shown-end.bmp" "$pics/to.ppm" "the window at the end"
     echo "check-toolkit: sdl2-transition showed the library's frames at 400 ms and at the end"
     ;;
 qt)
