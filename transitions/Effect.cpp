@@ -15,6 +15,7 @@
 #include "transitions/ViewEffect.h"
 #include "transitions/WipeEffect.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -66,13 +67,10 @@ constinit const std::array<const TEffectModel*, AllEffectCount> Models{
     &DiagonalBottomRight, &BlindsHorizontal, &BlindsVertical, &Pixelize, &SoftWipeRight,
     &SoftWipeLeft, &SoftWipeUp, &SoftWipeDown};
 
+// Names compare without regard to ASCII case.
 bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace
