@@ -2,7 +2,7 @@
 // program's own; a moving effect then plays as a short crossfade or a cut and ends as the
 // effect itself ends, while the effects that do not move play as asked.
 
-#include "OmbrixFixture.h"
+#include "OmbrixTwoPicturesFixture.h"
 
 #include "transitions/MotionReduction.h"
 #include "transitions/Transitions.h"
@@ -13,9 +13,7 @@ namespace {
 namespace tr = ombrix::transitions;
 using vcl::TPixel;
 
-constexpr int Width = 30, Height = 20;
-
-class OmbrixReducedMotion : public OmbrixFixture {
+class OmbrixReducedMotion : public OmbrixTwoPicturesFixture {
 protected:
     void SetDesktop(bool reduce) {
         Screen->SetMotionSetting({reduce, reduce ? "Reduced motion: on" : "Reduced motion: off"});
@@ -29,8 +27,6 @@ protected:
         ombrix->SetReducedMotion(reducedMotion);
         Start(effect, rate);
     }
-
-    std::vector<TPixel> Area() { return ShownArea(Width, Height); }
 
     TReducedMotion reducedMotion = rmFollowDesktop;
 };

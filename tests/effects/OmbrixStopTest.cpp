@@ -3,7 +3,7 @@
 // effects that the engine's list holds beyond the component's own play as the engine renders
 // them.
 
-#include "OmbrixFixture.h"
+#include "OmbrixTwoPicturesFixture.h"
 
 #include "support/ThrowsWithText.h"
 #include "transitions/Transitions.h"
@@ -16,12 +16,10 @@ namespace {
 namespace tr = ombrix::transitions;
 using vcl::TPixel;
 
-constexpr int Width = 30, Height = 20;
-
-class OmbrixStop : public OmbrixFixture {
+class OmbrixStop : public OmbrixTwoPicturesFixture {
 protected:
     void SetUp() override {
-        OmbrixFixture::SetUp();
+        OmbrixTwoPicturesFixture::SetUp();
         ombrix->OnFrame = [this](vcl::TObject* sender) {
             EXPECT_EQ(sender, ombrix);
             ++frames;
@@ -34,8 +32,6 @@ protected:
         frames = 0;
         Start(effect, rate);
     }
-
-    std::vector<TPixel> Area() { return ShownArea(Width, Height); }
 
     int frames = 0;
 };
