@@ -49,18 +49,42 @@ TEST(AlphaBlendPixel, ClearLeavesTheDestinationAndOpaqueTakesTheSourceKeepingThe
     EXPECT_EQ(BlendPixel(0x00FFFFFF, 0x01000000), 0x00FEFEFEu);
 }
 
+// Opaque rows take a loop of their own: the source opaque but for the pixel beyond the row.
 TEST(AlphaBlendRow, BlendsEachPixelOverItselfOrAnotherRowAndNothingBeyond) {
     for (int n : {0, 1, 5, 33})
-        for (bool inPlace : {true, false}) {
-            std::vector<TPixel> source(n + 1), dest(n + 1), under(n + 1), want(n + 1);
-            for (int i = 0; i <= n; ++i) {
-                source[i] = static_cast<TPixel>((i * 37 % 256) << 24 | (i * 0x0A0B0C));
-                dest[i] = want[i] = static_cast<TPixel>(0x00FFFFFF - i * 0x010203);
-                under[i] = inPlace ? dest[i] : static_cast<TPixel>(i * 0x030201);
-                if (i < n) want[i] = BlendPixel(under[i], source[i]);
+        for (bool inPlace : {true, false})
+            for (bool opaque : {false, true}) {
+                std::vector<TPixel> source(n + 1), dest(n + 1), under(n + 1), want(n + 1);
+                for (int i = 0; i <= n; ++i) {
+                    const TPixel alpha = opaque && i < n ? 255 : i * 37 % 256;
+                    source[i] = static_cast<TPixel>(alpha << 24 | (i * 0x0A0B0C));
+                    dest[i] = want[i] = static_cast<TPixel>(0x00FFFFFF - i * 0x010203);
+                    under[i] = inPlace ? dest[i] : static_cast<TPixel>(i * 0x030201);
+                    if (i < n) want[i] = BlendPixel(under[i], source[i]);
+                }
+                BlendRow(dest.data(), inPlace ? dest.data() : under.data(), source.data(), n);
+                EXPECT_EQ(dest, want) << n << (inPlace ? " in place" : " over another row")
+                                      << (opaque ? ", opaque" : "");
             }
-            BlendRow(dest.data(), inPlace ? dest.data() : under.data(), source.data(), n);
-            EXPECT_EQ(dest, want) << n << (inPlace ? " in place" : " over another row");
+}
+
+// Where both rows are opaque the source is itself the blend; one translucent pixel in either
+// row makes the blend in the scratch row.
+TEST(AlphaBlendRow, ABlendedRowIsTheSourceOnlyWhereBothRowsAreOpaque) {
+    constexpr int N = 9;
+    for (int translucent : {-1, 0, 4, 8})
+        for (bool inSource : {true, false}) {
+            std::vector<TPixel> under(N), source(N), scratch(N);
+            for (int i = 0; i < N; ++i) {
+                under[i] = 0xFF000000 | static_cast<TPixel>(i * 0x040506);
+                source[i] = 0xFF000000 | static_cast<TPixel>(0xFFFFFF - i * 0x010203);
+            }
+            if (translucent >= 0) (inSource ? source : under)[translucent] &= 0x80FFFFFF;
+            const TPixel* shown =
+                ombrix::pixels::BlendedRow(scratch.data(), under.data(), source.data(), N);
+            EXPECT_EQ(shown, translucent < 0 ? source.data() : scratch.data()) << translucent;
+            for (int i = 0; i < N; ++i)
+                EXPECT_EQ(shown[i], BlendPixel(under[i], source[i])) << translucent << " " << i;
         }
 }
 
