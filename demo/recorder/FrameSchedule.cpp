@@ -8,30 +8,24 @@
 namespace tr = ombrix::transitions;
 
 TFrameSchedule TFrameSchedule::Steps(int frameCount, int tickMs) {
-    TFrameSchedule s;
-    s.FCount = frameCount;
-    s.FTickMs = tickMs;
-    return s;
+    return TFrameSchedule(TKind::Steps, frameCount, tickMs);
 }
 
 TFrameSchedule TFrameSchedule::Evenly(int count, const tr::TEasing& easing, int tickMs) {
-    TFrameSchedule s = Steps(count, tickMs);
-    s.FKind = TKind::Evenly;
+    TFrameSchedule s(TKind::Evenly, count, tickMs);
     s.FEasing = easing;
     return s;
 }
 
 TFrameSchedule TFrameSchedule::At(double progress) {
-    TFrameSchedule s;
-    s.FKind = TKind::At;
+    TFrameSchedule s(TKind::At, 1, 0);
     s.FProgress = progress;
     return s;
 }
 
 TFrameSchedule TFrameSchedule::Played(int durationMs, const tr::TEasing& easing, int fps,
                                       tr::TEffect effect, tr::TMotionReduction reduction) {
-    TFrameSchedule s;
-    s.FKind = TKind::Played;
+    TFrameSchedule s(TKind::Played, 1, 0);
     s.FPlayer = tr::TPlayer(durationMs, easing);
     s.FPlayer.ReduceMotion(effect, reduction);
     s.FFps = fps;

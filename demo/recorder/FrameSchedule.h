@@ -30,6 +30,8 @@ public:
 
 private:
     enum class TKind { Steps, Evenly, At, Played };
+    TFrameSchedule(TKind kind, int count, int tickMs)
+        : FKind(kind), FCount(count), FTickMs(tickMs) {}
     TKind FKind = TKind::Steps;
     int FCount = 1;
     ombrix::transitions::TEasing FEasing;
