@@ -7,6 +7,9 @@
 
 namespace ombrix::capi {
 
+// The room for an error's text, its terminating zero included.
+inline constexpr size_t LastErrorCapacity = 1024;
+
 // Keeps text as this thread's last error; returns -1, the failing status.
 int Fail(const std::string& text);
 

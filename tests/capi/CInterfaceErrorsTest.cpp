@@ -165,6 +165,30 @@ TEST_P(CInterfaceErrors, AreRefusedWithATextAndLeaveTheOutput) {
 INSTANTIATE_TEST_SUITE_P(Refusals, CInterfaceErrors, ::testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The text's pointer stays valid across failures, as SDL_GetError's does; a text too long
+// for its room is cut whole UTF-8 characters short of it.
+TEST(CInterfaceLastError, StaysWhereItIsAndCutsLongTextsAtACharacter) {
+    ASSERT_EQ(ombrix_transition_new("Nope", 8, 8, 5), nullptr);
+    const char* kept = ombrix_last_error();
+    std::string longName; // 2000 bytes of two-byte characters
+    for (int i = 0; i < 1000; ++i)
+        longName += "\u00e9";
+    for (size_t pad : {0, 1})
+        for (const std::string& name : {std::string("Short"), std::string(pad, 'y') + longName}) {
+            ASSERT_EQ(ombrix_transition_new(name.c_str(), 8, 8, 5), nullptr);
+            EXPECT_EQ(ombrix_last_error(), kept);
+            const std::string said = kept;
+            EXPECT_EQ(said.rfind("no effect is named ", 0), 0u) << said.substr(0, 40);
+            EXPECT_LT(said.size(), 1024u);
+            const std::string whole = "no effect is named " + name;
+            // What is kept is the text's start, ending on a character's boundary.
+            EXPECT_EQ(whole.compare(0, said.size(), said), 0);
+            if (said.size() < whole.size()) {
+                EXPECT_NE(static_cast<unsigned char>(whole[said.size()]) & 0xC0, 0x80);
+            }
+        }
+}
+
 TEST(CInterfaceFree, TakesNull) {
     ombrix_transition_free(nullptr);
     ombrix_player_free(nullptr);

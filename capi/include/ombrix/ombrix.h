@@ -180,7 +180,8 @@ OMBRIX_API int ombrix_motion_watcher_dispatch(ombrix_motion_watcher* w);
 OMBRIX_API int ombrix_motion_watcher_reduced(const ombrix_motion_watcher* w);
 OMBRIX_API const char* ombrix_motion_watcher_description(const ombrix_motion_watcher* w);
 
-/* This thread's last error text; an empty text when there was none. */
+/* This thread's last error text; an empty text when there was none. The pointer stays valid
+ * for the thread's life, and its text changes with the thread's next failure. */
 OMBRIX_API const char* ombrix_last_error(void);
 
 #ifdef __cplusplus
