@@ -51,10 +51,7 @@ void ombrix_motion_watcher_free(ombrix_motion_watcher* w) {
 }
 
 int ombrix_motion_watcher_descriptor(const ombrix_motion_watcher* w) {
-    if (!w) {
-        Fail("the motion watcher is NULL");
-        return -1;
-    }
+    if (!w) return Fail("the motion watcher is NULL");
     return w->Watcher.Descriptor();
 }
 

@@ -412,7 +412,7 @@ bool TOmbrix::Crossfading() const {
 }
 
 const tr::TEffectModel& TOmbrix::PlayedModel() const {
-    return tr::EffectModel(Reduced() ? TEffect::Crossfade : FEffect);
+    return tr::EffectModel(tr::ReducedEffect(FEffect, FReduction));
 }
 
 int TOmbrix::PlayedRate() const {

@@ -11,13 +11,12 @@
 #include "transitions/NoneEffect.h"
 #include "transitions/PixelizeEffect.h"
 #include "transitions/PushEffect.h"
+#include "transitions/SameName.h"
 #include "transitions/SoftWipeEffect.h"
 #include "transitions/ViewEffect.h"
 #include "transitions/WipeEffect.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace ombrix::transitions {
 
@@ -67,12 +66,6 @@ constinit const std::array<const TEffectModel*, AllEffectCount> Models{
     &DiagonalBottomRight, &BlindsHorizontal, &BlindsVertical, &Pixelize, &SoftWipeRight,
     &SoftWipeLeft, &SoftWipeUp, &SoftWipeDown};
 
-// Names compare without regard to ASCII case.
-bool SameText(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 } // namespace
 
 std::string_view EffectName(TEffect effect) {
@@ -82,7 +75,7 @@ std::string_view EffectName(TEffect effect) {
 
 std::optional<TEffect> EffectFromName(std::string_view name) {
     for (size_t i = 0; i < AllEffectNames.size(); ++i)
-        if (SameText(AllEffectNames[i], name)) return static_cast<TEffect>(i);
+        if (SameName(AllEffectNames[i], name)) return static_cast<TEffect>(i);
     return std::nullopt;
 }
 

@@ -1,21 +1,15 @@
 #include "transitions/MotionReduction.h"
 
+#include "transitions/SameName.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace ombrix::transitions {
 
 namespace {
 
 constexpr std::array<std::string_view, 3> ReductionNames{"Off", "Crossfade", "Cut"};
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 } // namespace
 
