@@ -448,7 +448,7 @@ void TOmbrix::DrawRendered(bool last) {
     }
     // A Hide effect's crossfade runs backwards, from the picture over the snapshot to the
     // snapshot, so that the picture is composited by its alpha as every other frame shows it.
-    const bool backwards = Reduced() && tr::FamilyOf(FEffect) == tr::TFamily::Hide;
+    const bool backwards = tr::CrossfadesBackwards(FEffect, FReduction);
     FTransition->SetAlpha(PictureHasAlpha() ? tr::TAlpha::Composite : tr::TAlpha::Copy);
     vcl::TBitmap& frame = *FTempImage->Picture().Bitmap();
     const tr::TChangedRects& changes = FTransition->Render(

@@ -31,6 +31,11 @@ TEffect ReducedEffect(TEffect effect, TMotionReduction reduction) {
     return reduction == TMotionReduction::Cut ? TEffect::None : TEffect::Crossfade;
 }
 
+bool CrossfadesBackwards(TEffect effect, TMotionReduction reduction) {
+    return ReducedEffect(effect, reduction) == TEffect::Crossfade && effect != TEffect::Crossfade &&
+           FamilyOf(effect) == TFamily::Hide;
+}
+
 int ShortCrossfadeRate(int rate) {
     // 100 / 12 + 2 = 10 frames; 100 / 11 + 2 = 11.
     constexpr int least = 100 / (ShortCrossfadeFrames - 1) + 1;

@@ -30,6 +30,10 @@ bool Moves(TEffect effect);
 // The effect to play in place of the one asked for: itself unless it moves and the reduction
 // is not Off; then Crossfade or None.
 TEffect ReducedEffect(TEffect effect, TMotionReduction reduction);
+// Whether the crossfade in place of the effect runs backwards, from the second picture to the
+// first at 1 - progress: a Hide effect's, whose first picture is the one it takes off, so that
+// a picture with alpha is composited over the other on every frame as the effect shows it.
+bool CrossfadesBackwards(TEffect effect, TMotionReduction reduction);
 // The rate (percentage points a frame) of a crossfade in place of an effect at rate: at least
 // 12, so that its 100 / rate + 2 frames are at most ShortCrossfadeFrames; a rate of 0 or less
 // (a transition held still) stays as it is.

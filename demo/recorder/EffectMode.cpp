@@ -219,7 +219,7 @@ int TEffectMode::Run(std::ostream&, std::ostream& err) {
     const tr::TMotionReduction reduction = FMotion.InForce();
     const ombrix::TEffect played = tr::ReducedEffect(*effect, reduction);
     const bool crossfade = played != *effect && played == ombrix::TEffect::Crossfade;
-    const bool backwards = crossfade && tr::FamilyOf(*effect) == tr::TFamily::Hide;
+    const bool backwards = tr::CrossfadesBackwards(*effect, reduction);
     // The first frame of a Hide effect is the whole picture, as after any effect that brought
     // it on (the transition's default).
     tr::TTransition transition(played, w, h, crossfade ? tr::ShortCrossfadeRate(FRate) : FRate);
